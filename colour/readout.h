@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace colour {
+
+struct Rgb
+{
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    bool operator==(const Rgb &) const = default;
+};
+
+// Everything the window shows for one colour.
+struct Readout
+{
+    Rgb swatch;          // each component clamped to 255
+    std::string webSafe; // "Web Safe" or " "
+    std::string code;    // hexadecimal, or decimal when the format asks for it
+    std::string name;    // a colour name or " "
+};
+
+// Effective channel values run from 0 to 255 at rest; halfway through a range switch
+// one or two of them can briefly reach 255 x 51, and the readout accepts that too.
+Readout readout(std::int16_t r, std::int16_t g, std::int16_t b, std::string_view format);
+
+// Uppercase hex without leading zeros, padded to two digits below 16; red first.
+std::string hexCode(std::int16_t r, std::int16_t g, std::int16_t b);
+// " r, g, b": each number carries the space of its (absent) sign.
+std::string decimalCode(std::int16_t r, std::int16_t g, std::int16_t b);
+// The name of one of the sixteen named colours, looked up by hex code, or " ".
+std::string_view colourName(std::string_view hex);
+bool isWebSafe(std::int16_t r, std::int16_t g, std::int16_t b);
+
+inline constexpr std::string_view decimalFormat = "Decimal RGB";
+
+} // namespace colour

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+namespace colour {
+
+// The six web-safe levels are multiples of this many colour units.
+inline constexpr std::int16_t unitsPerLevel = 51;
+
+// The scroll-bar settings of one range mode.
+struct RangeMode
+{
+    std::int16_t factor;      // colour units per position
+    std::int16_t maximum;     // highest position
+    std::int16_t largeChange; // positions moved by a trough click
+    bool operator==(const RangeMode &) const = default;
+};
+
+inline constexpr RangeMode fullRange{1, 255, 51};
+inline constexpr RangeMode webSafeRange{51, 5, 1};
+
+inline constexpr RangeMode rangeMode(bool webSafeOnly)
+{
+    return webSafeOnly ? webSafeRange : fullRange;
+}
+
+// The nearest web-safe level (0 to 5) of a full-range position.
+std::int16_t nearestLevel(std::int16_t position);
+
+// The nearest multiple of 51 to a full-range position.
+std::int16_t snapToWebSafe(std::int16_t position);
+
+// One brighten or darken step moves a channel while it stays within 0 to 255 units.
+bool canBrighten(std::int16_t position, std::int16_t factor);
+bool canDarken(std::int16_t position);
+
+} // namespace colour

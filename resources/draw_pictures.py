@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Draws the window's icon and its three pictures as XPM files.
+
+Run from this folder after changing a drawing; the XPM files are committed and
+compiled into the program. Each picture comes at 1x and, for high-DPI screens, 2x.
+"""
+import math
+
+TRANSPARENT = "None"
+
+
+def write_xpm(path, name, rows, colours):
+    """rows: list of strings of palette keys; colours: key -> '#RRGGBB' or None."""
+    height, width = len(rows), len(rows[0])
+    lines = [f'"{width} {height} {len(colours)} 1",']
+    for key, value in colours.items():
+        lines.append(f'"{key} c {value}",')
+    lines += [f'"{row}",' for row in rows]
+    lines[-1] = lines[-1].rstrip(",")
+    with open(path, "w") as out:
+        out.write("/* XPM */\nstatic const char *const %s[] = {\n" % name)
+        out.write("\n".join(lines) + "\n};\n")
+
+
+def triangle(scale, pointing_up):
+    """A solid triangle 13 wide at its base and 14 high, centred on column 9 of 20."""
+    size, height = 20 * scale, 14 * scale
+    top = 3 * scale
+    centre = 9.5 * scale  # the middle of 1x column 9
+    rows = []
+    for y in range(size):
+        k = y - top if pointing_up else top + height - 1 - y
+        if 0 <= k < height:
+            # 1x rows widen by two pixels every second row: 1, 1, 3, 3, ... 13, 13.
+            half = (0.5 + (k // scale) // 2) * scale
+            if scale > 1:
+                half = (1 + round(k * 12 / (height - 1))) * scale / 2
+            row = "".join("#" if abs(x + 0.5 - centre) < half else "." for x in range(size))
+        else:
+            row = "." * size
+        rows.append(row)
+    return rows
+
+
+def sun(scale):
+    """A ring about 11 across with eight short rays, centred like the triangles."""
+    size = 20 * scale
+    c = 9.5 * scale
+    rows = []
+    for y in range(size):
+        row = ""
+        for x in range(size):
+            px, py = x + 0.5 - c, y + 0.5 - c
+            r = math.hypot(px, py)
+            on = abs(r - 5.0 * scale) <= 0.5 * scale
+            angle = math.atan2(py, px)
+            nearest = round(angle / (math.pi / 4)) * (math.pi / 4)
+            off_ray = abs(r * math.sin(angle - nearest))
+            if 7.0 * scale <= r <= 9.0 * scale and off_ray <= 0.5 * scale:
+                on = True
+            row += "#" if on else "."
+        rows.append(row)
+    return rows
+
+
+def globe(size):
+    """Blue sea, bright green land, a navy rim and a white glint."""
+    c = size / 2
+    radius = size / 2 - 0.5
+    lands = [(-0.35, -0.25, 0.38, 0.28), (0.30, 0.05, 0.30, 0.45), (-0.15, 0.55, 0.30, 0.15)]
+    rows = []
+    for y in range(size):
+        row = ""
+        for x in range(size):
+            dx, dy = (x + 0.5 - c) / radius, (y + 0.5 - c) / radius
+            r = math.hypot(dx, dy)
+            if r > 1.0:
+                row += "."
+            elif r > 1.0 - 1.5 / radius:
+                row += "n"
+            elif math.hypot(dx + 0.45, dy + 0.5) < 0.12:
+                row += "w"
+            elif any(((dx - lx) / ax) ** 2 + ((dy - ly) / ay) ** 2 <= 1 for lx, ly, ax, ay in lands):
+                row += "g" if r < 0.8 else "d"
+            else:
+                row += "b" if r < 0.8 else "s"
+        rows.append(row)
+    return rows
+
+
+def main():
+    black = {".": TRANSPARENT, "#": "#000000"}
+    for scale, suffix in ((1, ""), (2, "@2x")):
+        write_xpm(f"up{suffix}.xpm", "up", triangle(scale, True), black)
+        write_xpm(f"down{suffix}.xpm", "down", triangle(scale, False), black)
+        write_xpm(f"sun{suffix}.xpm", "sun", sun(scale), black)
+    globe_colours = {".": TRANSPARENT, "n": "#000080", "b": "#0000FF", "s": "#0000C0",
+                     "g": "#00FF00", "d": "#00C000", "w": "#FFFFFF"}
+    for size in (16, 32, 64):
+        write_xpm(f"globe{size}.xpm", "globe", globe(size), globe_colours)
+
+
+if __name__ == "__main__":
+    main()

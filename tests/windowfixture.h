@@ -1,0 +1,88 @@
+#pragma once
+
+// A shown window whose Exit is counted instead of ending the test, and ways to reach its
+// controls by name and act on them as a user does.
+
+#include "frmtintory.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+class Window
+{
+public:
+    Window()
+    {
+        form.setEndAction([this] { ++ends; });
+        form.show();
+        QApplication::setActiveWindow(&form);
+        if (!QTest::qWaitForWindowActive(&form))
+            qWarning("the window did not become active");
+    }
+
+    template <typename Control> Control *get(const char *name)
+    {
+        auto *control = form.findChild<Control *>(QLatin1String(name));
+        if (!control)
+            qFatal("no control named %s", name);
+        return control;
+    }
+    QScrollBar *bar(const char *name) { return get<QScrollBar>(name); }
+    QLineEdit *box(const char *name) { return get<QLineEdit>(name); }
+    QString text(const char *name) { return box(name)->text(); }
+    QComboBox *format() { return get<QComboBox>("cboCode"); }
+
+    QColor swatch()
+    {
+        // The colour as it is painted, read from the middle of the swatch.
+        const QImage image = box("txtWindow")->grab().toImage();
+        return image.pixelColor(image.rect().center());
+    }
+
+    // The three positions, red first.
+    QList<int> positions()
+    {
+        return {bar("hsbRed")->value(), bar("hsbGreen")->value(), bar("hsbBlue")->value()};
+    }
+    void setPositions(int red, int green, int blue)
+    {
+        bar("hsbRed")->setValue(red);
+        bar("hsbGreen")->setValue(green);
+        bar("hsbBlue")->setValue(blue);
+    }
+
+    // Text typed into the code box stays until the readout next runs, so it shows whether
+    // the readout ran since.
+    void markReadout() { box("txtCode")->setText(QStringLiteral("untouched")); }
+    bool readoutRan() { return text("txtCode") != QLatin1String("untouched"); }
+
+    static QRect partOf(QScrollBar *bar, QStyle::SubControl part)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.upsideDown = bar->invertedAppearance();
+        option.subControls = QStyle::SC_All;
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+    }
+    static void clickPart(QScrollBar *bar, QStyle::SubControl part,
+                          Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(bar, button, {}, partOf(bar, part).center());
+    }
+
+    frmTintory form;
+    int ends = 0;
+};

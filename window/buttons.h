@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QPushButton>
+
+// The toolkit animates an access key for a tenth of a second before it clicks; these
+// controls act on the key at once, as they do on a mouse click.
+
+class PushButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    bool event(QEvent *event) override;
+    // Enter presses a focused button as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+class CheckBox : public QCheckBox
+{
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool event(QEvent *event) override;
+};

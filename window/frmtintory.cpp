@@ -1,0 +1,134 @@
+#include "frmtintory.h"
+
+#include "buttons.h"
+#include "combobox.h"
+#include "picturebutton.h"
+#include "readout.h"
+#include "scrollbar.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Ending the program means ending it now: no confirmation, no clean-up, and no way for a
+// press-and-hold loop that is still running to keep it alive.
+void endAtOnce()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+std::int16_t effective(const ScrollBar *bar, std::int16_t factor)
+{
+    return static_cast<std::int16_t>(bar->position() * factor);
+}
+
+void setTextIfChanged(QLineEdit *box, const std::string &text)
+{
+    const QString value = QString::fromStdString(text);
+    if (box->text() != value)
+        box->setText(value);
+}
+
+} // namespace
+
+frmTintory::frmTintory(QWidget *parent) : QWidget(parent), endProgram(endAtOnce)
+{
+    createControls();
+    placeControls();
+    setTexts();
+    setColoursAndFonts();
+    setTabOrder();
+    setAccessibleNames();
+    connectHandlers();
+    Form_Load();
+}
+
+void frmTintory::connectHandlers()
+{
+    connect(hsbRed, &ScrollBar::Change, this, &frmTintory::hsbRed_Change);
+    connect(hsbRed, &ScrollBar::Scroll, this, &frmTintory::hsbRed_Scroll);
+    connect(hsbGreen, &ScrollBar::Change, this, &frmTintory::hsbGreen_Change);
+    connect(hsbGreen, &ScrollBar::Scroll, this, &frmTintory::hsbGreen_Scroll);
+    connect(hsbBlue, &ScrollBar::Change, this, &frmTintory::hsbBlue_Change);
+    connect(hsbBlue, &ScrollBar::Scroll, this, &frmTintory::hsbBlue_Scroll);
+    connect(cboCode, &ComboBox::Change, this, &frmTintory::cboCode_Change);
+    connect(cboCode, &ComboBox::Click, this, &frmTintory::cboCode_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmTintory::cmdExit_Click);
+    connect(chkSafeOnly, &QCheckBox::clicked, this, &frmTintory::chkSafeOnly_Click);
+    connect(cmdMakeSafe, &QPushButton::clicked, this, &frmTintory::cmdMakeSafe_Click);
+}
+
+void frmTintory::Form_Load()
+{
+    cboCode->addItem(QStringLiteral("Hexadecimal"));
+    cboCode->addItem(QStringLiteral("Decimal RGB"));
+    Factor = 1;
+    // Adding the first entry selects it; the window starts with no entry selected and the
+    // format box showing its own initial text.
+    cboCode->setCurrentIndex(-1);
+    cboCode->setEditText(QStringLiteral("Hexadecimal"));
+}
+
+void frmTintory::ShowColor()
+{
+    const std::int16_t r = effective(hsbRed, Factor);
+    const std::int16_t g = effective(hsbGreen, Factor);
+    const std::int16_t b = effective(hsbBlue, Factor);
+    const colour::Readout shown = colour::readout(r, g, b, cboCode->currentText().toStdString());
+    setSwatch(shown.swatch.red, shown.swatch.green, shown.swatch.blue);
+    setTextIfChanged(txtWebSafe, shown.webSafe);
+    setTextIfChanged(txtCode, shown.code);
+    setTextIfChanged(txtName, shown.name);
+}
+
+void frmTintory::hsbRed_Change()
+{
+    ShowColor();
+}
+void frmTintory::hsbRed_Scroll()
+{
+    ShowColor();
+}
+void frmTintory::hsbGreen_Change()
+{
+    ShowColor();
+}
+void frmTintory::hsbGreen_Scroll()
+{
+    ShowColor();
+}
+void frmTintory::hsbBlue_Change()
+{
+    ShowColor();
+}
+void frmTintory::hsbBlue_Scroll()
+{
+    ShowColor();
+}
+void frmTintory::cboCode_Change()
+{
+    ShowColor();
+}
+void frmTintory::cboCode_Click()
+{
+    ShowColor();
+}
+
+void frmTintory::cmdExit_Click()
+{
+    endProgram();
+}
+
+void frmTintory::chkSafeOnly_Click() {}
+
+void frmTintory::cmdMakeSafe_Click() {}
+
+void frmTintory::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    endProgram();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+class CheckBox;
+class ComboBox;
+class PictureButton;
+class PushButton;
+class QLabel;
+class QLineEdit;
+class ScrollBar;
+
+// The colour mixer's one window. The colour lives in the three scroll bars' positions;
+// the window itself keeps only the units per position and whether a picture button is held.
+class frmTintory : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmTintory(QWidget *parent = nullptr);
+
+    std::int16_t factor() const { return Factor; }
+    bool buttonDown() const { return ButtonDown; }
+
+    // What ending the program does; by default the process ends at once.
+    void setEndAction(std::function<void()> end) { endProgram = std::move(end); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void placeControls();
+    void setTexts();
+    void setColoursAndFonts();
+    void setTabOrder();
+    void setAccessibleNames();
+    void connectHandlers();
+
+    void Form_Load();
+    void ShowColor();
+
+    void hsbRed_Change();
+    void hsbRed_Scroll();
+    void hsbGreen_Change();
+    void hsbGreen_Scroll();
+    void hsbBlue_Change();
+    void hsbBlue_Scroll();
+    void cboCode_Change();
+    void cboCode_Click();
+    void cmdExit_Click();
+    void chkSafeOnly_Click();
+    void cmdMakeSafe_Click();
+
+    void setSwatch(int red, int green, int blue);
+
+    std::int16_t Factor = 0;
+    bool ButtonDown = false;
+    std::function<void()> endProgram;
+
+    PictureButton *cmdUp;
+    QLabel *Image1;
+    PictureButton *cmdDown;
+    ScrollBar *hsbRed;
+    ScrollBar *hsbGreen;
+    ScrollBar *hsbBlue;
+    QLabel *lblRed;
+    QLabel *lblGreen;
+    QLabel *lblBlue;
+    PushButton *cmdMakeSafe;
+    CheckBox *chkSafeOnly;
+    QLineEdit *txtWindow;
+    QLineEdit *txtCode;
+    ComboBox *cboCode;
+    QLineEdit *txtName;
+    QLabel *lblName;
+    QLineEdit *txtWebSafe;
+    QLabel *lblWebSafe;
+    PushButton *cmdExit;
+    QLabel *lblAuthor;
+};

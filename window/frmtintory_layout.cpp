@@ -1,0 +1,232 @@
+// The window's controls: where they stand, what they say, how they look, and the order
+// the Tab key visits them in.
+
+#include "frmtintory.h"
+
+#include "buttons.h"
+#include "combobox.h"
+#include "picturebutton.h"
+#include "scrollbar.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <initializer_list>
+
+namespace {
+
+// Positions and sizes are given in twips, 15 to a logical pixel.
+constexpr int twips(int value)
+{
+    return value / 15;
+}
+
+void place(QWidget *control, int left, int top, int width, int height)
+{
+    control->setGeometry(twips(left), twips(top), twips(width), twips(height));
+}
+
+QIcon picture(const QString &name)
+{
+    // The icon picks the @2x drawing on high-DPI screens.
+    return QIcon(QStringLiteral(":/pictures/%1.xpm").arg(name));
+}
+
+void setTextColour(QWidget *control, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(role, colour);
+    control->setPalette(palette);
+}
+
+// The controls are small: 19 pixels high, and the format box has room for about 70
+// pixels of text. A condensed face at 11 pixels fits every text whole; without it the
+// plain face at 10 pixels does.
+QFont windowFont()
+{
+    QFont condensed(QStringLiteral("DejaVu Sans Condensed"));
+    condensed.setPixelSize(11);
+    if (QFontInfo(condensed).family() == condensed.family())
+        return condensed;
+    QFont plain = QApplication::font();
+    plain.setPixelSize(10);
+    return plain;
+}
+
+} // namespace
+
+void frmTintory::createControls()
+{
+    cmdUp = new PictureButton(this);
+    Image1 = new QLabel(this);
+    cmdDown = new PictureButton(this);
+    hsbRed = new ScrollBar(this);
+    hsbGreen = new ScrollBar(this);
+    hsbBlue = new ScrollBar(this);
+    lblRed = new QLabel(this);
+    lblGreen = new QLabel(this);
+    lblBlue = new QLabel(this);
+    cmdMakeSafe = new PushButton(this);
+    chkSafeOnly = new CheckBox(this);
+    txtWindow = new QLineEdit(this);
+    txtCode = new QLineEdit(this);
+    cboCode = new ComboBox(this);
+    txtName = new QLineEdit(this);
+    lblName = new QLabel(this);
+    txtWebSafe = new QLineEdit(this);
+    lblWebSafe = new QLabel(this);
+    cmdExit = new PushButton(this);
+    lblAuthor = new QLabel(this);
+
+    // Object names are the controls' own names, so tests and tools can find them.
+    const std::initializer_list<std::pair<QWidget *, const char *>> names{
+        {cmdUp, "cmdUp"},
+        {Image1, "Image1"},
+        {cmdDown, "cmdDown"},
+        {hsbRed, "hsbRed"},
+        {hsbGreen, "hsbGreen"},
+        {hsbBlue, "hsbBlue"},
+        {lblRed, "lblRed"},
+        {lblGreen, "lblGreen"},
+        {lblBlue, "lblBlue"},
+        {cmdMakeSafe, "cmdMakeSafe"},
+        {chkSafeOnly, "chkSafeOnly"},
+        {txtWindow, "txtWindow"},
+        {txtCode, "txtCode"},
+        {cboCode, "cboCode"},
+        {txtName, "txtName"},
+        {lblName, "lblName"},
+        {txtWebSafe, "txtWebSafe"},
+        {lblWebSafe, "lblWebSafe"},
+        {cmdExit, "cmdExit"},
+        {lblAuthor, "lblAuthor"},
+    };
+    for (const auto &[control, name] : names)
+        control->setObjectName(QString::fromLatin1(name));
+}
+
+void frmTintory::placeControls()
+{
+    setFixedSize(twips(5625), twips(4665));
+    place(cmdUp, 240, 240, 375, 375);
+    place(Image1, 270, 690, 300, 300);
+    place(cmdDown, 240, 1080, 375, 375);
+    place(hsbRed, 840, 240, 3615, 255);
+    place(hsbGreen, 840, 720, 3615, 255);
+    place(hsbBlue, 840, 1200, 3615, 255);
+    place(lblRed, 4680, 240, 375, 255);
+    place(lblGreen, 4680, 720, 615, 255);
+    place(lblBlue, 4680, 1200, 375, 255);
+    place(cmdMakeSafe, 840, 1680, 1215, 495);
+    place(chkSafeOnly, 2880, 1680, 1695, 495);
+    place(txtWindow, 240, 2520, 1335, 1335);
+    place(txtCode, 1680, 2520, 1335, 285);
+    place(cboCode, 3120, 2520, 1455, 315);
+    place(txtName, 1680, 3000, 1335, 285);
+    place(lblName, 3120, 3000, 1215, 255);
+    place(txtWebSafe, 1680, 3480, 1335, 285);
+    place(lblWebSafe, 3120, 3480, 1215, 255);
+    place(cmdExit, 240, 3960, 1335, 495);
+    place(lblAuthor, 2400, 3960, 2055, 615);
+}
+
+void frmTintory::setTexts()
+{
+    setWindowTitle(QStringLiteral("Websafe Color Tintory"));
+    QIcon icon;
+    for (const char *size : {"16", "32", "64"})
+        icon.addFile(QStringLiteral(":/pictures/globe%1.xpm").arg(QLatin1String(size)));
+    setWindowIcon(icon);
+
+    for (PictureButton *button : {cmdUp, cmdDown})
+        button->setIconSize(QSize(20, 20));
+    cmdUp->setIcon(picture(QStringLiteral("up")));
+    cmdDown->setIcon(picture(QStringLiteral("down")));
+    Image1->setPixmap(picture(QStringLiteral("sun")).pixmap(QSize(20, 20), devicePixelRatioF()));
+    Image1->setAlignment(Qt::AlignCenter);
+
+    for (ScrollBar *bar : {hsbRed, hsbGreen, hsbBlue}) {
+        bar->setRange(0, 255);
+        bar->setPageStep(51);
+        bar->setPosition(0);
+    }
+    lblRed->setText(QStringLiteral("&Red"));
+    lblGreen->setText(QStringLiteral("&Green"));
+    lblBlue->setText(QStringLiteral("&Blue"));
+    // A label's access key takes the focus to the scroll bar after it.
+    lblRed->setBuddy(hsbRed);
+    lblGreen->setBuddy(hsbGreen);
+    lblBlue->setBuddy(hsbBlue);
+
+    cmdMakeSafe->setText(QStringLiteral("&Make Safe"));
+    chkSafeOnly->setText(QStringLiteral("&Web Safe Only"));
+    txtCode->setText(QStringLiteral("000000"));
+    txtName->setText(QStringLiteral("Black"));
+    lblName->setText(QStringLiteral("Name of Color"));
+    txtWebSafe->setText(QStringLiteral("Web Safe"));
+    lblWebSafe->setText(QStringLiteral("Web Safe?"));
+    cmdExit->setText(QStringLiteral("E&xit"));
+    lblAuthor->setText(
+        QStringLiteral("Tintory: mixes colours for web pages, one channel at a time."));
+    lblAuthor->setWordWrap(true);
+    lblAuthor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void frmTintory::setColoursAndFonts()
+{
+    setFont(windowFont());
+    setTextColour(lblRed, QPalette::WindowText, QColor(255, 0, 0));
+    setTextColour(lblGreen, QPalette::WindowText, QColor(0, 128, 0));
+    setTextColour(lblBlue, QPalette::WindowText, QColor(0, 0, 192));
+    setTextColour(txtCode, QPalette::Text, palette().color(QPalette::ButtonText));
+    const QColor menuBar = QApplication::palette("QMenuBar").color(QPalette::Window);
+    setTextColour(cboCode, QPalette::Base, menuBar);
+    setTextColour(cboCode, QPalette::Button, menuBar);
+    setSwatch(0, 0, 0);
+}
+
+void frmTintory::setSwatch(int red, int green, int blue)
+{
+    // A style sheet rather than the palette: some desktop styles paint text boxes from
+    // their own theme and would ignore a palette colour.
+    const QString sheet =
+        QStringLiteral("QLineEdit { background-color: %1; }").arg(QColor(red, green, blue).name());
+    if (txtWindow->styleSheet() != sheet)
+        txtWindow->setStyleSheet(sheet);
+}
+
+void frmTintory::setTabOrder()
+{
+    const std::initializer_list<QWidget *> order{
+        hsbRed,     hsbGreen,    hsbBlue,     txtWindow, txtCode, txtName, cmdExit,
+        txtWebSafe, cmdMakeSafe, chkSafeOnly, cboCode,   cmdUp,   cmdDown};
+    QWidget *previous = nullptr;
+    for (QWidget *control : order) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+    for (QLabel *label : {Image1, lblRed, lblGreen, lblBlue, lblName, lblWebSafe, lblAuthor})
+        label->setFocusPolicy(Qt::NoFocus);
+    hsbRed->setFocus();
+}
+
+void frmTintory::setAccessibleNames()
+{
+    hsbRed->setAccessibleName(QStringLiteral("Red"));
+    hsbGreen->setAccessibleName(QStringLiteral("Green"));
+    hsbBlue->setAccessibleName(QStringLiteral("Blue"));
+    txtWindow->setAccessibleName(QStringLiteral("Color swatch"));
+    txtCode->setAccessibleName(QStringLiteral("Color code"));
+    txtName->setAccessibleName(QStringLiteral("Name of color"));
+    txtWebSafe->setAccessibleName(QStringLiteral("Web safe"));
+    cboCode->setAccessibleName(QStringLiteral("Code format"));
+    cmdUp->setAccessibleName(QStringLiteral("Brighten"));
+    cmdDown->setAccessibleName(QStringLiteral("Darken"));
+    Image1->setAccessibleName(QStringLiteral("Sun"));
+    cmdMakeSafe->setAccessibleName(QStringLiteral("Make Safe"));
+    chkSafeOnly->setAccessibleName(QStringLiteral("Web Safe Only"));
+    cmdExit->setAccessibleName(QStringLiteral("Exit"));
+}
