@@ -5,6 +5,7 @@
 #include "picturebutton.h"
 #include "readout.h"
 #include "scrollbar.h"
+#include "websafe.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -123,9 +124,42 @@ void frmTintory::cmdExit_Click()
     endProgram();
 }
 
-void frmTintory::chkSafeOnly_Click() {}
+void frmTintory::chkSafeOnly_Click()
+{
+    const bool webSafeOnly = chkSafeOnly->isChecked();
+    const colour::RangeMode mode = colour::rangeMode(webSafeOnly);
+    // The multiplier changes first, so that the readout each position change runs already
+    // uses it and the last one shows the finished colour. No position ever lies above its
+    // maximum: positions shrink before the maximum does, and grow only after it has.
+    Factor = mode.factor;
+    if (webSafeOnly) {
+        for (ScrollBar *bar : channels())
+            bar->setPosition(colour::nearestLevel(static_cast<std::int16_t>(bar->position())));
+        for (ScrollBar *bar : channels())
+            bar->setMaximum(mode.maximum);
+    } else {
+        for (ScrollBar *bar : channels())
+            bar->setMaximum(mode.maximum);
+        for (ScrollBar *bar : channels())
+            bar->setPosition(bar->position() * colour::unitsPerLevel);
+    }
+    for (ScrollBar *bar : channels())
+        bar->setPageStep(mode.largeChange);
+}
 
-void frmTintory::cmdMakeSafe_Click() {}
+void frmTintory::cmdMakeSafe_Click()
+{
+    // In web-safe mode every reachable colour is web-safe already.
+    if (chkSafeOnly->isChecked())
+        return;
+    for (ScrollBar *bar : channels())
+        bar->setPosition(colour::snapToWebSafe(static_cast<std::int16_t>(bar->position())));
+}
+
+std::array<ScrollBar *, 3> frmTintory::channels() const
+{
+    return {hsbRed, hsbGreen, hsbBlue};
+}
 
 void frmTintory::closeEvent(QCloseEvent *event)
 {

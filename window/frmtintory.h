@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -54,6 +55,8 @@ private:
     void cmdMakeSafe_Click();
 
     void setSwatch(int red, int green, int blue);
+    // The three channels' scroll bars, red first: the order every operation visits them in.
+    std::array<ScrollBar *, 3> channels() const;
 
     std::int16_t Factor = 0;
     bool ButtonDown = false;

@@ -1,0 +1,185 @@
+#include "windowfixture.h"
+
+class TestModes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void togglesKeepTheModeRowsInStep_data();
+    void togglesKeepTheModeRowsInStep();
+    void switchingOnAndOffKeepsLevels();
+    void switchingOnShowsOnlyFinishedOrHalfwayColours();
+    void switchingOnAtBlackRunsNoReadout();
+    void makeSafeSnapsToTheNearestMultiple_data();
+    void makeSafeSnapsToTheNearestMultiple();
+    void makeSafeLeavesSafeColoursAlone();
+    void troughClicksMoveOneLevelInWebSafeMode();
+
+private:
+    static void toggle(Window &w, const QString &how);
+    static void checkModeRows(Window &w);
+};
+
+void TestModes::toggle(Window &w, const QString &how)
+{
+    auto *check = w.get<QCheckBox>("chkSafeOnly");
+    if (how == QLatin1String("mouse")) {
+        QTest::mouseClick(check, Qt::LeftButton);
+    } else if (how == QLatin1String("Space")) {
+        check->setFocus();
+        QTest::keyClick(check, Qt::Key_Space);
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+    }
+}
+
+void TestModes::checkModeRows(Window &w)
+{
+    const bool on = w.get<QCheckBox>("chkSafeOnly")->isChecked();
+    QCOMPARE(w.form.factor(), on ? 51 : 1);
+    for (const char *name : {"hsbRed", "hsbGreen", "hsbBlue"}) {
+        QScrollBar *bar = w.bar(name);
+        QCOMPARE(bar->maximum(), on ? 5 : 255);
+        QCOMPARE(bar->pageStep(), on ? 1 : 51);
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->singleStep(), 1);
+    }
+}
+
+void TestModes::togglesKeepTheModeRowsInStep_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("mouse") << "mouse";
+    QTest::newRow("Space") << "Space";
+    QTest::newRow("Alt+W") << "Alt+W";
+}
+
+void TestModes::togglesKeepTheModeRowsInStep()
+{
+    QFETCH(QString, how);
+    Window w;
+    w.setPositions(255, 128, 25);
+    toggle(w, how);
+    QVERIFY(w.get<QCheckBox>("chkSafeOnly")->isChecked());
+    checkModeRows(w);
+    QCOMPARE(w.positions(), (QList<int>{5, 3, 0}));
+    QCOMPARE(w.text("txtCode"), QStringLiteral("FF9900"));
+    QCOMPARE(w.text("txtWebSafe"), QStringLiteral("Web Safe"));
+    toggle(w, how);
+    QVERIFY(!w.get<QCheckBox>("chkSafeOnly")->isChecked());
+    checkModeRows(w);
+    QCOMPARE(w.positions(), (QList<int>{255, 153, 0}));
+    QCOMPARE(w.text("txtCode"), QStringLiteral("FF9900"));
+    QCOMPARE(w.swatch(), QColor(255, 153, 0));
+}
+
+void TestModes::switchingOnAndOffKeepsLevels()
+{
+    Window w;
+    w.setPositions(30, 0, 0);
+    toggle(w, QStringLiteral("mouse"));
+    QCOMPARE(w.positions(), (QList<int>{1, 0, 0}));
+    QCOMPARE(w.text("txtCode"), QStringLiteral("330000"));
+    toggle(w, QStringLiteral("mouse"));
+    QCOMPARE(w.positions(), (QList<int>{51, 0, 0}));
+    QCOMPARE(w.text("txtCode"), QStringLiteral("330000"));
+}
+
+void TestModes::switchingOnShowsOnlyFinishedOrHalfwayColours()
+{
+    Window w;
+    w.setPositions(255, 255, 255);
+    // Every position change reruns the readout, each time with the new multiplier and with
+    // every position within its scroll bar's range.
+    QStringList codes;
+    QObject::connect(w.box("txtCode"), &QLineEdit::textChanged, [&](const QString &code) {
+        codes << code;
+        for (const char *name : {"hsbRed", "hsbGreen", "hsbBlue"})
+            QVERIFY(w.bar(name)->value() <= w.bar(name)->maximum());
+    });
+    toggle(w, QStringLiteral("mouse"));
+    QCOMPARE(codes, (QStringList{"FF32CD32CD", "FFFF32CD", "FFFFFF"}));
+    codes.clear();
+    toggle(w, QStringLiteral("mouse"));
+    QCOMPARE(codes, (QStringList{"FF0505", "FFFF05", "FFFFFF"}));
+}
+
+void TestModes::switchingOnAtBlackRunsNoReadout()
+{
+    Window w;
+    w.markReadout();
+    toggle(w, QStringLiteral("mouse"));
+    QVERIFY(!w.readoutRan());
+    QCOMPARE(w.swatch(), QColor(Qt::black));
+    checkModeRows(w);
+}
+
+void TestModes::makeSafeSnapsToTheNearestMultiple_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("mouse") << "mouse";
+    QTest::newRow("Alt+M") << "Alt+M";
+    QTest::newRow("Space") << "Space";
+    QTest::newRow("Enter") << "Enter";
+}
+
+void TestModes::makeSafeSnapsToTheNearestMultiple()
+{
+    QFETCH(QString, how);
+    Window w;
+    w.setPositions(25, 26, 255);
+    auto *makeSafe = w.get<QPushButton>("cmdMakeSafe");
+    if (how == QLatin1String("mouse")) {
+        QTest::mouseClick(makeSafe, Qt::LeftButton);
+    } else if (how == QLatin1String("Alt+M")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+    } else {
+        makeSafe->setFocus();
+        QTest::keyClick(makeSafe, how == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return);
+    }
+    QCOMPARE(w.positions(), (QList<int>{0, 51, 255}));
+    QCOMPARE(w.text("txtCode"), QStringLiteral("0033FF"));
+    QCOMPARE(w.text("txtWebSafe"), QStringLiteral("Web Safe"));
+    checkModeRows(w);
+    QVERIFY(!w.get<QCheckBox>("chkSafeOnly")->isChecked());
+
+    // Switching on from the same colour gives the same levels.
+    w.setPositions(25, 26, 255);
+    toggle(w, QStringLiteral("mouse"));
+    QCOMPARE(w.positions(), (QList<int>{0, 1, 5}));
+}
+
+void TestModes::makeSafeLeavesSafeColoursAlone()
+{
+    Window w;
+    w.setPositions(51, 204, 0);
+    w.markReadout();
+    QTest::mouseClick(w.get<QPushButton>("cmdMakeSafe"), Qt::LeftButton);
+    QCOMPARE(w.positions(), (QList<int>{51, 204, 0}));
+    QVERIFY(!w.readoutRan());
+
+    toggle(w, QStringLiteral("mouse"));
+    w.markReadout();
+    QTest::mouseClick(w.get<QPushButton>("cmdMakeSafe"), Qt::LeftButton);
+    QCOMPARE(w.positions(), (QList<int>{1, 4, 0}));
+    QVERIFY(!w.readoutRan());
+    checkModeRows(w);
+}
+
+void TestModes::troughClicksMoveOneLevelInWebSafeMode()
+{
+    Window w;
+    QScrollBar *green = w.bar("hsbGreen");
+    toggle(w, QStringLiteral("mouse"));
+    Window::clickPart(green, QStyle::SC_ScrollBarAddPage);
+    QCOMPARE(green->value(), 1);
+    QCOMPARE(w.text("txtCode"), QStringLiteral("003300"));
+    Window::clickPart(green, QStyle::SC_ScrollBarAddPage);
+    QCOMPARE(w.text("txtCode"), QStringLiteral("006600"));
+    toggle(w, QStringLiteral("mouse"));
+    QCOMPARE(green->value(), 102);
+    Window::clickPart(green, QStyle::SC_ScrollBarAddPage);
+    QCOMPARE(green->value(), 153);
+}
+
+QTEST_MAIN(TestModes)
+#include "test_modes.moc"
