@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+
+// A program started for one run and ended with it; its output goes to a log file.
+class Child
+{
+public:
+    Child(const std::string &program, const std::string &log);
+    ~Child(); // ends the process if it still runs
+    Child(const Child &) = delete;
+    Child &operator=(const Child &) = delete;
+
+    // Resident set size in kibibytes, as the kernel counts it now.
+    long residentKiB() const;
+    // Processor time used so far by all of the process's threads, user and system.
+    std::chrono::nanoseconds processorTime() const;
+    void stop();
+
+private:
+    pid_t pid = -1;
+};

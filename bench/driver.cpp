@@ -1,0 +1,323 @@
+// Measures the program as a whole process on an X display, run for run against the floor,
+// and prints one table. Exits 1 when a figure misses its target (unless told not to judge)
+// and 2 when a figure cannot be measured at all.
+//
+// bench_driver [--quick] [--runs N] [--warmup N] PROGRAM FLOOR READOUT_BENCH LOG
+
+#include "child.h"
+#include "figures.h"
+#include "xscreen.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string programTitle = "Websafe Color Tintory";
+const std::string floorTitle = "Tintory floor";
+
+// Places in the window, in window pixels; the floor has its bar and swatch where the
+// program has its red bar and swatch.
+constexpr Point swatchCentre{60, 212};
+constexpr Point bareBackground{365, 300};
+constexpr Point redTroughRight{246, 24};
+constexpr Point redTroughLeft{80, 24};
+constexpr Point upButton{28, 28};
+// Somewhere off the window, so that no start begins with the pointer hovering a control.
+constexpr Point offWindow{1000, 700};
+
+constexpr Rgb black{0, 0, 0};
+constexpr Rgb rootWhite{255, 255, 255};
+constexpr Rgb redAfterTroughClick{51, 0, 0};
+
+constexpr auto pollInterval = 500us;
+constexpr auto holdLength = 3s;
+constexpr int scheduledSteps = 5;
+
+struct Options
+{
+    std::string program, floor, readoutBench, log;
+    int runs = 9;
+    int warmup = 1;
+    bool quick = false;
+};
+
+// What one run of the program or the floor measured.
+struct Run
+{
+    double startMs = 0;
+    double residentMiB = 0;
+    double responseMs = 0;
+    double holdSharePercent = -1;
+    std::vector<double> stepSeconds;
+};
+
+double millisecondsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Polls the screen until `shown` holds; returns when it was first seen to.
+template <typename Condition>
+Clock::time_point waitUntilShown(Condition shown, Clock::duration patience, const char *what)
+{
+    const auto deadline = Clock::now() + patience;
+    while (Clock::now() < deadline) {
+        if (shown())
+            return Clock::now();
+        std::this_thread::sleep_for(pollInterval);
+    }
+    throw std::runtime_error(std::string("timed out waiting for ") + what);
+}
+
+void click(XScreen &screen)
+{
+    screen.pressButton();
+    screen.releaseButton();
+}
+
+// From just before the process is created to the swatch showing black in a window that
+// has been painted (its bare background no longer shows the root behind it).
+Clock::time_point measureStart(XScreen &screen, const TopLevel &window, Run &run,
+                               Clock::time_point launched)
+{
+    const auto painted = waitUntilShown(
+        [&] {
+            return screen.pixel(window.origin + swatchCentre) == black &&
+                   screen.pixel(window.origin + bareBackground) != rootWhite;
+        },
+        10s, "the first paint");
+    run.startMs = millisecondsBetween(launched, painted);
+    return painted;
+}
+
+void measureResponse(XScreen &screen, const TopLevel &window, Run &run)
+{
+    screen.movePointer(window.origin + redTroughRight);
+    std::this_thread::sleep_for(200ms); // lets any hover highlight settle first
+    const auto clicked = Clock::now();
+    click(screen);
+    const auto shown = waitUntilShown(
+        [&] { return screen.pixel(window.origin + swatchCentre) == redAfterTroughClick; }, 5s,
+        "the swatch to follow a trough click");
+    run.responseMs = millisecondsBetween(clicked, shown);
+}
+
+void backToBlack(XScreen &screen, const TopLevel &window)
+{
+    screen.movePointer(window.origin + redTroughLeft);
+    click(screen);
+    waitUntilShown([&] { return screen.pixel(window.origin + swatchCentre) == black; }, 5s,
+                   "the swatch to turn black again");
+}
+
+// Step n shows (n, n, n); a step shown too briefly to be seen counts as shown when a
+// later one is.
+void recordSteps(XScreen &screen, const TopLevel &window, Clock::time_point pressed, Run &run)
+{
+    while (static_cast<int>(run.stepSeconds.size()) < scheduledSteps &&
+           Clock::now() < pressed + holdLength) {
+        const Rgb shown = screen.pixel(window.origin + swatchCentre);
+        const double seconds = millisecondsBetween(pressed, Clock::now()) / 1000;
+        if (shown.red == shown.green && shown.green == shown.blue)
+            while (static_cast<int>(run.stepSeconds.size()) < std::min(shown.red, scheduledSteps))
+                run.stepSeconds.push_back(seconds);
+        std::this_thread::sleep_for(pollInterval);
+    }
+}
+
+void measureHold(XScreen &screen, const TopLevel &window, const Child &child, Run &run)
+{
+    backToBlack(screen, window);
+    screen.movePointer(window.origin + upButton);
+    std::this_thread::sleep_for(300ms);
+    const auto usedBefore = child.processorTime();
+    const auto pressed = Clock::now();
+    screen.pressButton();
+    recordSteps(screen, window, pressed, run);
+    std::this_thread::sleep_until(pressed + holdLength);
+    const auto used = child.processorTime() - usedBefore;
+    const auto held = Clock::now() - pressed;
+    screen.releaseButton();
+    run.holdSharePercent = 100.0 * std::chrono::duration<double>(used).count() /
+                           std::chrono::duration<double>(held).count();
+}
+
+Run measureOnce(XScreen &screen, const Options &options, bool isProgram)
+{
+    const std::string &title = isProgram ? programTitle : floorTitle;
+    screen.movePointer(offWindow);
+    Run run;
+    const auto launched = Clock::now();
+    Child child(isProgram ? options.program : options.floor, options.log);
+    const auto window = screen.waitForWindow(title, launched + 10s);
+    if (!window)
+        throw std::runtime_error("no window titled \"" + title + "\" appeared");
+    if (window->width != 375 || window->height != 311)
+        std::fprintf(stderr, "warning: \"%s\" is %dx%d, not 375x311\n", title.c_str(),
+                     window->width, window->height);
+    const auto painted = measureStart(screen, *window, run, launched);
+    std::this_thread::sleep_until(painted + 1s);
+    run.residentMiB = static_cast<double>(child.residentKiB()) / 1024;
+    measureResponse(screen, *window, run);
+    if (isProgram)
+        measureHold(screen, *window, child, run);
+    child.stop();
+    if (!screen.waitUntilGone(*window, Clock::now() + 5s))
+        throw std::runtime_error("the window of \"" + title + "\" stayed after its process ended");
+    return run;
+}
+
+template <typename Figure> std::vector<double> collect(const std::vector<Run> &runs, Figure figure)
+{
+    std::vector<double> values;
+    for (const Run &run : runs)
+        figure(run, values);
+    return values;
+}
+
+// Runs the readout benchmark and returns the nanoseconds per call of each repetition.
+std::vector<double> readoutNanoseconds(const Options &options, const std::string &name)
+{
+    const std::string command =
+        options.readoutBench + " --benchmark_format=csv" + " --benchmark_filter=^" + name + "$" +
+        (options.quick ? " --benchmark_min_time=0.05" : " --benchmark_repetitions=5") +
+        " 2>/dev/null";
+    FILE *output = popen(command.c_str(), "r");
+    if (!output)
+        throw std::runtime_error("cannot run " + options.readoutBench);
+    std::vector<double> values;
+    char line[512];
+    const std::string prefix = "\"" + name + "\",";
+    while (std::fgets(line, sizeof line, output)) {
+        long iterations = 0;
+        double realTime = 0;
+        if (std::string(line).starts_with(prefix) &&
+            std::sscanf(line + prefix.size(), "%ld,%lf", &iterations, &realTime) == 2)
+            values.push_back(realTime);
+    }
+    pclose(output);
+    return values;
+}
+
+std::vector<Row> tabulate(const std::vector<Run> &program, const std::vector<Run> &floor,
+                          const Options &options)
+{
+    const auto startMs = [](const Run &run, std::vector<double> &v) { v.push_back(run.startMs); };
+    const auto residentMiB = [](const Run &run, std::vector<double> &v) {
+        v.push_back(run.residentMiB);
+    };
+    const auto responseMs = [](const Run &run, std::vector<double> &v) {
+        v.push_back(run.responseMs);
+    };
+    const auto holdShare = [](const Run &run, std::vector<double> &v) {
+        if (run.holdSharePercent >= 0)
+            v.push_back(run.holdSharePercent);
+    };
+    std::vector<Row> rows{
+        comparedRow("1. Start-up (ms)", 1, collect(program, startMs), collect(floor, startMs),
+                    1.10),
+        comparedRow("2. Memory, RSS (MiB)", 1, collect(program, residentMiB),
+                    collect(floor, residentMiB), 1.10),
+        comparedRow("3. Response to a click (ms)", 2, collect(program, responseMs),
+                    collect(floor, responseMs), 1.10),
+        boundedRow("4. Hold: CPU share (%)", 1, collect(program, holdShare), 0, 10, "<= 10 %"),
+    };
+    const std::array<double, scheduledSteps> schedule{0.4, 0.7, 0.9, 1.0, 1.0};
+    for (int step = 0; step < scheduledSteps; ++step) {
+        const auto stepTime = [step](const Run &run, std::vector<double> &v) {
+            if (static_cast<int>(run.stepSeconds.size()) > step)
+                v.push_back(run.stepSeconds[step]);
+        };
+        char target[32];
+        std::snprintf(target, sizeof target, "%.3f +/- 0.020 s", schedule[step]);
+        rows.push_back(boundedRow("5. Hold: step " + std::to_string(step + 1) + " shown (s)", 3,
+                                  collect(program, stepTime), schedule[step] - 0.020,
+                                  schedule[step] + 0.020, target));
+    }
+    for (const char *format : {"Hexadecimal", "Decimal"})
+        rows.push_back(boundedRow(std::string("6. Readout, ") + format + " (ns/call)", 1,
+                                  readoutNanoseconds(options, "readout" + std::string(format)), 0,
+                                  1000, "< 1000 ns"));
+    return rows;
+}
+
+Options parse(int argc, char *argv[])
+{
+    Options options;
+    std::vector<std::string> paths;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--quick") {
+            options.quick = true;
+            options.runs = 2;
+        } else if (argument == "--runs" && i + 1 < argc) {
+            options.runs = std::atoi(argv[++i]);
+        } else if (argument == "--warmup" && i + 1 < argc) {
+            options.warmup = std::atoi(argv[++i]);
+        } else {
+            paths.push_back(argument);
+        }
+    }
+    if (paths.size() != 4 || options.runs < 1 || options.warmup < 0)
+        throw std::runtime_error("usage: bench_driver [--quick] [--runs N] [--warmup N] "
+                                 "PROGRAM FLOOR READOUT_BENCH LOG");
+    options.program = paths[0];
+    options.floor = paths[1];
+    options.readoutBench = paths[2];
+    options.log = paths[3];
+    return options;
+}
+
+bool everyFigureMeasured(const std::vector<Row> &rows)
+{
+    bool measured = true;
+    for (const Row &row : rows) {
+        if (!row.program) {
+            std::fprintf(stderr, "bench: \"%s\" could not be measured\n", row.figure.c_str());
+            measured = false;
+        }
+    }
+    return measured;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    try {
+        const Options options = parse(argc, argv);
+        XScreen screen;
+        std::vector<Run> program, floor;
+        for (int pair = 0; pair < options.warmup + options.runs; ++pair) {
+            Run programRun = measureOnce(screen, options, true);
+            Run floorRun = measureOnce(screen, options, false);
+            if (pair < options.warmup)
+                continue;
+            program.push_back(std::move(programRun));
+            floor.push_back(std::move(floorRun));
+        }
+        std::printf("%d counted runs of each after %d warm-up, program and floor by turns\n\n",
+                    options.runs, options.warmup);
+        const std::vector<Row> rows = tabulate(program, floor, options);
+        printTable(rows, !options.quick);
+        if (!everyFigureMeasured(rows))
+            return 2;
+        if (options.quick)
+            return 0;
+        for (const Row &row : rows)
+            if (!row.met)
+                return 1;
+        return 0;
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "bench: %s\n", error.what());
+        return 2;
+    }
+}

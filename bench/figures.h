@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The median, least and greatest of one figure over the counted runs.
+struct Spread
+{
+    double median = 0;
+    double least = 0;
+    double greatest = 0;
+};
+
+std::optional<Spread> spreadOf(std::vector<double> values);
+
+// One line of the table: a figure, how it came out, and whether it met its target.
+struct Row
+{
+    std::string figure;
+    int decimals = 0;
+    std::optional<Spread> program;
+    std::optional<Spread> floor;
+    std::optional<double> ratio; // median of program / floor, run for run
+    std::string target;
+    bool met = false;
+};
+
+// A figure judged against the floor's: the median of the pairwise ratios at most `limit`.
+Row comparedRow(std::string figure, int decimals, const std::vector<double> &program,
+                const std::vector<double> &floor, double limit);
+// A figure judged on its own: its median between `least` and `greatest`.
+Row boundedRow(std::string figure, int decimals, const std::vector<double> &program, double least,
+               double greatest, std::string target);
+
+// Prints the table; with `judged` false the results column says so instead of judging.
+void printTable(const std::vector<Row> &rows, bool judged);
