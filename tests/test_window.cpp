@@ -421,8 +421,8 @@ void TestWindow::tabVisitsControlsInOrder()
 void TestWindow::exitEndsTheProgram_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("click") << "click";
-    QTest::newRow("Alt+X") << "Alt+X";
+    QTest::newRow("click") << "mouse";
+    QTest::newRow("Alt+X") << "access key";
     QTest::newRow("Space on the focused button") << "Space";
     QTest::newRow("Enter on the focused button") << "Enter";
     QTest::newRow("closing the window") << "close";
@@ -432,17 +432,10 @@ void TestWindow::exitEndsTheProgram()
 {
     QFETCH(QString, how);
     Window w;
-    auto *exit = w.get<QPushButton>("cmdExit");
-    if (how == QLatin1String("click")) {
-        QTest::mouseClick(exit, Qt::LeftButton);
-    } else if (how == QLatin1String("Alt+X")) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
-    } else if (how == QLatin1String("close")) {
+    if (how == QLatin1String("close"))
         w.form.close();
-    } else {
-        exit->setFocus();
-        QTest::keyClick(exit, how == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return);
-    }
+    else
+        Window::press(w.get<QPushButton>("cmdExit"), how);
     // At once: no delay for an animation, no confirmation.
     QCOMPARE(w.ends, 1);
 }
