@@ -53,6 +53,7 @@ struct Options
 struct Run
 {
     double startMs = 0;
+    double startProcessorMs = 0; // processor time the process used up to its first paint
     double residentMiB = 0;
     double responseMs = 0;
     double holdSharePercent = -1;
@@ -85,8 +86,8 @@ void click(XScreen &screen)
 
 // From just before the process is created to the swatch showing black in a window that
 // has been painted (its bare background no longer shows the root behind it).
-Clock::time_point measureStart(XScreen &screen, const TopLevel &window, Run &run,
-                               Clock::time_point launched)
+Clock::time_point measureStart(XScreen &screen, const TopLevel &window, const Child &child,
+                               Run &run, Clock::time_point launched)
 {
     const auto painted = waitUntilShown(
         [&] {
@@ -95,6 +96,7 @@ Clock::time_point measureStart(XScreen &screen, const TopLevel &window, Run &run
         },
         10s, "the first paint");
     run.startMs = millisecondsBetween(launched, painted);
+    run.startProcessorMs = std::chrono::duration<double, std::milli>(child.processorTime()).count();
     return painted;
 }
 
@@ -163,7 +165,7 @@ Run measureOnce(XScreen &screen, const Options &options, bool isProgram)
     if (window->width != 375 || window->height != 311)
         std::fprintf(stderr, "warning: \"%s\" is %dx%d, not 375x311\n", title.c_str(),
                      window->width, window->height);
-    const auto painted = measureStart(screen, *window, run, launched);
+    const auto painted = measureStart(screen, *window, child, run, launched);
     std::this_thread::sleep_until(painted + 1s);
     run.residentMiB = static_cast<double>(child.residentKiB()) / 1024;
     measureResponse(screen, *window, run);
@@ -211,6 +213,9 @@ std::vector<Row> tabulate(const std::vector<Run> &program, const std::vector<Run
                           const Options &options)
 {
     const auto startMs = [](const Run &run, std::vector<double> &v) { v.push_back(run.startMs); };
+    const auto startProcessorMs = [](const Run &run, std::vector<double> &v) {
+        v.push_back(run.startProcessorMs);
+    };
     const auto residentMiB = [](const Run &run, std::vector<double> &v) {
         v.push_back(run.residentMiB);
     };
@@ -224,6 +229,8 @@ std::vector<Row> tabulate(const std::vector<Run> &program, const std::vector<Run
     std::vector<Row> rows{
         comparedRow("1. Start-up (ms)", 1, collect(program, startMs), collect(floor, startMs),
                     1.10),
+        explanatoryRow("   processor time used by then (ms)", 1, collect(program, startProcessorMs),
+                       collect(floor, startProcessorMs)),
         comparedRow("2. Memory, RSS (MiB)", 1, collect(program, residentMiB),
                     collect(floor, residentMiB), 1.10),
         comparedRow("3. Response to a click (ms)", 2, collect(program, responseMs),

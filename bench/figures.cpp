@@ -36,19 +36,43 @@ std::optional<Spread> spreadOf(std::vector<double> values)
     return Spread{medianOfSorted(values), values.front(), values.back()};
 }
 
-Row comparedRow(std::string figure, int decimals, const std::vector<double> &program,
-                const std::vector<double> &floor, double limit)
+namespace {
+
+// The median of program / floor, run for run.
+std::optional<double> medianRatio(const std::vector<double> &program,
+                                  const std::vector<double> &floor)
 {
-    Row row{std::move(figure), decimals, spreadOf(program), spreadOf(floor), {}, {}, false};
     std::vector<double> ratios;
     for (std::size_t run = 0; run < std::min(program.size(), floor.size()); ++run)
         if (floor[run] > 0)
             ratios.push_back(program[run] / floor[run]);
     if (const auto ratio = spreadOf(ratios))
-        row.ratio = ratio->median;
-    row.target = "ratio <= " + formatted(limit, 2);
-    row.met = row.ratio && *row.ratio <= limit;
-    return row;
+        return ratio->median;
+    return std::nullopt;
+}
+
+} // namespace
+
+Row comparedRow(std::string figure, int decimals, const std::vector<double> &program,
+                const std::vector<double> &floor, double limit)
+{
+    const std::optional<double> ratio = medianRatio(program, floor);
+    return Row{std::move(figure),        decimals, spreadOf(program),
+               spreadOf(floor),          ratio,    "ratio <= " + formatted(limit, 2),
+               ratio && *ratio <= limit, true};
+}
+
+Row explanatoryRow(std::string figure, int decimals, const std::vector<double> &program,
+                   const std::vector<double> &floor)
+{
+    return Row{std::move(figure),
+               decimals,
+               spreadOf(program),
+               spreadOf(floor),
+               medianRatio(program, floor),
+               "-",
+               true,
+               false};
 }
 
 Row boundedRow(std::string figure, int decimals, const std::vector<double> &program, double least,
@@ -66,7 +90,10 @@ void printTable(const std::vector<Row> &rows, bool judged)
                 "Ratio", "Target", "Result");
     for (const Row &row : rows) {
         const std::string ratio = row.ratio ? formatted(*row.ratio, 2) : "-";
-        const char *result = !judged ? "not judged" : row.met ? "met" : "MISSED";
+        const char *result = !row.judged ? "-"
+                             : !judged   ? "not judged"
+                             : row.met   ? "met"
+                                         : "MISSED";
         std::printf(layout, row.figure.c_str(), formatted(row.program, row.decimals).c_str(),
                     formatted(row.floor, row.decimals).c_str(), ratio.c_str(), row.target.c_str(),
                     result);

@@ -24,11 +24,15 @@ struct Row
     std::optional<double> ratio; // median of program / floor, run for run
     std::string target;
     bool met = false;
+    bool judged = true; // false for figures shown only to explain others
 };
 
 // A figure judged against the floor's: the median of the pairwise ratios at most `limit`.
 Row comparedRow(std::string figure, int decimals, const std::vector<double> &program,
                 const std::vector<double> &floor, double limit);
+// A figure shown beside the floor's to explain another, with no target of its own.
+Row explanatoryRow(std::string figure, int decimals, const std::vector<double> &program,
+                   const std::vector<double> &floor);
 // A figure judged on its own: its median between `least` and `greatest`.
 Row boundedRow(std::string figure, int decimals, const std::vector<double> &program, double least,
                double greatest, std::string target);
