@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <initializer_list>
@@ -28,10 +29,23 @@ void place(QWidget *control, int left, int top, int width, int height)
     control->setGeometry(twips(left), twips(top), twips(width), twips(height));
 }
 
+// Reads one of the pictures, naming its format: left to guess, the toolkit loads every
+// image-format plug-in to ask each whether it can read the file.
+QPixmap xpm(const QString &name)
+{
+    QImageReader reader(QStringLiteral(":/pictures/%1.xpm").arg(name), "xpm");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QIcon picture(const QString &name)
 {
     // The icon picks the @2x drawing on high-DPI screens.
-    return QIcon(QStringLiteral(":/pictures/%1.xpm").arg(name));
+    QIcon icon(xpm(name));
+    QPixmap sharp = xpm(name + QStringLiteral("@2x"));
+    sharp.setDevicePixelRatio(2);
+    icon.addPixmap(sharp);
+    return icon;
 }
 
 void setTextColour(QWidget *control, QPalette::ColorRole role, const QColor &colour)
@@ -59,6 +73,11 @@ QFont windowFont()
 
 void frmTintory::createControls()
 {
+    // The font comes first, and as the application's default: a text box lays out its
+    // (empty) text in the default font while it is being made, before it takes its
+    // parent's, and would load a second face into memory just for that.
+    setFont(windowFont());
+    QApplication::setFont(font());
     cmdUp = new PictureButton(this);
     Image1 = new QLabel(this);
     cmdDown = new PictureButton(this);
@@ -137,7 +156,7 @@ void frmTintory::setTexts()
     setWindowTitle(QStringLiteral("Websafe Color Tintory"));
     QIcon icon;
     for (const char *size : {"16", "32", "64"})
-        icon.addFile(QStringLiteral(":/pictures/globe%1.xpm").arg(QLatin1String(size)));
+        icon.addPixmap(xpm(QStringLiteral("globe%1").arg(QLatin1String(size))));
     setWindowIcon(icon);
 
     for (PictureButton *button : {cmdUp, cmdDown})
@@ -176,7 +195,6 @@ void frmTintory::setTexts()
 
 void frmTintory::setColoursAndFonts()
 {
-    setFont(windowFont());
     setTextColour(lblRed, QPalette::WindowText, QColor(255, 0, 0));
     setTextColour(lblGreen, QPalette::WindowText, QColor(0, 128, 0));
     setTextColour(lblBlue, QPalette::WindowText, QColor(0, 0, 192));
