@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -335,6 +336,15 @@ void TestWindow::formatChosenFromTheList()
     QCOMPARE(w.text("txtName"), QStringLiteral(" "));
     QTest::keyClick(format, Qt::Key_Up);
     QCOMPARE(w.text("txtCode"), QStringLiteral("FF0033"));
+
+    // A mouse click on the entry in the open list.
+    format->showPopup();
+    QAbstractItemView *list = format->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    const QRect entry = list->visualRect(list->model()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+    QCOMPARE(format->currentText(), QStringLiteral("Decimal RGB"));
+    QCOMPARE(w.text("txtCode"), QStringLiteral(" 255, 0, 51"));
 }
 
 void TestWindow::formatTyped_data()
