@@ -38,6 +38,7 @@ constexpr Rgb rootWhite{255, 255, 255};
 constexpr Rgb redAfterTroughClick{51, 0, 0};
 
 constexpr auto pollInterval = 500us;
+constexpr int responseClicks = 5;
 constexpr auto holdLength = 3s;
 constexpr int scheduledSteps = 5;
 
@@ -100,7 +101,15 @@ Clock::time_point measureStart(XScreen &screen, const TopLevel &window, const Ch
     return painted;
 }
 
-void measureResponse(XScreen &screen, const TopLevel &window, Run &run)
+void backToBlack(XScreen &screen, const TopLevel &window)
+{
+    screen.movePointer(window.origin + redTroughLeft);
+    click(screen);
+    waitUntilShown([&] { return screen.pixel(window.origin + swatchCentre) == black; }, 5s,
+                   "the swatch to turn black again");
+}
+
+double timeOneTroughClick(XScreen &screen, const TopLevel &window)
 {
     screen.movePointer(window.origin + redTroughRight);
     std::this_thread::sleep_for(200ms); // lets any hover highlight settle first
@@ -109,15 +118,19 @@ void measureResponse(XScreen &screen, const TopLevel &window, Run &run)
     const auto shown = waitUntilShown(
         [&] { return screen.pixel(window.origin + swatchCentre) == redAfterTroughClick; }, 5s,
         "the swatch to follow a trough click");
-    run.responseMs = millisecondsBetween(clicked, shown);
+    return millisecondsBetween(clicked, shown);
 }
 
-void backToBlack(XScreen &screen, const TopLevel &window)
+// The median of a few clicks, each from black, so that one late wake-up on a busy machine
+// does not decide the run's figure. Leaves the swatch black.
+void measureResponse(XScreen &screen, const TopLevel &window, Run &run)
 {
-    screen.movePointer(window.origin + redTroughLeft);
-    click(screen);
-    waitUntilShown([&] { return screen.pixel(window.origin + swatchCentre) == black; }, 5s,
-                   "the swatch to turn black again");
+    std::vector<double> clicks;
+    for (int click = 0; click < responseClicks; ++click) {
+        clicks.push_back(timeOneTroughClick(screen, window));
+        backToBlack(screen, window);
+    }
+    run.responseMs = spreadOf(clicks)->median;
 }
 
 // Step n shows (n, n, n); a step shown too briefly to be seen counts as shown when a
@@ -135,9 +148,9 @@ void recordSteps(XScreen &screen, const TopLevel &window, Clock::time_point pres
     }
 }
 
+// Starts from black, where the response clicks leave the swatch.
 void measureHold(XScreen &screen, const TopLevel &window, const Child &child, Run &run)
 {
-    backToBlack(screen, window);
     screen.movePointer(window.origin + upButton);
     std::this_thread::sleep_for(300ms);
     const auto usedBefore = child.processorTime();
