@@ -2,6 +2,7 @@
 
 #include "buttons.h"
 #include "combobox.h"
+#include "holdclock.h"
 #include "picturebutton.h"
 #include "readout.h"
 #include "scrollbar.h"
@@ -36,7 +37,9 @@ void setTextIfChanged(QLineEdit *box, const std::string &text)
 
 } // namespace
 
-frmTintory::frmTintory(QWidget *parent) : QWidget(parent), endProgram(endAtOnce)
+frmTintory::frmTintory(QWidget *parent)
+    : QWidget(parent), endProgram(endAtOnce), steadyClock(std::make_unique<SteadyHoldClock>()),
+      holdClock(steadyClock.get())
 {
     createControls();
     placeControls();
@@ -47,6 +50,8 @@ frmTintory::frmTintory(QWidget *parent) : QWidget(parent), endProgram(endAtOnce)
     connectHandlers();
     Form_Load();
 }
+
+frmTintory::~frmTintory() = default;
 
 void frmTintory::connectHandlers()
 {
@@ -61,6 +66,10 @@ void frmTintory::connectHandlers()
     connect(cmdExit, &QPushButton::clicked, this, &frmTintory::cmdExit_Click);
     connect(chkSafeOnly, &QCheckBox::clicked, this, &frmTintory::chkSafeOnly_Click);
     connect(cmdMakeSafe, &QPushButton::clicked, this, &frmTintory::cmdMakeSafe_Click);
+    connect(cmdUp, &PictureButton::MouseDown, this, &frmTintory::cmdUp_MouseDown);
+    connect(cmdUp, &PictureButton::MouseUp, this, &frmTintory::cmdUp_MouseUp);
+    connect(cmdDown, &PictureButton::MouseDown, this, &frmTintory::cmdDown_MouseDown);
+    connect(cmdDown, &PictureButton::MouseUp, this, &frmTintory::cmdDown_MouseUp);
 }
 
 void frmTintory::Form_Load()

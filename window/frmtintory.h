@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class CheckBox;
+class HoldClock;
 class ComboBox;
 class PictureButton;
 class PushButton;
@@ -20,12 +22,15 @@ class frmTintory : public QWidget
     Q_OBJECT
 public:
     explicit frmTintory(QWidget *parent = nullptr);
+    ~frmTintory() override;
 
     std::int16_t factor() const { return Factor; }
     bool buttonDown() const { return ButtonDown; }
 
     // What ending the program does; by default the process ends at once.
     void setEndAction(std::function<void()> end) { endProgram = std::move(end); }
+    // The clock the press-and-hold loop waits on; the window does not take ownership.
+    void setHoldClock(HoldClock *clock) { holdClock = clock; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -53,6 +58,15 @@ private:
     void cmdExit_Click();
     void chkSafeOnly_Click();
     void cmdMakeSafe_Click();
+    void cmdUp_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void cmdUp_MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void cmdDown_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void cmdDown_MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void Pause(double PauseTime);
+
+    void repeatWhileHeld(bool (frmTintory::*step)());
+    bool brightenOnce();
+    bool darkenOnce();
 
     void setSwatch(int red, int green, int blue);
     // The three channels' scroll bars, red first: the order every operation visits them in.
@@ -61,6 +75,8 @@ private:
     std::int16_t Factor = 0;
     bool ButtonDown = false;
     std::function<void()> endProgram;
+    std::unique_ptr<HoldClock> steadyClock;
+    HoldClock *holdClock;
 
     PictureButton *cmdUp;
     QLabel *Image1;
