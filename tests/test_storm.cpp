@@ -574,14 +574,6 @@ private:
         return now;
     }
 
-    QColor swatch()
-    {
-        // Below the middle, where typed text never reaches.
-        QLineEdit *box = w.box("txtWindow");
-        const QPoint spot(box->width() / 2, box->height() - 8);
-        return box->grab(QRect(spot, QSize(1, 1))).toImage().pixelColor(0, 0);
-    }
-
     QString broken()
     {
         if (QString fault = rangeFault(); !fault.isEmpty())
@@ -659,9 +651,9 @@ private:
             static_cast<std::int16_t>(now.positions[1] * now.factor),
             static_cast<std::int16_t>(now.positions[2] * now.factor), now.format.toStdString());
         const QColor colour(readout.swatch.red, readout.swatch.green, readout.swatch.blue);
-        if (swatch() != colour)
+        if (w.swatch() != colour)
             return QStringLiteral("the swatch is %1, expected %2")
-                .arg(swatch().name(), colour.name());
+                .arg(w.swatch().name(), colour.name());
         const std::map<QString, QString> shown{
             {QStringLiteral("txtCode"), QString::fromStdString(readout.code)},
             {QStringLiteral("txtName"), QString::fromStdString(readout.name)},
