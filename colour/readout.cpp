@@ -54,7 +54,14 @@ std::string hexCode(std::int16_t r, std::int16_t g, std::int16_t b)
 
 std::string decimalCode(std::int16_t r, std::int16_t g, std::int16_t b)
 {
-    return " " + std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b);
+    std::string code;
+    for (const std::int16_t value : {r, g, b}) {
+        if (!code.empty())
+            code += ',';
+        code += ' ';
+        code += std::to_string(value);
+    }
+    return code;
 }
 
 std::string_view colourName(std::string_view hex)

@@ -21,15 +21,7 @@ private:
 
 void TestModes::toggle(Window &w, const QString &how)
 {
-    auto *check = w.get<QCheckBox>("chkSafeOnly");
-    if (how == QLatin1String("mouse")) {
-        QTest::mouseClick(check, Qt::LeftButton);
-    } else if (how == QLatin1String("Space")) {
-        check->setFocus();
-        QTest::keyClick(check, Qt::Key_Space);
-    } else {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
-    }
+    Window::press(w.get<QCheckBox>("chkSafeOnly"), how);
 }
 
 void TestModes::checkModeRows(Window &w)
@@ -50,7 +42,7 @@ void TestModes::togglesKeepTheModeRowsInStep_data()
     QTest::addColumn<QString>("how");
     QTest::newRow("mouse") << "mouse";
     QTest::newRow("Space") << "Space";
-    QTest::newRow("Alt+W") << "Alt+W";
+    QTest::newRow("Alt+W") << "access key";
 }
 
 void TestModes::togglesKeepTheModeRowsInStep()
@@ -117,7 +109,7 @@ void TestModes::makeSafeSnapsToTheNearestMultiple_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("mouse") << "mouse";
-    QTest::newRow("Alt+M") << "Alt+M";
+    QTest::newRow("Alt+M") << "access key";
     QTest::newRow("Space") << "Space";
     QTest::newRow("Enter") << "Enter";
 }
@@ -127,15 +119,7 @@ void TestModes::makeSafeSnapsToTheNearestMultiple()
     QFETCH(QString, how);
     Window w;
     w.setPositions(25, 26, 255);
-    auto *makeSafe = w.get<QPushButton>("cmdMakeSafe");
-    if (how == QLatin1String("mouse")) {
-        QTest::mouseClick(makeSafe, Qt::LeftButton);
-    } else if (how == QLatin1String("Alt+M")) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
-    } else {
-        makeSafe->setFocus();
-        QTest::keyClick(makeSafe, how == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return);
-    }
+    Window::press(w.get<QPushButton>("cmdMakeSafe"), how);
     QCOMPARE(w.positions(), (QList<int>{0, 51, 255}));
     QCOMPARE(w.text("txtCode"), QStringLiteral("0033FF"));
     QCOMPARE(w.text("txtWebSafe"), QStringLiteral("Web Safe"));

@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -335,6 +336,15 @@ void TestWindow::formatChosenFromTheList()
     QCOMPARE(w.text("txtName"), QStringLiteral(" "));
     QTest::keyClick(format, Qt::Key_Up);
     QCOMPARE(w.text("txtCode"), QStringLiteral("FF0033"));
+
+    // A mouse click on the entry in the open list.
+    format->showPopup();
+    QAbstractItemView *list = format->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    const QRect entry = list->visualRect(list->model()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+    QCOMPARE(format->currentText(), QStringLiteral("Decimal RGB"));
+    QCOMPARE(w.text("txtCode"), QStringLiteral(" 255, 0, 51"));
 }
 
 void TestWindow::formatTyped_data()
@@ -421,8 +431,8 @@ void TestWindow::tabVisitsControlsInOrder()
 void TestWindow::exitEndsTheProgram_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("click") << "click";
-    QTest::newRow("Alt+X") << "Alt+X";
+    QTest::newRow("click") << "mouse";
+    QTest::newRow("Alt+X") << "access key";
     QTest::newRow("Space on the focused button") << "Space";
     QTest::newRow("Enter on the focused button") << "Enter";
     QTest::newRow("closing the window") << "close";
@@ -432,17 +442,10 @@ void TestWindow::exitEndsTheProgram()
 {
     QFETCH(QString, how);
     Window w;
-    auto *exit = w.get<QPushButton>("cmdExit");
-    if (how == QLatin1String("click")) {
-        QTest::mouseClick(exit, Qt::LeftButton);
-    } else if (how == QLatin1String("Alt+X")) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
-    } else if (how == QLatin1String("close")) {
+    if (how == QLatin1String("close"))
         w.form.close();
-    } else {
-        exit->setFocus();
-        QTest::keyClick(exit, how == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return);
-    }
+    else
+        Window::press(w.get<QPushButton>("cmdExit"), how);
     // At once: no delay for an animation, no confirmation.
     QCOMPARE(w.ends, 1);
 }

@@ -58,6 +58,21 @@ public:
         bar("hsbBlue")->setValue(blue);
     }
 
+    // Presses a button as a user does: "mouse", "access key" (Alt and the underlined
+    // letter), or "Space" or "Enter" with the focus on it.
+    static void press(QAbstractButton *button, const QString &how)
+    {
+        if (how == QLatin1String("mouse")) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (how == QLatin1String("access key")) {
+            const QKeyCombination key = QKeySequence::mnemonic(button->text())[0];
+            QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        } else {
+            button->setFocus();
+            QTest::keyClick(button, how == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return);
+        }
+    }
+
     // Text typed into the code box stays until the readout next runs, so it shows whether
     // the readout ran since.
     void markReadout() { box("txtCode")->setText(QStringLiteral("untouched")); }
