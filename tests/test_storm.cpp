@@ -11,6 +11,7 @@
 #include "websafe.h"
 #include "windowfixture.h"
 
+#include <QAbstractItemView>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <array>
@@ -504,11 +505,38 @@ private:
     QString chooseFormat()
     {
         QComboBox *format = w.format();
+        if (random.bounded(3) == 0)
+            return chooseFormatFromTheList(format);
         QTest::mouseClick(format->lineEdit(), Qt::LeftButton);
         const Qt::Key key = random.bounded(2) ? Qt::Key_Down : Qt::Key_Up;
         const QString action = QStringLiteral("%1 in cboCode").arg(describe(key));
         noteAction(action);
         QTest::keyClick(format->lineEdit(), key);
+        return action;
+    }
+
+    // Opens the list and clicks an entry.
+    QString chooseFormatFromTheList(QComboBox *format)
+    {
+        const int entry = pickBelow(format->count());
+        const QString action =
+            QStringLiteral("choosing \"%1\" from cboCode's list").arg(format->itemText(entry));
+        noteAction(action);
+        // Opened from the keyboard: a list opened by a mouse press ignores clicks for the
+        // length of a double click, longer than a storm can wait.
+        QTest::mouseClick(format->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(format->lineEdit(), Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView *list = format->view();
+        if (!QTest::qWaitForWindowExposed(list->window())) {
+            failure = QStringLiteral("the list did not open");
+            return action;
+        }
+        const QRect place = list->visualRect(list->model()->index(entry, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+        if (list->window()->isVisible())
+            failure = QStringLiteral("the list stayed open");
+        else if (format->currentText() != format->itemText(entry))
+            failure = QStringLiteral("the format box shows \"%1\"").arg(format->currentText());
         return action;
     }
 
