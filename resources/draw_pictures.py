@@ -3,8 +3,11 @@
 
 Run from this folder after changing a drawing; the XPM files are committed and
 compiled into the program. Each picture comes at 1x and, for high-DPI screens, 2x.
+The icon also comes as PNG files, the format desktop icon themes take, for installing.
 """
 import math
+import struct
+import zlib
 
 TRANSPARENT = "None"
 
@@ -20,6 +23,25 @@ def write_xpm(path, name, rows, colours):
     with open(path, "w") as out:
         out.write("/* XPM */\nstatic const char *const %s[] = {\n" % name)
         out.write("\n".join(lines) + "\n};\n")
+
+
+def write_png(path, rows, colours):
+    """The same drawing as write_xpm, as an 8-bit RGBA PNG; None is transparent."""
+    def rgba(key):
+        value = colours[key]
+        return bytes(4) if value is None else bytes.fromhex(value[1:]) + b"\xff"
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    height, width = len(rows), len(rows[0])
+    pixels = b"".join(b"\x00" + b"".join(rgba(key) for key in row) for row in rows)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n")
+        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)))
+        out.write(chunk(b"IDAT", zlib.compress(pixels, 9)))
+        out.write(chunk(b"IEND", b""))
 
 
 def triangle(scale, pointing_up):
@@ -98,6 +120,9 @@ def main():
                      "g": "#00FF00", "d": "#00C000", "w": "#FFFFFF"}
     for size in (16, 32, 64):
         write_xpm(f"globe{size}.xpm", "globe", globe(size), globe_colours)
+        png_colours = {key: None if value == TRANSPARENT else value
+                       for key, value in globe_colours.items()}
+        write_png(f"globe{size}.png", globe(size), png_colours)
 
 
 if __name__ == "__main__":

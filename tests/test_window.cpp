@@ -454,7 +454,10 @@ void TestWindow::grabForALook()
 {
     Window w;
     w.setPositions(255, 0, 255);
-    const QString path = QDir::current().filePath(QStringLiteral("window.png"));
+    // This test also runs at a scale factor of 2; each scale gets its own picture.
+    const QString name = w.form.devicePixelRatioF() == 2.0 ? QStringLiteral("window@2x.png")
+                                                           : QStringLiteral("window.png");
+    const QString path = QDir::current().filePath(name);
     QVERIFY(w.form.grab().save(path));
     qInfo("window grabbed to %s", qPrintable(path));
 }

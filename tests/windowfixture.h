@@ -40,9 +40,10 @@ public:
 
     QColor swatch()
     {
-        // The colour as it is painted, read from the middle of the swatch.
+        // The colour as it is painted, read below the middle of the swatch, where text typed
+        // into it never reaches.
         const QImage image = box("txtWindow")->grab().toImage();
-        return image.pixelColor(image.rect().center());
+        return image.pixelColor(image.width() / 2, image.height() - 8);
     }
 
     // The three positions, red first.

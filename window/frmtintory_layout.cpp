@@ -8,6 +8,9 @@
 #include "picturebutton.h"
 #include "scrollbar.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontInfo>
 #include <QIcon>
@@ -67,6 +70,15 @@ QFont windowFont()
     QFont plain = QApplication::font();
     plain.setPixelSize(10);
     return plain;
+}
+
+// A plain widget would be announced as a pane; screen readers look for a window, whose
+// name is its title.
+QAccessibleInterface *accessibleWindow(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("frmTintory") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
 }
 
 } // namespace
@@ -233,6 +245,8 @@ void frmTintory::setTabOrder()
 
 void frmTintory::setAccessibleNames()
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleWindow), true);
+    (void)factoryInstalled;
     hsbRed->setAccessibleName(QStringLiteral("Red"));
     hsbGreen->setAccessibleName(QStringLiteral("Green"));
     hsbBlue->setAccessibleName(QStringLiteral("Blue"));
@@ -241,6 +255,9 @@ void frmTintory::setAccessibleNames()
     txtName->setAccessibleName(QStringLiteral("Name of color"));
     txtWebSafe->setAccessibleName(QStringLiteral("Web safe"));
     cboCode->setAccessibleName(QStringLiteral("Code format"));
+    // The format box's text field and list take the focus themselves and need names too.
+    cboCode->lineEdit()->setAccessibleName(QStringLiteral("Code format"));
+    cboCode->view()->setAccessibleName(QStringLiteral("Code formats"));
     cmdUp->setAccessibleName(QStringLiteral("Brighten"));
     cmdDown->setAccessibleName(QStringLiteral("Darken"));
     Image1->setAccessibleName(QStringLiteral("Sun"));

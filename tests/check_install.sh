@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs the program into a scratch prefix, checks that every file lands where a Linux
+# desktop looks for it and that the desktop entry and the metainfo file are valid.
+# Usage: check_install.sh BUILD_DIRECTORY APP_ID
+set -euo pipefail
+build=$1
+id=$2
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+prefix=$stage/usr
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+passed=0
+failed=0
+check() {
+    local what=$1
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+    else
+        echo "FAIL: $what"
+        failed=$((failed + 1))
+    fi
+}
+# Silence is the validators' pass: hints and warnings count as failures too.
+silent() {
+    local output
+    output=$("$@" 2>&1) || { echo "$output"; return 1; }
+    [ -z "$output" ] || { echo "$output"; return 1; }
+}
+png_size() { # width x height from the PNG header
+    od -An -tu1 -j16 -N8 "$1" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }'
+}
+
+entry=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+check "the program is in bin" test -x "$prefix/bin/tintory"
+check "the desktop entry is in share/applications" test -f "$entry"
+check "the metainfo file is in share/metainfo" test -f "$metainfo"
+for size in 16 32 64; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+    check "a ${size}-pixel icon is in the hicolor theme" test -f "$icon"
+    check "the ${size}-pixel icon is ${size}x${size}" test "$(png_size "$icon")" = "${size}x${size}"
+done
+check "the desktop entry runs the installed program" grep -qx "Exec=tintory" "$entry"
+check "the desktop entry names the installed icon" grep -qx "Icon=$id" "$entry"
+check "the metainfo file launches the desktop entry" \
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
+check "desktop-file-validate accepts the desktop entry" silent desktop-file-validate "$entry"
+# Pedantic hints (an uppercase letter in the id, no release history yet) are not faults.
+check "appstreamcli accepts the metainfo file" \
+    appstreamcli validate --no-net --strict "$metainfo"
+
+echo "install: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

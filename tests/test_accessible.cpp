@@ -1,0 +1,136 @@
+// A screen reader walks the window's accessible tree: it must find every control there by
+// its name, with the role that tells the user what kind of control it is, and read the
+// values it shows.
+
+#include "windowfixture.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+
+namespace {
+
+// Every interface under the window, depth first, as an assistive tool sees them.
+QList<QAccessibleInterface *> walk(QAccessibleInterface *root)
+{
+    QList<QAccessibleInterface *> found;
+    for (int index = 0; index < root->childCount(); ++index) {
+        QAccessibleInterface *child = root->child(index);
+        if (!child)
+            continue;
+        found << child << walk(child);
+    }
+    return found;
+}
+
+QString describe(QAccessibleInterface *node)
+{
+    return QStringLiteral("\"%1\" (role %2, %3)")
+        .arg(node->text(QAccessible::Name))
+        .arg(node->role())
+        .arg(node->object() ? node->object()->objectName() : QStringLiteral("no object"));
+}
+
+} // namespace
+
+class TestAccessible : public QObject
+{
+    Q_OBJECT
+private slots:
+    void theWindowIsAnnouncedByItsTitle();
+    void everyControlIsFoundByName_data();
+    void everyControlIsFoundByName();
+    void everyFocusStopHasAName();
+    void valuesAreReadAloud();
+};
+
+void TestAccessible::theWindowIsAnnouncedByItsTitle()
+{
+    Window w;
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&w.form);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Websafe Color Tintory"));
+}
+
+void TestAccessible::everyControlIsFoundByName_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+    const auto row = [](const char *control, const char *name, QAccessible::Role role) {
+        QTest::newRow(control) << control << name << role;
+    };
+    row("cmdUp", "Brighten", QAccessible::Button);
+    row("Image1", "Sun", QAccessible::Graphic);
+    row("cmdDown", "Darken", QAccessible::Button);
+    row("hsbRed", "Red", QAccessible::ScrollBar);
+    row("hsbGreen", "Green", QAccessible::ScrollBar);
+    row("hsbBlue", "Blue", QAccessible::ScrollBar);
+    row("lblRed", "Red", QAccessible::StaticText);
+    row("lblGreen", "Green", QAccessible::StaticText);
+    row("lblBlue", "Blue", QAccessible::StaticText);
+    row("cmdMakeSafe", "Make Safe", QAccessible::Button);
+    row("chkSafeOnly", "Web Safe Only", QAccessible::CheckBox);
+    row("txtWindow", "Color swatch", QAccessible::EditableText);
+    row("txtCode", "Color code", QAccessible::EditableText);
+    // On Linux a combo box is named by its text; its text field, which takes the focus,
+    // carries the name.
+    row("cboCode", "Code format", QAccessible::EditableText);
+    row("txtName", "Name of color", QAccessible::EditableText);
+    row("lblName", "Name of Color", QAccessible::StaticText);
+    row("txtWebSafe", "Web safe", QAccessible::EditableText);
+    row("lblWebSafe", "Web Safe?", QAccessible::StaticText);
+    row("cmdExit", "Exit", QAccessible::Button);
+}
+
+void TestAccessible::everyControlIsFoundByName()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+    Window w;
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&w.form);
+    QList<QAccessibleInterface *> matches;
+    for (QAccessibleInterface *node : walk(window)) {
+        if (node->text(QAccessible::Name) == name && node->role() == role)
+            matches << node;
+    }
+    QCOMPARE(matches.size(), 1);
+    QObject *found = matches.first()->object();
+    QWidget *expected = w.get<QWidget>(qPrintable(control));
+    QVERIFY2(found == expected || found->parent() == expected, qPrintable(describe(matches[0])));
+}
+
+void TestAccessible::everyFocusStopHasAName()
+{
+    Window w;
+    QStringList unnamed;
+    for (QAccessibleInterface *node : walk(QAccessible::queryAccessibleInterface(&w.form))) {
+        if (node->state().focusable && node->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << describe(node);
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
+}
+
+void TestAccessible::valuesAreReadAloud()
+{
+    Window w;
+    w.setPositions(255, 0, 255);
+    QTest::mouseClick(w.get<QCheckBox>("chkSafeOnly"), Qt::LeftButton);
+    const auto node = [&](const char *name) {
+        return QAccessible::queryAccessibleInterface(w.get<QWidget>(name));
+    };
+    QAccessibleValueInterface *red = node("hsbRed")->valueInterface();
+    QVERIFY(red);
+    QCOMPARE(red->currentValue().toInt(), 5);
+    QCOMPARE(red->maximumValue().toInt(), 5);
+    QCOMPARE(node("txtCode")->text(QAccessible::Value), QStringLiteral("FF00FF"));
+    QCOMPARE(node("txtName")->text(QAccessible::Value), QStringLiteral("Fuschia"));
+    QCOMPARE(node("txtWebSafe")->text(QAccessible::Value), QStringLiteral("Web Safe"));
+    QCOMPARE(node("cboCode")->role(), QAccessible::ComboBox);
+    QCOMPARE(node("cboCode")->text(QAccessible::Value), QStringLiteral("Hexadecimal"));
+    QVERIFY(node("chkSafeOnly")->state().checked);
+}
+
+QTEST_MAIN(TestAccessible)
+#include "test_accessible.moc"
