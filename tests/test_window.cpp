@@ -2,16 +2,18 @@
 
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
 namespace {
 
-// A desktop style of the kind that jumps to the clicked spot of a trough.
-class JumpingStyle : public QProxyStyle
+// A desktop style of the kinds that jump to the clicked spot of a trough and paint text
+// boxes from their theme, whatever colour the palette asks for.
+class ThemedStyle : public QProxyStyle
 {
 public:
-    JumpingStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+    ThemedStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
     {
@@ -19,6 +21,14 @@ public:
             hint == SH_ScrollBar_MiddleClickAbsolutePosition)
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_PanelLineEdit)
+            painter->fillRect(option->rect, QColor(250, 240, 230));
+        else
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 };
 
@@ -258,15 +268,15 @@ void TestWindow::troughClicksPageInEveryStyle_data()
     QTest::addColumn<QString>("style");
     for (const QString &style : QStyleFactory::keys())
         QTest::newRow(qPrintable(style)) << style;
-    QTest::newRow("a style that jumps") << "jumping";
+    QTest::newRow("a themed style") << "themed";
 }
 
 void TestWindow::troughClicksPageInEveryStyle()
 {
     QFETCH(QString, style);
     const QString beforeName = QApplication::style()->name();
-    if (style == QLatin1String("jumping"))
-        QApplication::setStyle(new JumpingStyle);
+    if (style == QLatin1String("themed"))
+        QApplication::setStyle(new ThemedStyle);
     else
         QApplication::setStyle(style);
     {
@@ -283,6 +293,7 @@ void TestWindow::troughClicksPageInEveryStyle()
         Window::clickPart(green, QStyle::SC_ScrollBarSubPage);
         QCOMPARE(green->value(), 203);
         QCOMPARE(w.text("txtCode"), QStringLiteral("00CB00"));
+        QCOMPARE(w.swatch(), QColor(0, 203, 0));
     }
     QApplication::setStyle(beforeName);
 }

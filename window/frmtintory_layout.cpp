@@ -17,6 +17,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyleFactory>
 #include <initializer_list>
 
 namespace {
@@ -81,6 +82,14 @@ QAccessibleInterface *accessibleWindow(const QString &className, QObject *object
     return nullptr;
 }
 
+// Some desktop styles paint text boxes from their theme and ignore the palette; the swatch
+// keeps a style of its own that paints its background in the palette's colour.
+QStyle *swatchStyle()
+{
+    static QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"));
+    return style;
+}
+
 } // namespace
 
 void frmTintory::createControls()
@@ -102,6 +111,7 @@ void frmTintory::createControls()
     cmdMakeSafe = new PushButton(this);
     chkSafeOnly = new CheckBox(this);
     txtWindow = new QLineEdit(this);
+    txtWindow->setStyle(swatchStyle());
     txtCode = new QLineEdit(this);
     cboCode = new ComboBox(this);
     txtName = new QLineEdit(this);
@@ -219,12 +229,12 @@ void frmTintory::setColoursAndFonts()
 
 void frmTintory::setSwatch(int red, int green, int blue)
 {
-    // A style sheet rather than the palette: some desktop styles paint text boxes from
-    // their own theme and would ignore a palette colour.
-    const QString sheet =
-        QStringLiteral("QLineEdit { background-color: %1; }").arg(QColor(red, green, blue).name());
-    if (txtWindow->styleSheet() != sheet)
-        txtWindow->setStyleSheet(sheet);
+    const QColor colour(red, green, blue);
+    QPalette palette = txtWindow->palette();
+    if (palette.color(QPalette::Base) == colour)
+        return;
+    palette.setColor(QPalette::Base, colour);
+    txtWindow->setPalette(palette);
 }
 
 void frmTintory::setTabOrder()
