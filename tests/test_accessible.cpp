@@ -104,6 +104,8 @@ void TestAccessible::everyControlIsFoundByName()
 void TestAccessible::everyFocusStopHasAName()
 {
     Window w;
+    // With the format list open, so that it is in the tree too.
+    w.format()->showPopup();
     QStringList unnamed;
     for (QAccessibleInterface *node : walk(QAccessible::queryAccessibleInterface(&w.form))) {
         if (node->state().focusable && node->text(QAccessible::Name).trimmed().isEmpty())

@@ -13,6 +13,8 @@ class ComboBox : public QComboBox
 public:
     explicit ComboBox(QWidget *parent);
 
+    void showPopup() override;
+
 signals:
     void Change();
     void Click();

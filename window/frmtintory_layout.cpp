@@ -8,7 +8,6 @@
 #include "picturebutton.h"
 #include "scrollbar.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -265,9 +264,8 @@ void frmTintory::setAccessibleNames()
     txtName->setAccessibleName(QStringLiteral("Name of color"));
     txtWebSafe->setAccessibleName(QStringLiteral("Web safe"));
     cboCode->setAccessibleName(QStringLiteral("Code format"));
-    // The format box's text field and list take the focus themselves and need names too.
+    // The format box's text field takes the focus itself and needs the name too.
     cboCode->lineEdit()->setAccessibleName(QStringLiteral("Code format"));
-    cboCode->view()->setAccessibleName(QStringLiteral("Code formats"));
     cmdUp->setAccessibleName(QStringLiteral("Brighten"));
     cmdDown->setAccessibleName(QStringLiteral("Darken"));
     Image1->setAccessibleName(QStringLiteral("Sun"));
