@@ -1,10 +1,11 @@
 // The floor the program is measured against: a window of the program's size with one
 // scroll bar where the program has its red one, and a swatch where the program has its
-// swatch, whose colour follows the bar. Nothing else.
+// swatch, whose colour follows the bar. Nothing else. The swatch is the same kind of
+// control as the program's, a text box showing its colour as its background.
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QScrollBar>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
@@ -18,12 +19,11 @@ int main(int argc, char *argv[])
     red->setRange(0, 255);
     red->setPageStep(51);
 
-    auto *swatch = new QWidget(&window);
+    auto *swatch = new QLineEdit(&window);
     swatch->setGeometry(16, 168, 89, 89);
-    swatch->setAutoFillBackground(true);
     const auto follow = [swatch](int value) {
         QPalette palette = swatch->palette();
-        palette.setColor(QPalette::Window, QColor(value, 0, 0));
+        palette.setColor(QPalette::Base, QColor(value, 0, 0));
         swatch->setPalette(palette);
     };
     follow(0);

@@ -1,32 +1,18 @@
 #!/usr/bin/env python3
-"""Draws the window's icon and its three pictures as XPM files.
+"""Draws the window's icon and its three pictures as PNG files.
 
-Run from this folder after changing a drawing; the XPM files are committed and
-compiled into the program. Each picture comes at 1x and, for high-DPI screens, 2x.
-The icon also comes as PNG files, the format desktop icon themes take, for installing.
+Run from this folder after changing a drawing; the PNG files are committed, compiled into
+the program and installed as the desktop icon. Each picture comes at 1x and, for high-DPI
+screens, 2x; the icon at 16, 32 and 64 pixels.
 """
 import math
 import struct
 import zlib
 
-TRANSPARENT = "None"
-
-
-def write_xpm(path, name, rows, colours):
-    """rows: list of strings of palette keys; colours: key -> '#RRGGBB' or None."""
-    height, width = len(rows), len(rows[0])
-    lines = [f'"{width} {height} {len(colours)} 1",']
-    for key, value in colours.items():
-        lines.append(f'"{key} c {value}",')
-    lines += [f'"{row}",' for row in rows]
-    lines[-1] = lines[-1].rstrip(",")
-    with open(path, "w") as out:
-        out.write("/* XPM */\nstatic const char *const %s[] = {\n" % name)
-        out.write("\n".join(lines) + "\n};\n")
-
 
 def write_png(path, rows, colours):
-    """The same drawing as write_xpm, as an 8-bit RGBA PNG; None is transparent."""
+    """rows: strings of palette keys; colours: key -> '#RRGGBB', or None for transparent.
+    Written as an 8-bit RGBA PNG."""
     def rgba(key):
         value = colours[key]
         return bytes(4) if value is None else bytes.fromhex(value[1:]) + b"\xff"
@@ -111,18 +97,15 @@ def globe(size):
 
 
 def main():
-    black = {".": TRANSPARENT, "#": "#000000"}
+    black = {".": None, "#": "#000000"}
     for scale, suffix in ((1, ""), (2, "@2x")):
-        write_xpm(f"up{suffix}.xpm", "up", triangle(scale, True), black)
-        write_xpm(f"down{suffix}.xpm", "down", triangle(scale, False), black)
-        write_xpm(f"sun{suffix}.xpm", "sun", sun(scale), black)
-    globe_colours = {".": TRANSPARENT, "n": "#000080", "b": "#0000FF", "s": "#0000C0",
+        write_png(f"up{suffix}.png", triangle(scale, True), black)
+        write_png(f"down{suffix}.png", triangle(scale, False), black)
+        write_png(f"sun{suffix}.png", sun(scale), black)
+    globe_colours = {".": None, "n": "#000080", "b": "#0000FF", "s": "#0000C0",
                      "g": "#00FF00", "d": "#00C000", "w": "#FFFFFF"}
     for size in (16, 32, 64):
-        write_xpm(f"globe{size}.xpm", "globe", globe(size), globe_colours)
-        png_colours = {key: None if value == TRANSPARENT else value
-                       for key, value in globe_colours.items()}
-        write_png(f"globe{size}.png", globe(size), png_colours)
+        write_png(f"globe{size}.png", globe(size), globe_colours)
 
 
 if __name__ == "__main__":

@@ -34,9 +34,9 @@ void place(QWidget *control, int left, int top, int width, int height)
 
 // Reads one of the pictures, naming its format: left to guess, the toolkit loads every
 // image-format plug-in to ask each whether it can read the file.
-QPixmap xpm(const QString &name)
+QPixmap drawing(const QString &name)
 {
-    QImageReader reader(QStringLiteral(":/pictures/%1.xpm").arg(name), "xpm");
+    QImageReader reader(QStringLiteral(":/pictures/%1.png").arg(name), "png");
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
 }
@@ -44,8 +44,8 @@ QPixmap xpm(const QString &name)
 QIcon picture(const QString &name)
 {
     // The icon picks the @2x drawing on high-DPI screens.
-    QIcon icon(xpm(name));
-    QPixmap sharp = xpm(name + QStringLiteral("@2x"));
+    QIcon icon(drawing(name));
+    QPixmap sharp = drawing(name + QStringLiteral("@2x"));
     sharp.setDevicePixelRatio(2);
     icon.addPixmap(sharp);
     return icon;
@@ -177,7 +177,7 @@ void frmTintory::setTexts()
     setWindowTitle(QStringLiteral("Websafe Color Tintory"));
     QIcon icon;
     for (const char *size : {"16", "32", "64"})
-        icon.addPixmap(xpm(QStringLiteral("globe%1").arg(QLatin1String(size))));
+        icon.addPixmap(drawing(QStringLiteral("globe%1").arg(QLatin1String(size))));
     setWindowIcon(icon);
 
     for (PictureButton *button : {cmdUp, cmdDown})
