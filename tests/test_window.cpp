@@ -53,6 +53,7 @@ private slots:
     void formatTyped_data();
     void formatTyped();
     void typedTextStaysUntilTheNextReadout();
+    void readoutBoxesLookLikePlainTextBoxes();
     void accessKeysFocusTheScrollBars();
     void tabVisitsControlsInOrder();
     void exitEndsTheProgram_data();
@@ -406,6 +407,37 @@ void TestWindow::typedTextStaysUntilTheNextReadout()
     QCOMPARE(w.text("txtName"), QStringLiteral(" "));
     QCOMPARE(w.text("txtWindow"), QStringLiteral("notes"));
     QCOMPARE(w.swatch(), QColor(1, 0, 0));
+}
+
+void TestWindow::readoutBoxesLookLikePlainTextBoxes()
+{
+    // The readout boxes copy their panels from a cache; they must look exactly as a plain
+    // text box does, focused or not, whatever the text.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0); // a steady cursor, drawn the same in both grabs
+    Window w;
+    auto *plain = new QLineEdit(&w.form);
+    plain->setGeometry(QRect(QPoint(0, 0), w.box("txtCode")->size()));
+    plain->setPalette(w.box("txtCode")->palette());
+    plain->show();
+    for (const char *name : {"txtCode", "txtName", "txtWebSafe"}) {
+        QLineEdit *readout = w.box(name);
+        for (bool focused : {false, true}) {
+            plain->setText(readout->text());
+            if (focused) {
+                plain->setFocus();
+                QApplication::processEvents();
+            }
+            const QImage expected = plain->grab().toImage();
+            if (focused) {
+                readout->setFocus();
+                QApplication::processEvents();
+            }
+            QCOMPARE(readout->grab().toImage(), expected);
+        }
+        w.bar("hsbGreen")->setValue(w.bar("hsbGreen")->value() + 60);
+    }
+    QApplication::setCursorFlashTime(flashTime);
 }
 
 void TestWindow::accessKeysFocusTheScrollBars()

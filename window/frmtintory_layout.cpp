@@ -5,6 +5,7 @@
 
 #include "buttons.h"
 #include "combobox.h"
+#include "panelcache.h"
 #include "picturebutton.h"
 #include "scrollbar.h"
 
@@ -119,6 +120,8 @@ void frmTintory::createControls()
     lblWebSafe = new QLabel(this);
     cmdExit = new PushButton(this);
     lblAuthor = new QLabel(this);
+    for (QLineEdit *readout : {txtCode, txtName, txtWebSafe})
+        readout->setStyle(cachedPanelStyle());
 
     // Object names are the controls' own names, so tests and tools can find them.
     const std::initializer_list<std::pair<QWidget *, const char *>> names{
