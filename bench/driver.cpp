@@ -38,14 +38,16 @@ constexpr Rgb rootWhite{255, 255, 255};
 constexpr Rgb redAfterTroughClick{51, 0, 0};
 
 constexpr auto pollInterval = 500us;
-constexpr int responseClicks = 5;
+// A click is answered within a few milliseconds; half-millisecond polls would blur that.
+constexpr auto responsePollInterval = 50us;
+constexpr int responseClicks = 9;
 constexpr auto holdLength = 3s;
 constexpr int scheduledSteps = 5;
 
 struct Options
 {
     std::string program, floor, readoutBench, log;
-    int runs = 9;
+    int runs = 15; // start-up and response vary by a few per cent from run to run
     int warmup = 1;
     bool quick = false;
 };
@@ -68,13 +70,14 @@ double millisecondsBetween(Clock::time_point from, Clock::time_point to)
 
 // Polls the screen until `shown` holds; returns when it was first seen to.
 template <typename Condition>
-Clock::time_point waitUntilShown(Condition shown, Clock::duration patience, const char *what)
+Clock::time_point waitUntilShown(Condition shown, Clock::duration patience, const char *what,
+                                 Clock::duration interval = pollInterval)
 {
     const auto deadline = Clock::now() + patience;
     while (Clock::now() < deadline) {
         if (shown())
             return Clock::now();
-        std::this_thread::sleep_for(pollInterval);
+        std::this_thread::sleep_for(interval);
     }
     throw std::runtime_error(std::string("timed out waiting for ") + what);
 }
@@ -117,7 +120,7 @@ double timeOneTroughClick(XScreen &screen, const TopLevel &window)
     click(screen);
     const auto shown = waitUntilShown(
         [&] { return screen.pixel(window.origin + swatchCentre) == redAfterTroughClick; }, 5s,
-        "the swatch to follow a trough click");
+        "the swatch to follow a trough click", responsePollInterval);
     return millisecondsBetween(clicked, shown);
 }
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the window's icon and its three pictures as PNG files.
+"""Draws the window's icon and its three pictures.
 
-Run from this folder after changing a drawing; the PNG files are committed, compiled into
-the program and installed as the desktop icon. Each picture comes at 1x and, for high-DPI
-screens, 2x; the icon at 16, 32 and 64 pixels.
+Run from this folder after changing a drawing; the files are committed. The BMP files are
+compiled into the program, the PNG files of the icon installed for the desktop. Each
+picture comes at 1x and, for high-DPI screens, 2x; the icon at 16, 32 and 64 pixels.
 """
 import math
 import struct
@@ -28,6 +28,29 @@ def write_png(path, rows, colours):
         out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)))
         out.write(chunk(b"IDAT", zlib.compress(pixels, 9)))
         out.write(chunk(b"IEND", b""))
+
+
+def write_bmp(path, rows, colours):
+    """The same drawing as a 32-bit BMP with an alpha channel: the program reads it with the
+    toolkit's own reader, with no decoder library and nothing to decompress."""
+    height, width = len(rows), len(rows[0])
+
+    def bgra(key):
+        value = colours[key]
+        if value is None:
+            return bytes(4)
+        red, green, blue = bytes.fromhex(value[1:])
+        return bytes([blue, green, red, 255])
+
+    pixels = b"".join(b"".join(bgra(key) for key in row) for row in reversed(rows))
+    # A version 4 header, whose bit masks say where the alpha channel is.
+    header = struct.pack("<IiiHHIIiiII", 108, width, height, 1, 32, 3, len(pixels), 2835, 2835, 0, 0)
+    masks = struct.pack("<IIII", 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)
+    colour_space = struct.pack("<I", 0x73524742) + bytes(48)  # "sRGB", no end points or gamma
+    offset = 14 + 108
+    with open(path, "wb") as out:
+        out.write(b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset))
+        out.write(header + masks + colour_space + pixels)
 
 
 def triangle(scale, pointing_up):
@@ -99,12 +122,13 @@ def globe(size):
 def main():
     black = {".": None, "#": "#000000"}
     for scale, suffix in ((1, ""), (2, "@2x")):
-        write_png(f"up{suffix}.png", triangle(scale, True), black)
-        write_png(f"down{suffix}.png", triangle(scale, False), black)
-        write_png(f"sun{suffix}.png", sun(scale), black)
+        write_bmp(f"up{suffix}.bmp", triangle(scale, True), black)
+        write_bmp(f"down{suffix}.bmp", triangle(scale, False), black)
+        write_bmp(f"sun{suffix}.bmp", sun(scale), black)
     globe_colours = {".": None, "n": "#000080", "b": "#0000FF", "s": "#0000C0",
                      "g": "#00FF00", "d": "#00C000", "w": "#FFFFFF"}
     for size in (16, 32, 64):
+        write_bmp(f"globe{size}.bmp", globe(size), globe_colours)
         write_png(f"globe{size}.png", globe(size), globe_colours)
 
 

@@ -95,7 +95,7 @@ void TestHighDpi::picturesAreDrawnFromTheir2xDrawings()
     QFETCH(QString, drawing);
     Window w;
     const QImage drawn = w.get<QWidget>(qPrintable(control))->grab().toImage();
-    const QImage twice(QStringLiteral(":/pictures/%1@2x.png").arg(drawing));
+    const QImage twice(QStringLiteral(":/pictures/%1@2x.bmp").arg(drawing));
     QCOMPARE(twice.size(), QSize(40, 40));
     // Every black pixel on screen is a pixel of the 2x drawing and nothing else is: an
     // enlarged 1x drawing would show steps or grey edges.
@@ -116,7 +116,7 @@ void TestHighDpi::iconComesInSharpSizes()
     QFETCH(QString, drawing);
     Window w;
     const QPixmap shown = w.form.windowIcon().pixmap(QSize(size, size), 2.0);
-    QImage expected = QImage(QStringLiteral(":/pictures/%1.png").arg(drawing))
+    QImage expected = QImage(QStringLiteral(":/pictures/%1.bmp").arg(drawing))
                           .convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(shown.devicePixelRatio(), 2.0);
     expected.setDevicePixelRatio(2.0);

@@ -37,7 +37,7 @@ void place(QWidget *control, int left, int top, int width, int height)
 // image-format plug-in to ask each whether it can read the file.
 QPixmap drawing(const QString &name)
 {
-    QImageReader reader(QStringLiteral(":/pictures/%1.png").arg(name), "png");
+    QImageReader reader(QStringLiteral(":/pictures/%1.bmp").arg(name), "bmp");
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
 }
@@ -211,8 +211,7 @@ void frmTintory::setTexts()
     txtWebSafe->setText(QStringLiteral("Web Safe"));
     lblWebSafe->setText(QStringLiteral("Web Safe?"));
     cmdExit->setText(QStringLiteral("E&xit"));
-    lblAuthor->setText(
-        QStringLiteral("Tintory: mixes colours for web pages, one channel at a time."));
+    lblAuthor->setText(QStringLiteral("Tintory colour mixer"));
     lblAuthor->setWordWrap(true);
     lblAuthor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
