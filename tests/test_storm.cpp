@@ -375,32 +375,17 @@ private:
         }
     }
 
-    QString clickCheckBox()
+    QString clickButton(const char *name, Qt::Key accessKey)
     {
-        const QString action = QStringLiteral("click on chkSafeOnly");
+        const QString action = QStringLiteral("click on %1").arg(QLatin1String(name));
         noteAction(action);
-        expectAfterClicking(Qt::Key_W);
-        QTest::mouseClick(checkBox(), Qt::LeftButton);
+        expectAfterClicking(accessKey);
+        QTest::mouseClick(w.get<QAbstractButton>(name), Qt::LeftButton);
         return action;
     }
-
-    QString clickMakeSafe()
-    {
-        const QString action = QStringLiteral("click on cmdMakeSafe");
-        noteAction(action);
-        expectAfterClicking(Qt::Key_M);
-        QTest::mouseClick(w.get<QPushButton>("cmdMakeSafe"), Qt::LeftButton);
-        return action;
-    }
-
-    QString clickExit()
-    {
-        const QString action = QStringLiteral("click on cmdExit");
-        noteAction(action);
-        expectAfterClicking(Qt::Key_X);
-        QTest::mouseClick(w.get<QPushButton>("cmdExit"), Qt::LeftButton);
-        return action;
-    }
+    QString clickCheckBox() { return clickButton("chkSafeOnly", Qt::Key_W); }
+    QString clickMakeSafe() { return clickButton("cmdMakeSafe", Qt::Key_M); }
+    QString clickExit() { return clickButton("cmdExit", Qt::Key_X); }
 
     QString clickPictureButton()
     {
