@@ -6,6 +6,7 @@ class TestModes : public QObject
 private slots:
     void togglesKeepTheModeRowsInStep_data();
     void togglesKeepTheModeRowsInStep();
+    void aClickAnywhereOnTheCheckBoxToggles();
     void switchingOnAndOffKeepsLevels();
     void switchingOnShowsOnlyFinishedOrHalfwayColours();
     void switchingOnAtBlackRunsNoReadout();
@@ -62,6 +63,19 @@ void TestModes::togglesKeepTheModeRowsInStep()
     QCOMPARE(w.positions(), (QList<int>{255, 153, 0}));
     QCOMPARE(w.text("txtCode"), QStringLiteral("FF9900"));
     QCOMPARE(w.swatch(), QColor(255, 153, 0));
+}
+
+void TestModes::aClickAnywhereOnTheCheckBoxToggles()
+{
+    Window w;
+    auto *check = w.get<QCheckBox>("chkSafeOnly");
+    for (const QPoint &spot : {check->rect().bottomRight(), check->rect().topLeft(),
+                               QPoint(check->width() - 4, check->height() / 2)}) {
+        const bool before = check->isChecked();
+        QTest::mouseClick(check, Qt::LeftButton, {}, spot);
+        QCOMPARE(check->isChecked(), !before);
+        checkModeRows(w);
+    }
 }
 
 void TestModes::switchingOnAndOffKeepsLevels()

@@ -26,4 +26,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    // The whole box answers a click, not only its square and the letters of its caption.
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 };
