@@ -11,7 +11,6 @@ struct Rgb
     int red = 0;
     int green = 0;
     int blue = 0;
-    bool operator==(const Rgb &) const = default;
 };
 
 // Everything the window shows for one colour.

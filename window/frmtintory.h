@@ -7,8 +7,8 @@
 #include <memory>
 
 class CheckBox;
-class HoldClock;
 class ComboBox;
+class HoldClock;
 class PictureButton;
 class PushButton;
 class QLabel;

@@ -52,7 +52,7 @@ QIcon picture(const QString &name)
     return icon;
 }
 
-void setTextColour(QWidget *control, QPalette::ColorRole role, const QColor &colour)
+void setPaletteColour(QWidget *control, QPalette::ColorRole role, const QColor &colour)
 {
     QPalette palette = control->palette();
     palette.setColor(role, colour);
@@ -218,24 +218,21 @@ void frmTintory::setTexts()
 
 void frmTintory::setColoursAndFonts()
 {
-    setTextColour(lblRed, QPalette::WindowText, QColor(255, 0, 0));
-    setTextColour(lblGreen, QPalette::WindowText, QColor(0, 128, 0));
-    setTextColour(lblBlue, QPalette::WindowText, QColor(0, 0, 192));
-    setTextColour(txtCode, QPalette::Text, palette().color(QPalette::ButtonText));
+    setPaletteColour(lblRed, QPalette::WindowText, QColor(255, 0, 0));
+    setPaletteColour(lblGreen, QPalette::WindowText, QColor(0, 128, 0));
+    setPaletteColour(lblBlue, QPalette::WindowText, QColor(0, 0, 192));
+    setPaletteColour(txtCode, QPalette::Text, palette().color(QPalette::ButtonText));
     const QColor menuBar = QApplication::palette("QMenuBar").color(QPalette::Window);
-    setTextColour(cboCode, QPalette::Base, menuBar);
-    setTextColour(cboCode, QPalette::Button, menuBar);
+    setPaletteColour(cboCode, QPalette::Base, menuBar);
+    setPaletteColour(cboCode, QPalette::Button, menuBar);
     setSwatch(0, 0, 0);
 }
 
 void frmTintory::setSwatch(int red, int green, int blue)
 {
     const QColor colour(red, green, blue);
-    QPalette palette = txtWindow->palette();
-    if (palette.color(QPalette::Base) == colour)
-        return;
-    palette.setColor(QPalette::Base, colour);
-    txtWindow->setPalette(palette);
+    if (txtWindow->palette().color(QPalette::Base) != colour)
+        setPaletteColour(txtWindow, QPalette::Base, colour);
 }
 
 void frmTintory::setTabOrder()
