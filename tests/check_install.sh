@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Installs the program into a scratch prefix, checks that every file lands where a Linux
 # desktop looks for it and that the desktop entry and the metainfo file are valid.
+# Exits with 77 (skipped) when a validator is missing.
 # Usage: check_install.sh BUILD_DIRECTORY APP_ID
 set -euo pipefail
 build=$1
 id=$2
+for tool in desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null ||
+        { echo "SKIPPED: $tool is not installed (scripts/test installs it)"; exit 77; }
+done
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 prefix=$stage/usr
@@ -44,6 +49,7 @@ for size in 16 32 64; do
 done
 check "the desktop entry runs the installed program" grep -qx "Exec=tintory" "$entry"
 check "the desktop entry names the installed icon" grep -qx "Icon=$id" "$entry"
+check "the manual page is in share/man/man1" test -f "$prefix/share/man/man1/tintory.1"
 check "the metainfo file launches the desktop entry" \
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
 check "desktop-file-validate accepts the desktop entry" silent desktop-file-validate "$entry"

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Runs the program as a terminal user does: --help and --version answer with no display at
+# all, Qt's -platform and QT_QPA_PLATFORM are obeyed, a missing display is said in one line,
+# and an option the program does not know is refused. The package's changelog names the
+# program's own version.
+# Usage: check_options.sh PROGRAM VERSION DEBIAN_CHANGELOG
+set -uo pipefail
+program=$1
+version=$2
+changelog=$3
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+passed=0
+failed=0
+check() {
+    local what=$1
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+    else
+        echo "FAIL: $what"
+        failed=$((failed + 1))
+    fi
+}
+
+# Runs the program with no display of any kind and no platform named, then with the given
+# environment and arguments; keeps its status, output and errors.
+run() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM "$@" \
+        >"$scratch/out" 2>"$scratch/err"
+    status=$?
+}
+lines() { wc -l <"$1"; }
+# Whether the program started this way is still running two seconds later, its window
+# open; it is ended then.
+keeps_running() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM "$@" \
+        >/dev/null 2>&1 &
+    local pid=$!
+    sleep 2
+    kill "$pid" 2>/dev/null || return 1
+    wait "$pid" 2>/dev/null
+    return 0
+}
+
+for help in --help -h; do
+    run "$program" "$help"
+    check "$help succeeds" test "$status" -eq 0
+    check "$help prints the usage" grep -q "^Usage: tintory \[options\]" "$scratch/out"
+    check "$help names --version" grep -q -- "--version" "$scratch/out"
+    check "$help names Qt's -platform" grep -q -- "-platform NAME" "$scratch/out"
+    check "$help prints no error" test ! -s "$scratch/err"
+done
+for asked in --version -v "-platform offscreen --version" "-style Fusion -v"; do
+    # shellcheck disable=SC2086 # one option and its value, split on purpose
+    run "$program" $asked
+    check "$asked succeeds" test "$status" -eq 0
+    check "$asked prints the name and version" test "$(cat "$scratch/out")" = "tintory $version"
+done
+
+run "$program"
+check "without a display the program fails" test "$status" -eq 1
+check "without a display it says so in one line" test "$(lines "$scratch/err")" -eq 1
+check "the line names the display" grep -q "no display found" "$scratch/err"
+
+check "-platform offscreen opens the window without a display" \
+    keeps_running "$program" -platform offscreen
+check "QT_QPA_PLATFORM opens the window without a display" \
+    keeps_running QT_QPA_PLATFORM=offscreen "$program" -style Fusion
+
+for wrong in --frobnicate stray; do
+    run "$program" -platform offscreen "$wrong"
+    check "'$wrong' is refused" test "$status" -eq 2
+    check "the refusal names '$wrong'" grep -q "^tintory: .*'${wrong#--}'" "$scratch/err"
+done
+
+changelog_version=$(sed -n '1s/^tintory (\([^)]*\)).*/\1/p' "$changelog")
+check "debian/changelog is at version $version (it says '$changelog_version')" \
+    test "$changelog_version" = "$version"
+
+echo "options: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

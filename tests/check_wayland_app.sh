@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Runs the program itself on Wayland (under tests/on_weston.sh): its window announces the
+# app id of its desktop entry, and a screenshot from the compositor shows it.
+# Usage: on_weston.sh check_wayland_app.sh PROGRAM APP_ID SCREENSHOT
+set -uo pipefail
+program=$1
+id=$2
+screenshot=$3
+scratch=$(mktemp -d)
+program_pid=
+finish() {
+    [ -z "$program_pid" ] || { kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; }
+    rm -rf "$scratch"
+}
+trap finish EXIT
+
+passed=0
+failed=0
+check() {
+    local what=$1
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+    else
+        echo "FAIL: $what"
+        failed=$((failed + 1))
+    fi
+}
+
+# The client's own record of its requests to the compositor.
+WAYLAND_DEBUG=client "$program" 2>"$scratch/protocol" &
+program_pid=$!
+# Shown once a buffer is attached to the window and committed; one more second for the
+# compositor to draw it.
+for _ in $(seq 100); do
+    grep -q "wl_surface@[0-9]*\.attach(wl_buffer" "$scratch/protocol" && break
+    sleep 0.1
+done
+sleep 1
+check "the program runs on Wayland" kill -0 "$program_pid"
+check "the window's app id is $id" grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$id\")" \
+    "$scratch/protocol"
+
+(cd "$scratch" && weston-screenshooter >/dev/null 2>&1)
+shot=$(ls "$scratch"/wayland-screenshot-*.png 2>/dev/null | head -n1)
+check "weston-screenshooter took a screenshot" test -n "$shot"
+[ -z "$shot" ] || mv "$shot" "$screenshot"
+
+echo "wayland app: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
