@@ -1,5 +1,7 @@
 #include "readout.h"
 
+#include "websafe.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -30,7 +32,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 16> namedCol
 
 int clampComponent(std::int16_t value)
 {
-    return std::min<int>(value, 255);
+    return std::min<int>(value, componentMaximum);
 }
 
 void appendHex(std::string &out, std::int16_t value)
@@ -70,11 +72,6 @@ std::string_view colourName(std::string_view hex)
         if (code == hex)
             return name;
     return " ";
-}
-
-bool isWebSafe(std::int16_t r, std::int16_t g, std::int16_t b)
-{
-    return r % 51 == 0 && g % 51 == 0 && b % 51 == 0;
 }
 
 Readout readout(std::int16_t r, std::int16_t g, std::int16_t b, std::string_view format)

@@ -4,6 +4,11 @@
 
 namespace colour {
 
+bool isWebSafe(std::int16_t r, std::int16_t g, std::int16_t b)
+{
+    return r % unitsPerLevel == 0 && g % unitsPerLevel == 0 && b % unitsPerLevel == 0;
+}
+
 std::int16_t nearestLevel(std::int16_t position)
 {
     // Single-precision quotient rounded to nearest; no whole position lies halfway.
@@ -20,7 +25,7 @@ std::int16_t snapToWebSafe(std::int16_t position)
 
 bool canBrighten(std::int16_t position, std::int16_t factor)
 {
-    return position < 255.0f / static_cast<float>(factor);
+    return position < static_cast<float>(componentMaximum) / static_cast<float>(factor);
 }
 
 bool canDarken(std::int16_t position)

@@ -6,14 +6,18 @@
 #include <functional>
 #include <memory>
 
-class CheckBox;
-class ComboBox;
+class InstantCheckBox;
+class ExactTextComboBox;
 class HoldClock;
 class PictureButton;
-class PushButton;
+class InstantPushButton;
 class QLabel;
 class QLineEdit;
-class ScrollBar;
+class ChannelScrollBar;
+namespace colour {
+struct RangeMode;
+struct Readout;
+} // namespace colour
 
 // The colour mixer's one window. The colour lives in the three scroll bars' positions;
 // the window itself keeps only the units per position and whether a picture button is held.
@@ -40,7 +44,7 @@ private:
     void placeControls();
     void setTexts();
     void setColoursAndFonts();
-    void setTabOrder();
+    void setTabCycle();
     void setAccessibleNames();
     void connectHandlers();
 
@@ -68,9 +72,12 @@ private:
     bool brightenOnce();
     bool darkenOnce();
 
+    void showReadout(const colour::Readout &shown);
     void setSwatch(int red, int green, int blue);
+    // Sets the maximum and the large change of the three bars, red first.
+    void applyRangeLimits(const colour::RangeMode &mode);
     // The three channels' scroll bars, red first: the order every operation visits them in.
-    std::array<ScrollBar *, 3> channels() const;
+    std::array<ChannelScrollBar *, 3> channels() const;
 
     std::int16_t Factor = 0;
     bool ButtonDown = false;
@@ -81,21 +88,21 @@ private:
     PictureButton *cmdUp;
     QLabel *Image1;
     PictureButton *cmdDown;
-    ScrollBar *hsbRed;
-    ScrollBar *hsbGreen;
-    ScrollBar *hsbBlue;
+    ChannelScrollBar *hsbRed;
+    ChannelScrollBar *hsbGreen;
+    ChannelScrollBar *hsbBlue;
     QLabel *lblRed;
     QLabel *lblGreen;
     QLabel *lblBlue;
-    PushButton *cmdMakeSafe;
-    CheckBox *chkSafeOnly;
+    InstantPushButton *cmdMakeSafe;
+    InstantCheckBox *chkSafeOnly;
     QLineEdit *txtWindow;
     QLineEdit *txtCode;
-    ComboBox *cboCode;
+    ExactTextComboBox *cboCode;
     QLineEdit *txtName;
     QLabel *lblName;
     QLineEdit *txtWebSafe;
     QLabel *lblWebSafe;
-    PushButton *cmdExit;
+    InstantPushButton *cmdExit;
     QLabel *lblAuthor;
 };
