@@ -11,6 +11,7 @@ struct Rgb
     int red = 0;
     int green = 0;
     int blue = 0;
+    bool operator==(const Rgb &) const = default;
 };
 
 // Everything the window shows for one colour.
