@@ -16,6 +16,11 @@ std::int16_t nearestLevel(std::int16_t position)
     return static_cast<std::int16_t>(std::nearbyint(quotient));
 }
 
+std::int16_t positionFor(std::int16_t component, std::int16_t factor)
+{
+    return factor == webSafeRange.factor ? nearestLevel(component) : component;
+}
+
 std::int16_t snapToWebSafe(std::int16_t position)
 {
     const std::int16_t shifted = position + unitsPerLevel / 2;

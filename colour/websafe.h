@@ -32,6 +32,10 @@ bool isWebSafe(std::int16_t r, std::int16_t g, std::int16_t b);
 // The nearest web-safe level (0 to 5) of a full-range position.
 std::int16_t nearestLevel(std::int16_t position);
 
+// The position that stands for a colour component: the component itself in full range
+// (factor 1), its nearest level in web-safe mode (factor 51).
+std::int16_t positionFor(std::int16_t component, std::int16_t factor);
+
 // The nearest multiple of 51 to a full-range position.
 std::int16_t snapToWebSafe(std::int16_t position);
 

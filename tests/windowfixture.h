@@ -23,6 +23,10 @@ public:
     {
         form.setEndAction([this] { ++ends; });
         form.show();
+        // On a real display the window can take the focus only once it is mapped.
+        if (!QTest::qWaitForWindowExposed(&form))
+            qWarning("the window was not shown");
+        form.activateWindow();
         QApplication::setActiveWindow(&form);
         if (!QTest::qWaitForWindowActive(&form))
             qWarning("the window did not become active");

@@ -53,6 +53,7 @@ frmTintory::frmTintory(QWidget *parent)
     setTabCycle();
     setAccessibleNames();
     connectHandlers();
+    connectColourWays();
     Form_Load();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 class InstantCheckBox;
 class ExactTextComboBox;
@@ -14,9 +15,13 @@ class InstantPushButton;
 class QLabel;
 class QLineEdit;
 class ChannelScrollBar;
+class ColourSwatch;
+class QMimeData;
+class ScreenPicker;
 namespace colour {
 struct RangeMode;
 struct Readout;
+struct Rgb;
 } // namespace colour
 
 // The colour mixer's one window. The colour lives in the three scroll bars' positions;
@@ -38,6 +43,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
@@ -47,6 +53,7 @@ private:
     void setTabCycle();
     void setAccessibleNames();
     void connectHandlers();
+    void connectColourWays();
 
     void Form_Load();
     void ShowColor();
@@ -74,6 +81,20 @@ private:
 
     void showReadout(const colour::Readout &shown);
     void setSwatch(int red, int green, int blue);
+
+    // Colours in and out.
+    colour::Rgb shownColour() const;
+    // The one way in: sets the three scroll bars, red first, as a user's movement does.
+    void takeColour(const colour::Rgb &taken);
+    QMimeData *colourData(const std::string &text) const;
+    void copyColourAs(const std::string &text);
+    void copyColour();
+    void pasteColour();
+    void dropColour(const QMimeData *data);
+    void showSwatchMenu(const QPoint &at);
+    void pickColour();
+    void putSwatchBack();
+    void tellUser(const QString &message);
     // Sets the maximum and the large change of the three bars, red first.
     void applyRangeLimits(const colour::RangeMode &mode);
     // The three channels' scroll bars, red first: the order every operation visits them in.
@@ -84,6 +105,7 @@ private:
     std::function<void()> endProgram;
     std::unique_ptr<HoldClock> steadyClock;
     HoldClock *holdClock;
+    ScreenPicker *picker = nullptr;
 
     PictureButton *cmdUp;
     QLabel *Image1;
@@ -96,7 +118,7 @@ private:
     QLabel *lblBlue;
     InstantPushButton *cmdMakeSafe;
     InstantCheckBox *chkSafeOnly;
-    QLineEdit *txtWindow;
+    ColourSwatch *txtWindow;
     QLineEdit *txtCode;
     ExactTextComboBox *cboCode;
     QLineEdit *txtName;

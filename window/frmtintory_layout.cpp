@@ -4,6 +4,7 @@
 #include "frmtintory.h"
 
 #include "channelscrollbar.h"
+#include "colourswatch.h"
 #include "exacttextcombobox.h"
 #include "instantbuttons.h"
 #include "panelcache.h"
@@ -117,7 +118,7 @@ void frmTintory::createControls()
     lblBlue = new QLabel(this);
     cmdMakeSafe = new InstantPushButton(this);
     chkSafeOnly = new InstantCheckBox(this);
-    txtWindow = new QLineEdit(this);
+    txtWindow = new ColourSwatch(this);
     txtWindow->setStyle(swatchStyle());
     txtCode = new QLineEdit(this);
     cboCode = new ExactTextComboBox(this);
@@ -206,6 +207,10 @@ void frmTintory::setTexts()
     lblGreen->setBuddy(hsbGreen);
     lblBlue->setBuddy(hsbBlue);
 
+    txtWindow->setToolTip(QStringLiteral("Drag the colour out, or drop one here.\n"
+                                         "Ctrl+C copies it, Ctrl+V pastes one, "
+                                         "Ctrl+P picks one from the screen;\n"
+                                         "the right button opens the menu."));
     cmdMakeSafe->setText(QStringLiteral("&Make Safe"));
     chkSafeOnly->setText(QStringLiteral("&Web Safe Only"));
     lblName->setText(QStringLiteral("Name of Color"));
