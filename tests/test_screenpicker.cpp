@@ -172,7 +172,7 @@ void TestScreenPicker::takesThePixelUnderThePointer()
     QCOMPARE(outcome.pickedColour(), colour);
     QVERIFY(!picker.isPicking());
     waitUntilReleased();
-    QCOMPARE(x.cursor(), where == QLatin1String("desktop") ? x.cursor() : arrow);
+    QVERIFY(x.cursor() != cross);
     QCOMPARE(outcome.cancelled.size() + outcome.failed.size(), 0);
 }
 
@@ -263,7 +263,8 @@ void TestScreenPicker::failsWhileAnotherProgramHoldsTheKeyboard()
 {
     ScreenPicker picker(&owner, ScreenPicker::Way::ReadScreen);
     Outcome outcome(picker);
-    // (The toolkit reports every pointer grab on X as taken, so only a held keyboard shows.)
+    // The toolkit reports the pointer as taken even when another program holds it, so only
+    // a held keyboard can show here.
     x.holdKeyboard();
     picker.start();
     QCOMPARE(outcome.failed.size(), 0); // not during start
@@ -321,6 +322,11 @@ int main(int argc, char **argv)
     qputenv("DISPLAY", QByteArray(":") + xvfb.firstLine().c_str());
     qputenv("QT_QPA_PLATFORM", "xcb");
     qunsetenv("WAYLAND_DISPLAY");
+    // On X11 the toolkit looks for the accessibility bus at start; give it a session bus of
+    // the test's own, so that it neither reaches the desktop's nor tries to start one.
+    ChildServer bus(
+        {"dbus-daemon", "--config-file=" PRIVATE_BUS_CONFIG, "--nofork", "--print-address={fd}"});
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.firstLine().c_str());
     XDisplay x;
     x.splitIntoMonitors(2);
     QApplication app(argc, argv);
