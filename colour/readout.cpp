@@ -1,36 +1,18 @@
 #include "readout.h"
 
+#include "names.h"
+#include "websafe.h"
+
 #include <algorithm>
-#include <array>
 #include <cstdio>
-#include <utility>
 
 namespace colour {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 16> namedColours{{
-    {"000000", "Black"},
-    {"000080", "Navy"},
-    {"008000", "Green"},
-    {"800000", "Maroon"},
-    {"0000FF", "Blue"},
-    {"00FF00", "Lime"},
-    {"FF0000", "Red"},
-    {"C0C0C0", "Silver"},
-    {"008080", "Teal"},
-    {"800080", "Purple"},
-    {"808000", "Olive"},
-    {"808080", "Gray"},
-    {"00FFFF", "Aqua"},
-    {"FF00FF", "Fuschia"},
-    {"FFFF00", "Yellow"},
-    {"FFFFFF", "White"},
-}};
-
 int clampComponent(std::int16_t value)
 {
-    return std::min<int>(value, 255);
+    return std::min<int>(value, componentMaximum);
 }
 
 void appendHex(std::string &out, std::int16_t value)
@@ -66,15 +48,10 @@ std::string decimalCode(std::int16_t r, std::int16_t g, std::int16_t b)
 
 std::string_view colourName(std::string_view hex)
 {
-    for (const auto &[code, name] : namedColours)
-        if (code == hex)
-            return name;
+    for (const NamedColour &named : namedColours())
+        if (named.code == hex)
+            return named.name;
     return " ";
-}
-
-bool isWebSafe(std::int16_t r, std::int16_t g, std::int16_t b)
-{
-    return r % 51 == 0 && g % 51 == 0 && b % 51 == 0;
 }
 
 Readout readout(std::int16_t r, std::int16_t g, std::int16_t b, std::string_view format)

@@ -6,11 +6,15 @@
 
 namespace colour {
 
+// The highest value of a colour component.
+inline constexpr std::int16_t componentMaximum = 255;
+
 struct Rgb
 {
     int red = 0;
     int green = 0;
     int blue = 0;
+    bool operator==(const Rgb &) const = default;
 };
 
 // Everything the window shows for one colour.
@@ -26,14 +30,16 @@ struct Readout
 // one or two of them can briefly reach 255 x 51, and the readout accepts that too.
 Readout readout(std::int16_t r, std::int16_t g, std::int16_t b, std::string_view format);
 
-// Uppercase hex without leading zeros, padded to two digits below 16; red first.
+// Uppercase hex, red first: two digits for each value from 0 to 255, and three or four,
+// unpadded, for the transient values above (255 x 51 gives 32CD).
 std::string hexCode(std::int16_t r, std::int16_t g, std::int16_t b);
 // " r, g, b": each number carries the space of its (absent) sign.
 std::string decimalCode(std::int16_t r, std::int16_t g, std::int16_t b);
 // The name of one of the sixteen named colours, looked up by hex code, or " ".
 std::string_view colourName(std::string_view hex);
-bool isWebSafe(std::int16_t r, std::int16_t g, std::int16_t b);
 
+// The two entries of the format list; only the decimal one changes what the code shows.
+inline constexpr std::string_view hexadecimalFormat = "Hexadecimal";
 inline constexpr std::string_view decimalFormat = "Decimal RGB";
 
 } // namespace colour

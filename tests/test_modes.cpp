@@ -16,11 +16,11 @@ private slots:
     void troughClicksMoveOneLevelInWebSafeMode();
 
 private:
-    static void toggle(Window &w, const QString &how);
+    static void toggle(Window &w, Window::Press how = Window::Press::Click);
     static void checkModeRows(Window &w);
 };
 
-void TestModes::toggle(Window &w, const QString &how)
+void TestModes::toggle(Window &w, Window::Press how)
 {
     Window::press(w.get<QCheckBox>("chkSafeOnly"), how);
 }
@@ -29,8 +29,7 @@ void TestModes::checkModeRows(Window &w)
 {
     const bool on = w.get<QCheckBox>("chkSafeOnly")->isChecked();
     QCOMPARE(w.form.factor(), on ? 51 : 1);
-    for (const char *name : {"hsbRed", "hsbGreen", "hsbBlue"}) {
-        QScrollBar *bar = w.bar(name);
+    for (QScrollBar *bar : w.bars()) {
         QCOMPARE(bar->maximum(), on ? 5 : 255);
         QCOMPARE(bar->pageStep(), on ? 1 : 51);
         QCOMPARE(bar->minimum(), 0);
@@ -40,15 +39,13 @@ void TestModes::checkModeRows(Window &w)
 
 void TestModes::togglesKeepTheModeRowsInStep_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("mouse") << "mouse";
-    QTest::newRow("Space") << "Space";
-    QTest::newRow("Alt+W") << "access key";
+    using Press = Window::Press;
+    Window::addPressRows({Press::Click, Press::Space, Press::AccessKey});
 }
 
 void TestModes::togglesKeepTheModeRowsInStep()
 {
-    QFETCH(QString, how);
+    QFETCH(Window::Press, how);
     Window w;
     w.setPositions(255, 128, 25);
     toggle(w, how);
@@ -82,10 +79,10 @@ void TestModes::switchingOnAndOffKeepsLevels()
 {
     Window w;
     w.setPositions(30, 0, 0);
-    toggle(w, QStringLiteral("mouse"));
+    toggle(w);
     QCOMPARE(w.positions(), (QList<int>{1, 0, 0}));
     QCOMPARE(w.text("txtCode"), QStringLiteral("330000"));
-    toggle(w, QStringLiteral("mouse"));
+    toggle(w);
     QCOMPARE(w.positions(), (QList<int>{51, 0, 0}));
     QCOMPARE(w.text("txtCode"), QStringLiteral("330000"));
 }
@@ -99,13 +96,13 @@ void TestModes::switchingOnShowsOnlyFinishedOrHalfwayColours()
     QStringList codes;
     QObject::connect(w.box("txtCode"), &QLineEdit::textChanged, [&](const QString &code) {
         codes << code;
-        for (const char *name : {"hsbRed", "hsbGreen", "hsbBlue"})
-            QVERIFY(w.bar(name)->value() <= w.bar(name)->maximum());
+        for (QScrollBar *bar : w.bars())
+            QVERIFY(bar->value() <= bar->maximum());
     });
-    toggle(w, QStringLiteral("mouse"));
+    toggle(w);
     QCOMPARE(codes, (QStringList{"FF32CD32CD", "FFFF32CD", "FFFFFF"}));
     codes.clear();
-    toggle(w, QStringLiteral("mouse"));
+    toggle(w);
     QCOMPARE(codes, (QStringList{"FF0505", "FFFF05", "FFFFFF"}));
 }
 
@@ -113,7 +110,7 @@ void TestModes::switchingOnAtBlackRunsNoReadout()
 {
     Window w;
     w.markReadout();
-    toggle(w, QStringLiteral("mouse"));
+    toggle(w);
     QVERIFY(!w.readoutRan());
     QCOMPARE(w.swatch(), QColor(Qt::black));
     checkModeRows(w);
@@ -121,16 +118,13 @@ void TestModes::switchingOnAtBlackRunsNoReadout()
 
 void TestModes::makeSafeSnapsToTheNearestMultiple_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("mouse") << "mouse";
-    QTest::newRow("Alt+M") << "access key";
-    QTest::newRow("Space") << "Space";
-    QTest::newRow("Enter") << "Enter";
+    using Press = Window::Press;
+    Window::addPressRows({Press::Click, Press::AccessKey, Press::Space, Press::Enter});
 }
 
 void TestModes::makeSafeSnapsToTheNearestMultiple()
 {
-    QFETCH(QString, how);
+    QFETCH(Window::Press, how);
     Window w;
     w.setPositions(25, 26, 255);
     Window::press(w.get<QPushButton>("cmdMakeSafe"), how);
@@ -142,7 +136,7 @@ void TestModes::makeSafeSnapsToTheNearestMultiple()
 
     // Switching on from the same colour gives the same levels.
     w.setPositions(25, 26, 255);
-    toggle(w, QStringLiteral("mouse"));
+    toggle(w);
     QCOMPARE(w.positions(), (QList<int>{0, 1, 5}));
 }
 
@@ -155,7 +149,7 @@ void TestModes::makeSafeLeavesSafeColoursAlone()
     QCOMPARE(w.positions(), (QList<int>{51, 204, 0}));
     QVERIFY(!w.readoutRan());
 
-    toggle(w, QStringLiteral("mouse"));
+    toggle(w);
     w.markReadout();
     QTest::mouseClick(w.get<QPushButton>("cmdMakeSafe"), Qt::LeftButton);
     QCOMPARE(w.positions(), (QList<int>{1, 4, 0}));
@@ -167,13 +161,13 @@ void TestModes::troughClicksMoveOneLevelInWebSafeMode()
 {
     Window w;
     QScrollBar *green = w.bar("hsbGreen");
-    toggle(w, QStringLiteral("mouse"));
+    toggle(w);
     Window::clickPart(green, QStyle::SC_ScrollBarAddPage);
     QCOMPARE(green->value(), 1);
     QCOMPARE(w.text("txtCode"), QStringLiteral("003300"));
     Window::clickPart(green, QStyle::SC_ScrollBarAddPage);
     QCOMPARE(w.text("txtCode"), QStringLiteral("006600"));
-    toggle(w, QStringLiteral("mouse"));
+    toggle(w);
     QCOMPARE(green->value(), 102);
     Window::clickPart(green, QStyle::SC_ScrollBarAddPage);
     QCOMPARE(green->value(), 153);

@@ -29,7 +29,6 @@
 
 namespace {
 
-const std::array<const char *, 3> barNames{"hsbRed", "hsbGreen", "hsbBlue"};
 const std::array<const char *, 4> textBoxNames{"txtWindow", "txtCode", "txtName", "txtWebSafe"};
 
 // What the storm is doing, kept where a crash can still print it.
@@ -171,7 +170,7 @@ private:
     {
         return list[pickBelow(static_cast<int>(std::size(list)))];
     }
-    QScrollBar *randomBar() { return w.bar(pickFrom(barNames)); }
+    QScrollBar *randomBar() { return w.bar(pickFrom(Window::channelNames)); }
     QPoint randomPointIn(QWidget *control)
     {
         return {pickBelow(control->width()), pickBelow(control->height())};
@@ -571,7 +570,7 @@ private:
     int barIndex(QScrollBar *bar) const
     {
         for (int index = 0; index < 3; ++index) {
-            if (bar->objectName() == QLatin1String(barNames[index]))
+            if (bar->objectName() == QLatin1String(Window::channelNames[index]))
                 return index;
         }
         return -1;
@@ -581,7 +580,7 @@ private:
     {
         Inputs now;
         for (int index = 0; index < 3; ++index)
-            now.positions[index] = w.bar(barNames[index])->sliderPosition();
+            now.positions[index] = w.bar(Window::channelNames[index])->sliderPosition();
         now.factor = w.form.factor();
         now.format = w.format()->currentText();
         return now;
@@ -604,7 +603,7 @@ private:
             return QStringLiteral("Factor is %1 with the check box %2")
                 .arg(w.form.factor())
                 .arg(checkBox()->isChecked() ? "checked" : "clear");
-        for (const char *name : barNames) {
+        for (const char *name : Window::channelNames) {
             QScrollBar *bar = w.bar(name);
             if (bar->minimum() != 0 || bar->maximum() != mode.maximum ||
                 bar->pageStep() != mode.largeChange || bar->singleStep() != 1)

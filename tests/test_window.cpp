@@ -6,34 +6,6 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 
-namespace {
-
-// A desktop style of the kinds that jump to the clicked spot of a trough and paint text
-// boxes from their theme, whatever colour the palette asks for.
-class ThemedStyle : public QProxyStyle
-{
-public:
-    ThemedStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_ScrollBar_LeftClickAbsolutePosition ||
-            hint == SH_ScrollBar_MiddleClickAbsolutePosition)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                       const QWidget *widget) const override
-    {
-        if (element == PE_PanelLineEdit)
-            painter->fillRect(option->rect, QColor(250, 240, 230));
-        else
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-};
-
-} // namespace
-
 class TestWindow : public QObject
 {
     Q_OBJECT
@@ -58,7 +30,7 @@ private slots:
     void tabVisitsControlsInOrder();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
-    void grabForALook();
+    void closingTheWindowEndsTheProgram();
 };
 
 void TestWindow::startsAsBlackInFullRange()
@@ -69,8 +41,7 @@ void TestWindow::startsAsBlackInFullRange()
     QCOMPARE(w.form.size(), QSize(375, 311));
     QCOMPARE(w.form.factor(), 1);
     QVERIFY(!w.form.buttonDown());
-    for (const char *name : {"hsbRed", "hsbGreen", "hsbBlue"}) {
-        QScrollBar *bar = w.bar(name);
+    for (QScrollBar *bar : w.bars()) {
         QCOMPARE(bar->value(), 0);
         QCOMPARE(bar->minimum(), 0);
         QCOMPARE(bar->maximum(), 255);
@@ -267,22 +238,29 @@ void TestWindow::keysMoveTowardsZeroOrTheMaximum()
 void TestWindow::troughClicksPageInEveryStyle_data()
 {
     QTest::addColumn<QString>("style");
-    for (const QString &style : QStyleFactory::keys())
+    // "Themed" is a plug-in built beside this test: a style that jumps to the clicked spot
+    // of a trough and paints text boxes from its theme.
+    QStringList styles = QStyleFactory::keys();
+    if (!styles.contains(QLatin1String("Themed")))
+        styles << QStringLiteral("Themed");
+    for (const QString &style : styles)
         QTest::newRow(qPrintable(style)) << style;
-    QTest::newRow("a themed style") << "themed";
 }
 
 void TestWindow::troughClicksPageInEveryStyle()
 {
     QFETCH(QString, style);
     const QString beforeName = QApplication::style()->name();
-    if (style == QLatin1String("themed"))
-        QApplication::setStyle(new ThemedStyle);
-    else
-        QApplication::setStyle(style);
+    QVERIFY2(QApplication::setStyle(style), qPrintable(style + " cannot be made"));
     {
         Window w;
         QScrollBar *green = w.bar("hsbGreen");
+        // The bars stand on a style of the very kind the application has.
+        const auto *onTop = qobject_cast<const QProxyStyle *>(green->style());
+        QVERIFY(onTop);
+        QCOMPARE(onTop->baseStyle()->name(), style.toLower());
+        QCOMPARE(onTop->baseStyle()->metaObject()->className(),
+                 QApplication::style()->metaObject()->className());
         QList<int> stops;
         for (int click = 0; click < 6; ++click) {
             Window::clickPart(green, QStyle::SC_ScrollBarAddPage);
@@ -473,36 +451,24 @@ void TestWindow::tabVisitsControlsInOrder()
 
 void TestWindow::exitEndsTheProgram_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("click") << "mouse";
-    QTest::newRow("Alt+X") << "access key";
-    QTest::newRow("Space on the focused button") << "Space";
-    QTest::newRow("Enter on the focused button") << "Enter";
-    QTest::newRow("closing the window") << "close";
+    using Press = Window::Press;
+    Window::addPressRows({Press::Click, Press::AccessKey, Press::Space, Press::Enter});
 }
 
 void TestWindow::exitEndsTheProgram()
 {
-    QFETCH(QString, how);
+    QFETCH(Window::Press, how);
     Window w;
-    if (how == QLatin1String("close"))
-        w.form.close();
-    else
-        Window::press(w.get<QPushButton>("cmdExit"), how);
+    Window::press(w.get<QPushButton>("cmdExit"), how);
     // At once: no delay for an animation, no confirmation.
     QCOMPARE(w.ends, 1);
 }
 
-void TestWindow::grabForALook()
+void TestWindow::closingTheWindowEndsTheProgram()
 {
     Window w;
-    w.setPositions(255, 0, 255);
-    // This test also runs at a scale factor of 2; each scale gets its own picture.
-    const QString name = w.form.devicePixelRatioF() == 2.0 ? QStringLiteral("window@2x.png")
-                                                           : QStringLiteral("window.png");
-    const QString path = QDir::current().filePath(name);
-    QVERIFY(w.form.grab().save(path));
-    qInfo("window grabbed to %s", qPrintable(path));
+    w.form.close();
+    QCOMPARE(w.ends, 1);
 }
 
 QTEST_MAIN(TestWindow)

@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <array>
+#include <initializer_list>
 
 class Window
 {
@@ -21,6 +23,10 @@ public:
     {
         form.setEndAction([this] { ++ends; });
         form.show();
+        // On a real display the window can take the focus only once it is mapped.
+        if (!QTest::qWaitForWindowExposed(&form))
+            qWarning("the window was not shown");
+        form.activateWindow();
         QApplication::setActiveWindow(&form);
         if (!QTest::qWaitForWindowActive(&form))
             qWarning("the window did not become active");
@@ -46,10 +52,22 @@ public:
         return image.pixelColor(image.width() / 2, image.height() - 8);
     }
 
+    // The three channels' scroll bars, red first.
+    static constexpr std::array<const char *, 3> channelNames{"hsbRed", "hsbGreen", "hsbBlue"};
+    QList<QScrollBar *> bars()
+    {
+        QList<QScrollBar *> channels;
+        for (const char *name : channelNames)
+            channels << bar(name);
+        return channels;
+    }
     // The three positions, red first.
     QList<int> positions()
     {
-        return {bar("hsbRed")->value(), bar("hsbGreen")->value(), bar("hsbBlue")->value()};
+        QList<int> values;
+        for (QScrollBar *channel : bars())
+            values << channel->value();
+        return values;
     }
     void setPositions(int red, int green, int blue)
     {
@@ -58,19 +76,53 @@ public:
         bar("hsbBlue")->setValue(blue);
     }
 
-    // Presses a button as a user does: "mouse", "access key" (Alt and the underlined
-    // letter), or "Space" or "Enter" with the focus on it.
-    static void press(QAbstractButton *button, const QString &how)
+    // The ways a user presses a button: a click, Alt and the underlined letter, or Space or
+    // Enter with the focus on it.
+    enum class Press
     {
-        if (how == QLatin1String("mouse")) {
+        Click,
+        AccessKey,
+        Space,
+        Enter
+    };
+    static void press(QAbstractButton *button, Press how)
+    {
+        switch (how) {
+        case Press::Click:
             QTest::mouseClick(button, Qt::LeftButton);
-        } else if (how == QLatin1String("access key")) {
+            return;
+        case Press::AccessKey: {
             const QKeyCombination key = QKeySequence::mnemonic(button->text())[0];
             QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
-        } else {
-            button->setFocus();
-            QTest::keyClick(button, how == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return);
+            return;
         }
+        case Press::Space:
+        case Press::Enter:
+            button->setFocus();
+            QTest::keyClick(button, how == Press::Space ? Qt::Key_Space : Qt::Key_Return);
+            return;
+        }
+    }
+    // A data column "how" with a row for each of the given ways of pressing.
+    static void addPressRows(std::initializer_list<Press> ways)
+    {
+        QTest::addColumn<Press>("how");
+        for (const Press how : ways)
+            QTest::newRow(pressName(how)) << how;
+    }
+    static const char *pressName(Press how)
+    {
+        switch (how) {
+        case Press::Click:
+            return "click";
+        case Press::AccessKey:
+            return "access key";
+        case Press::Space:
+            return "Space on the focused button";
+        case Press::Enter:
+            return "Enter on the focused button";
+        }
+        return "";
     }
 
     // Text typed into the code box stays until the readout next runs, so it shows whether

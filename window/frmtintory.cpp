@@ -1,11 +1,11 @@
 #include "frmtintory.h"
 
-#include "buttons.h"
-#include "combobox.h"
+#include "channelscrollbar.h"
+#include "exacttextcombobox.h"
 #include "holdclock.h"
+#include "instantbuttons.h"
 #include "picturebutton.h"
 #include "readout.h"
-#include "scrollbar.h"
 #include "websafe.h"
 
 #include <QCloseEvent>
@@ -23,9 +23,14 @@ void endAtOnce()
     std::_Exit(0);
 }
 
-std::int16_t effective(const ScrollBar *bar, std::int16_t factor)
+std::int16_t effective(const ChannelScrollBar *bar, std::int16_t factor)
 {
-    return static_cast<std::int16_t>(bar->position() * factor);
+    return static_cast<std::int16_t>(bar->thumbPosition() * factor);
+}
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void setTextIfChanged(QLineEdit *box, const std::string &text)
@@ -45,9 +50,10 @@ frmTintory::frmTintory(QWidget *parent)
     placeControls();
     setTexts();
     setColoursAndFonts();
-    setTabOrder();
+    setTabCycle();
     setAccessibleNames();
     connectHandlers();
+    connectColourWays();
     Form_Load();
 }
 
@@ -55,14 +61,14 @@ frmTintory::~frmTintory() = default;
 
 void frmTintory::connectHandlers()
 {
-    connect(hsbRed, &ScrollBar::Change, this, &frmTintory::hsbRed_Change);
-    connect(hsbRed, &ScrollBar::Scroll, this, &frmTintory::hsbRed_Scroll);
-    connect(hsbGreen, &ScrollBar::Change, this, &frmTintory::hsbGreen_Change);
-    connect(hsbGreen, &ScrollBar::Scroll, this, &frmTintory::hsbGreen_Scroll);
-    connect(hsbBlue, &ScrollBar::Change, this, &frmTintory::hsbBlue_Change);
-    connect(hsbBlue, &ScrollBar::Scroll, this, &frmTintory::hsbBlue_Scroll);
-    connect(cboCode, &ComboBox::Change, this, &frmTintory::cboCode_Change);
-    connect(cboCode, &ComboBox::Click, this, &frmTintory::cboCode_Click);
+    connect(hsbRed, &ChannelScrollBar::Change, this, &frmTintory::hsbRed_Change);
+    connect(hsbRed, &ChannelScrollBar::Scroll, this, &frmTintory::hsbRed_Scroll);
+    connect(hsbGreen, &ChannelScrollBar::Change, this, &frmTintory::hsbGreen_Change);
+    connect(hsbGreen, &ChannelScrollBar::Scroll, this, &frmTintory::hsbGreen_Scroll);
+    connect(hsbBlue, &ChannelScrollBar::Change, this, &frmTintory::hsbBlue_Change);
+    connect(hsbBlue, &ChannelScrollBar::Scroll, this, &frmTintory::hsbBlue_Scroll);
+    connect(cboCode, &ExactTextComboBox::Change, this, &frmTintory::cboCode_Change);
+    connect(cboCode, &ExactTextComboBox::Click, this, &frmTintory::cboCode_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmTintory::cmdExit_Click);
     connect(chkSafeOnly, &QCheckBox::clicked, this, &frmTintory::chkSafeOnly_Click);
     connect(cmdMakeSafe, &QPushButton::clicked, this, &frmTintory::cmdMakeSafe_Click);
@@ -74,13 +80,14 @@ void frmTintory::connectHandlers()
 
 void frmTintory::Form_Load()
 {
-    cboCode->addItem(QStringLiteral("Hexadecimal"));
-    cboCode->addItem(QStringLiteral("Decimal RGB"));
-    Factor = 1;
+    const QString hexadecimal = toQString(colour::hexadecimalFormat);
+    cboCode->addItem(hexadecimal);
+    cboCode->addItem(toQString(colour::decimalFormat));
+    Factor = colour::fullRange.factor;
     // Adding the first entry selects it; the window starts with no entry selected and the
     // format box showing its own initial text.
     cboCode->setCurrentIndex(-1);
-    cboCode->setEditText(QStringLiteral("Hexadecimal"));
+    cboCode->setEditText(hexadecimal);
 }
 
 void frmTintory::ShowColor()
@@ -88,7 +95,11 @@ void frmTintory::ShowColor()
     const std::int16_t r = effective(hsbRed, Factor);
     const std::int16_t g = effective(hsbGreen, Factor);
     const std::int16_t b = effective(hsbBlue, Factor);
-    const colour::Readout shown = colour::readout(r, g, b, cboCode->currentText().toStdString());
+    showReadout(colour::readout(r, g, b, cboCode->currentText().toStdString()));
+}
+
+void frmTintory::showReadout(const colour::Readout &shown)
+{
     setSwatch(shown.swatch.red, shown.swatch.green, shown.swatch.blue);
     setTextIfChanged(txtWebSafe, shown.webSafe);
     setTextIfChanged(txtCode, shown.code);
@@ -142,17 +153,21 @@ void frmTintory::chkSafeOnly_Click()
     // maximum: positions shrink before the maximum does, and grow only after it has.
     Factor = mode.factor;
     if (webSafeOnly) {
-        for (ScrollBar *bar : channels())
-            bar->setPosition(colour::nearestLevel(static_cast<std::int16_t>(bar->position())));
-        for (ScrollBar *bar : channels())
-            bar->setMaximum(mode.maximum);
+        for (ChannelScrollBar *bar : channels())
+            bar->setValue(colour::nearestLevel(static_cast<std::int16_t>(bar->thumbPosition())));
+        applyRangeLimits(mode);
     } else {
-        for (ScrollBar *bar : channels())
-            bar->setMaximum(mode.maximum);
-        for (ScrollBar *bar : channels())
-            bar->setPosition(bar->position() * colour::unitsPerLevel);
+        applyRangeLimits(mode);
+        for (ChannelScrollBar *bar : channels())
+            bar->setValue(bar->thumbPosition() * colour::unitsPerLevel);
     }
-    for (ScrollBar *bar : channels())
+}
+
+void frmTintory::applyRangeLimits(const colour::RangeMode &mode)
+{
+    for (ChannelScrollBar *bar : channels())
+        bar->setMaximum(mode.maximum);
+    for (ChannelScrollBar *bar : channels())
         bar->setPageStep(mode.largeChange);
 }
 
@@ -161,11 +176,11 @@ void frmTintory::cmdMakeSafe_Click()
     // In web-safe mode every reachable colour is web-safe already.
     if (chkSafeOnly->isChecked())
         return;
-    for (ScrollBar *bar : channels())
-        bar->setPosition(colour::snapToWebSafe(static_cast<std::int16_t>(bar->position())));
+    for (ChannelScrollBar *bar : channels())
+        bar->setValue(colour::snapToWebSafe(static_cast<std::int16_t>(bar->thumbPosition())));
 }
 
-std::array<ScrollBar *, 3> frmTintory::channels() const
+std::array<ChannelScrollBar *, 3> frmTintory::channels() const
 {
     return {hsbRed, hsbGreen, hsbBlue};
 }

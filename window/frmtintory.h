@@ -5,15 +5,24 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
-class CheckBox;
-class ComboBox;
+class InstantCheckBox;
+class ExactTextComboBox;
 class HoldClock;
 class PictureButton;
-class PushButton;
+class InstantPushButton;
 class QLabel;
 class QLineEdit;
-class ScrollBar;
+class ChannelScrollBar;
+class ColourSwatch;
+class QMimeData;
+class ScreenPicker;
+namespace colour {
+struct RangeMode;
+struct Readout;
+struct Rgb;
+} // namespace colour
 
 // The colour mixer's one window. The colour lives in the three scroll bars' positions;
 // the window itself keeps only the units per position and whether a picture button is held.
@@ -34,15 +43,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
     void placeControls();
     void setTexts();
     void setColoursAndFonts();
-    void setTabOrder();
+    void setTabCycle();
     void setAccessibleNames();
     void connectHandlers();
+    void connectColourWays();
 
     void Form_Load();
     void ShowColor();
@@ -68,34 +79,52 @@ private:
     bool brightenOnce();
     bool darkenOnce();
 
+    void showReadout(const colour::Readout &shown);
     void setSwatch(int red, int green, int blue);
+
+    // Colours in and out.
+    colour::Rgb shownColour() const;
+    // The one way in: sets the three scroll bars, red first, as a user's movement does.
+    void takeColour(const colour::Rgb &taken);
+    QMimeData *colourData(const std::string &text) const;
+    void copyColourAs(const std::string &text);
+    void copyColour();
+    void pasteColour();
+    void dropColour(const QMimeData *data);
+    void showSwatchMenu(const QPoint &at);
+    void pickColour();
+    void putSwatchBack();
+    void tellUser(const QString &message);
+    // Sets the maximum and the large change of the three bars, red first.
+    void applyRangeLimits(const colour::RangeMode &mode);
     // The three channels' scroll bars, red first: the order every operation visits them in.
-    std::array<ScrollBar *, 3> channels() const;
+    std::array<ChannelScrollBar *, 3> channels() const;
 
     std::int16_t Factor = 0;
     bool ButtonDown = false;
     std::function<void()> endProgram;
     std::unique_ptr<HoldClock> steadyClock;
     HoldClock *holdClock;
+    ScreenPicker *picker = nullptr;
 
     PictureButton *cmdUp;
     QLabel *Image1;
     PictureButton *cmdDown;
-    ScrollBar *hsbRed;
-    ScrollBar *hsbGreen;
-    ScrollBar *hsbBlue;
+    ChannelScrollBar *hsbRed;
+    ChannelScrollBar *hsbGreen;
+    ChannelScrollBar *hsbBlue;
     QLabel *lblRed;
     QLabel *lblGreen;
     QLabel *lblBlue;
-    PushButton *cmdMakeSafe;
-    CheckBox *chkSafeOnly;
-    QLineEdit *txtWindow;
+    InstantPushButton *cmdMakeSafe;
+    InstantCheckBox *chkSafeOnly;
+    ColourSwatch *txtWindow;
     QLineEdit *txtCode;
-    ComboBox *cboCode;
+    ExactTextComboBox *cboCode;
     QLineEdit *txtName;
     QLabel *lblName;
     QLineEdit *txtWebSafe;
     QLabel *lblWebSafe;
-    PushButton *cmdExit;
+    InstantPushButton *cmdExit;
     QLabel *lblAuthor;
 };

@@ -5,8 +5,8 @@
 
 #include "frmtintory.h"
 
+#include "channelscrollbar.h"
 #include "holdclock.h"
-#include "scrollbar.h"
 #include "websafe.h"
 
 void frmTintory::cmdUp_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
@@ -53,9 +53,9 @@ void frmTintory::repeatWhileHeld(bool (frmTintory::*step)())
 bool frmTintory::brightenOnce()
 {
     bool moved = false;
-    for (ScrollBar *bar : channels()) {
-        if (colour::canBrighten(static_cast<std::int16_t>(bar->position()), Factor)) {
-            bar->setPosition(bar->position() + 1);
+    for (ChannelScrollBar *bar : channels()) {
+        if (colour::canBrighten(static_cast<std::int16_t>(bar->thumbPosition()), Factor)) {
+            bar->setValue(bar->thumbPosition() + 1);
             moved = true;
         }
     }
@@ -65,9 +65,9 @@ bool frmTintory::brightenOnce()
 bool frmTintory::darkenOnce()
 {
     bool moved = false;
-    for (ScrollBar *bar : channels()) {
-        if (colour::canDarken(static_cast<std::int16_t>(bar->position()))) {
-            bar->setPosition(bar->position() - 1);
+    for (ChannelScrollBar *bar : channels()) {
+        if (colour::canDarken(static_cast<std::int16_t>(bar->thumbPosition()))) {
+            bar->setValue(bar->thumbPosition() - 1);
             moved = true;
         }
     }

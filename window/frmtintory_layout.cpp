@@ -3,11 +3,14 @@
 
 #include "frmtintory.h"
 
-#include "buttons.h"
-#include "combobox.h"
+#include "channelscrollbar.h"
+#include "colourswatch.h"
+#include "exacttextcombobox.h"
+#include "instantbuttons.h"
 #include "panelcache.h"
 #include "picturebutton.h"
-#include "scrollbar.h"
+#include "readout.h"
+#include "websafe.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -17,6 +20,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyleFactory>
 #include <initializer_list>
 
@@ -86,7 +90,11 @@ QAccessibleInterface *accessibleWindow(const QString &className, QObject *object
 // keeps a style of its own that paints its background in the palette's colour.
 QStyle *swatchStyle()
 {
-    static QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"));
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = QStyleFactory::create(QStringLiteral("Fusion"));
+        style->setParent(qApp);
+    }
     return style;
 }
 
@@ -102,23 +110,23 @@ void frmTintory::createControls()
     cmdUp = new PictureButton(this);
     Image1 = new QLabel(this);
     cmdDown = new PictureButton(this);
-    hsbRed = new ScrollBar(this);
-    hsbGreen = new ScrollBar(this);
-    hsbBlue = new ScrollBar(this);
+    hsbRed = new ChannelScrollBar(this);
+    hsbGreen = new ChannelScrollBar(this);
+    hsbBlue = new ChannelScrollBar(this);
     lblRed = new QLabel(this);
     lblGreen = new QLabel(this);
     lblBlue = new QLabel(this);
-    cmdMakeSafe = new PushButton(this);
-    chkSafeOnly = new CheckBox(this);
-    txtWindow = new QLineEdit(this);
+    cmdMakeSafe = new InstantPushButton(this);
+    chkSafeOnly = new InstantCheckBox(this);
+    txtWindow = new ColourSwatch(this);
     txtWindow->setStyle(swatchStyle());
     txtCode = new QLineEdit(this);
-    cboCode = new ComboBox(this);
+    cboCode = new ExactTextComboBox(this);
     txtName = new QLineEdit(this);
     lblName = new QLabel(this);
     txtWebSafe = new QLineEdit(this);
     lblWebSafe = new QLabel(this);
-    cmdExit = new PushButton(this);
+    cmdExit = new InstantPushButton(this);
     lblAuthor = new QLabel(this);
     for (QLineEdit *readout : {txtCode, txtName, txtWebSafe})
         readout->setStyle(cachedPanelStyle());
@@ -190,11 +198,7 @@ void frmTintory::setTexts()
     Image1->setPixmap(picture(QStringLiteral("sun")).pixmap(QSize(20, 20), devicePixelRatioF()));
     Image1->setAlignment(Qt::AlignCenter);
 
-    for (ScrollBar *bar : {hsbRed, hsbGreen, hsbBlue}) {
-        bar->setRange(0, 255);
-        bar->setPageStep(51);
-        bar->setPosition(0);
-    }
+    applyRangeLimits(colour::fullRange);
     lblRed->setText(QStringLiteral("&Red"));
     lblGreen->setText(QStringLiteral("&Green"));
     lblBlue->setText(QStringLiteral("&Blue"));
@@ -203,17 +207,20 @@ void frmTintory::setTexts()
     lblGreen->setBuddy(hsbGreen);
     lblBlue->setBuddy(hsbBlue);
 
+    txtWindow->setToolTip(QStringLiteral("Drag the colour out, or drop one here.\n"
+                                         "Ctrl+C copies it, Ctrl+V pastes one, "
+                                         "Ctrl+P picks one from the screen;\n"
+                                         "the right button opens the menu."));
     cmdMakeSafe->setText(QStringLiteral("&Make Safe"));
     chkSafeOnly->setText(QStringLiteral("&Web Safe Only"));
-    txtCode->setText(QStringLiteral("000000"));
-    txtName->setText(QStringLiteral("Black"));
     lblName->setText(QStringLiteral("Name of Color"));
-    txtWebSafe->setText(QStringLiteral("Web Safe"));
     lblWebSafe->setText(QStringLiteral("Web Safe?"));
     cmdExit->setText(QStringLiteral("E&xit"));
     lblAuthor->setText(QStringLiteral("Tintory colour mixer"));
     lblAuthor->setWordWrap(true);
     lblAuthor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The window starts at black in full range, and shows what the readout shows for it.
+    showReadout(colour::readout(0, 0, 0, colour::hexadecimalFormat));
 }
 
 void frmTintory::setColoursAndFonts()
@@ -225,7 +232,6 @@ void frmTintory::setColoursAndFonts()
     const QColor menuBar = QApplication::palette("QMenuBar").color(QPalette::Window);
     setPaletteColour(cboCode, QPalette::Base, menuBar);
     setPaletteColour(cboCode, QPalette::Button, menuBar);
-    setSwatch(0, 0, 0);
 }
 
 void frmTintory::setSwatch(int red, int green, int blue)
@@ -235,7 +241,7 @@ void frmTintory::setSwatch(int red, int green, int blue)
         setPaletteColour(txtWindow, QPalette::Base, colour);
 }
 
-void frmTintory::setTabOrder()
+void frmTintory::setTabCycle()
 {
     const std::initializer_list<QWidget *> order{
         hsbRed,     hsbGreen,    hsbBlue,     txtWindow, txtCode, txtName, cmdExit,

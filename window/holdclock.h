@@ -8,7 +8,8 @@ class HoldClock
 {
 public:
     virtual ~HoldClock() = default;
-    // Seconds from an arbitrary start; never goes back, not even at midnight.
+    // Seconds from an arbitrary start, from a monotonic clock: changes of the wall clock
+    // never move it.
     virtual double now() = 0;
     // Runs pending events without waiting.
     virtual void processEvents() = 0;

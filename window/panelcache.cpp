@@ -1,5 +1,7 @@
 #include "panelcache.h"
 
+#include "styleproxy.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -11,6 +13,7 @@ namespace {
 class CachedPanelStyle : public QProxyStyle
 {
 public:
+    using QProxyStyle::QProxyStyle;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
@@ -55,7 +58,5 @@ private:
 
 QStyle *cachedPanelStyle()
 {
-    // One instance serves every box; a proxy without a base follows the application style.
-    static CachedPanelStyle *style = new CachedPanelStyle;
-    return style;
+    return proxyOverApplicationStyle<CachedPanelStyle>();
 }

@@ -1,4 +1,6 @@
-#include "scrollbar.h"
+#include "channelscrollbar.h"
+
+#include "styleproxy.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -13,6 +15,7 @@ namespace {
 class TroughPagingStyle : public QProxyStyle
 {
 public:
+    using QProxyStyle::QProxyStyle;
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
     {
@@ -28,29 +31,22 @@ public:
     }
 };
 
-QStyle *troughPagingStyle()
-{
-    // One instance serves every bar; a proxy without a base follows the application style.
-    static TroughPagingStyle *style = new TroughPagingStyle;
-    return style;
-}
-
 } // namespace
 
-ScrollBar::ScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
+ChannelScrollBar::ChannelScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
 {
-    setStyle(troughPagingStyle());
+    setStyle(proxyOverApplicationStyle<TroughPagingStyle>());
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
     setSingleStep(1);
     // The value follows the thumb only when it is let go: dragging raises Scroll,
     // letting go raises Change once more.
     setTracking(false);
-    connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::Change);
-    connect(this, &QAbstractSlider::sliderMoved, this, &ScrollBar::Scroll);
+    connect(this, &QAbstractSlider::valueChanged, this, &ChannelScrollBar::Change);
+    connect(this, &QAbstractSlider::sliderMoved, this, &ChannelScrollBar::Scroll);
 }
 
-void ScrollBar::keyPressEvent(QKeyEvent *event)
+void ChannelScrollBar::keyPressEvent(QKeyEvent *event)
 {
     // The toolkit's scroll bar swaps Left and Right (it inverts its keys for vertical bars
     // and applies that to horizontal ones too). Left and Up go towards 0, Right and Down
@@ -90,7 +86,7 @@ void ScrollBar::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-void ScrollBar::paintEvent(QPaintEvent *event)
+void ChannelScrollBar::paintEvent(QPaintEvent *event)
 {
     QScrollBar::paintEvent(event);
     if (!hasFocus())

@@ -1,4 +1,4 @@
-#include "buttons.h"
+#include "instantbuttons.h"
 
 #include <QKeyEvent>
 #include <QShortcutEvent>
@@ -14,7 +14,7 @@ bool isAccessKey(QAbstractButton *button, QEvent *event)
 
 } // namespace
 
-bool PushButton::event(QEvent *event)
+bool InstantPushButton::event(QEvent *event)
 {
     if (isAccessKey(this, event)) {
         click();
@@ -23,7 +23,7 @@ bool PushButton::event(QEvent *event)
     return QPushButton::event(event);
 }
 
-void PushButton::keyPressEvent(QKeyEvent *event)
+void InstantPushButton::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && !event->isAutoRepeat() &&
@@ -34,7 +34,7 @@ void PushButton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
-bool CheckBox::event(QEvent *event)
+bool InstantCheckBox::event(QEvent *event)
 {
     if (isAccessKey(this, event)) {
         click();

@@ -1,18 +1,18 @@
-#include "combobox.h"
+#include "exacttextcombobox.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
 
-ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
+ExactTextComboBox::ExactTextComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
-    connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::Change);
-    connect(this, &QComboBox::activated, this, &ComboBox::Click);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &ExactTextComboBox::Change);
+    connect(this, &QComboBox::activated, this, &ExactTextComboBox::Click);
 }
 
-void ComboBox::showPopup()
+void ExactTextComboBox::showPopup()
 {
     // The list is made when it is first opened, not at start-up; it takes the focus while
     // open, so it is named after the box.

@@ -7,11 +7,11 @@
 // Change follows each edit of the text by the user, Click each choice from the list.
 // The toolkit's completion and its habit of replacing a typed text by a list entry that
 // matches it in another case are switched off: "decimal rgb" stays as typed.
-class ComboBox : public QComboBox
+class ExactTextComboBox : public QComboBox
 {
     Q_OBJECT
 public:
-    explicit ComboBox(QWidget *parent);
+    explicit ExactTextComboBox(QWidget *parent);
 
     void showPopup() override;
 

@@ -6,7 +6,7 @@
 // The toolkit animates an access key for a tenth of a second before it clicks; these
 // controls act on the key at once, as they do on a mouse click.
 
-class PushButton : public QPushButton
+class InstantPushButton : public QPushButton
 {
     Q_OBJECT
 public:
@@ -18,7 +18,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-class CheckBox : public QCheckBox
+class InstantCheckBox : public QCheckBox
 {
     Q_OBJECT
 public:

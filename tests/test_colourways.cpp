@@ -1,0 +1,369 @@
+// Colours in and out of the window on a private X display: copy and paste through the real X
+// clipboard, held and read by another program (xclip) as any other application would, drops
+// on the swatch, the swatch's menu, and picking from the screen with real X input.
+
+#include "childserver.h"
+#include "windowfixture.h"
+#include "xdisplay.h"
+
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QProcess>
+#include <QTimer>
+#include <QToolTip>
+
+namespace {
+
+// The X clipboard as another program sees and holds it.
+class OtherProgram
+{
+public:
+    ~OtherProgram() { letGo(); }
+
+    // Holds the clipboard with these bytes, as the given type, until let go.
+    void hold(const QByteArray &bytes, const QString &type = QStringLiteral("UTF8_STRING"))
+    {
+        letGo();
+        holder.start(QStringLiteral("xclip"),
+                     {"-quiet", "-selection", "clipboard", "-t", type, "-i"});
+        QVERIFY(holder.waitForStarted());
+        holder.write(bytes);
+        holder.closeWriteChannel();
+        // xclip owns the clipboard once it has read its input, and this program has heard
+        // that it no longer does.
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        QTRY_VERIFY(!clipboard->ownsClipboard() && !clipboard->mimeData()->formats().isEmpty());
+    }
+    void letGo()
+    {
+        if (holder.state() == QProcess::NotRunning)
+            return;
+        holder.kill();
+        holder.waitForFinished();
+    }
+    // What the clipboard gives another program asking for the given type; the event loop runs
+    // meanwhile, so that this program can answer when it holds the clipboard.
+    static QByteArray read(const QString &type = QStringLiteral("UTF8_STRING"))
+    {
+        QProcess reader;
+        reader.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", type, "-o"});
+        if (!QTest::qWaitFor([&] { return reader.state() == QProcess::NotRunning; }, 5000))
+            qWarning("xclip did not finish");
+        return reader.readAllStandardOutput();
+    }
+
+private:
+    QProcess holder;
+};
+
+// Qt's colour data on X: red, green, blue and alpha, 16 bits each.
+QByteArray colourBytes(QColor colour)
+{
+    const QRgba64 wide = colour.rgba64();
+    const quint16 parts[] = {wide.red(), wide.green(), wide.blue(), wide.alpha()};
+    return QByteArray(reinterpret_cast<const char *>(parts), sizeof parts);
+}
+
+// Runs the menu that opens next: checks it, then chooses from it by its access key.
+void chooseFromNextMenu(std::function<void(QMenu *)> check, Qt::Key accessKey)
+{
+    QTimer::singleShot(0, [=] {
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        check(menu);
+        QTest::keyClick(menu, accessKey);
+    });
+}
+
+QStringList itemTexts(QMenu *menu)
+{
+    QStringList texts;
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text() + (action->isEnabled() ? "" : " (greyed)");
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestColourWays : public QObject
+{
+    Q_OBJECT
+private slots:
+    void copyGivesTheCodeAndTheColour_data();
+    void copyGivesTheCodeAndTheColour();
+    void copyInATextBoxWithSelectedTextCopiesTheText();
+    void pasteSetsTheBars_data();
+    void pasteSetsTheBars();
+    void pasteOfNoColourChangesNothingAndSaysSo_data();
+    void pasteOfNoColourChangesNothingAndSaysSo();
+    void pasteInATextBoxStaysText();
+    void dropOnTheSwatch_data();
+    void dropOnTheSwatch();
+    void swatchMenuCopiesPastesAndPicks();
+    void pickTakesThePixelOrPutsTheSwatchBack();
+
+private:
+    OtherProgram other;
+};
+
+void TestColourWays::copyGivesTheCodeAndTheColour_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("hex, on a bar") << "Hexadecimal"
+                                   << "hsbGreen" << QByteArray("#3A7BC8");
+    QTest::newRow("decimal, on a bar") << "Decimal RGB"
+                                       << "hsbGreen" << QByteArray("rgb(58, 123, 200)");
+    QTest::newRow("typed format, on Exit") << "decimal rgb"
+                                           << "cmdExit" << QByteArray("#3A7BC8");
+    QTest::newRow("in a text box without selection") << "Hexadecimal"
+                                                     << "txtName" << QByteArray("#3A7BC8");
+    QTest::newRow("in the format box") << "Decimal RGB"
+                                       << "cboCode" << QByteArray("rgb(58, 123, 200)");
+}
+
+void TestColourWays::copyGivesTheCodeAndTheColour()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, focus);
+    QFETCH(QByteArray, text);
+    Window w;
+    w.setPositions(58, 123, 200);
+    w.format()->setEditText(format);
+    QWidget *target = w.get<QWidget>(qPrintable(focus));
+    if (auto *box = qobject_cast<QComboBox *>(target))
+        target = box->lineEdit();
+    target->setFocus();
+    if (auto *box = qobject_cast<QLineEdit *>(target))
+        box->deselect();
+    QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(OtherProgram::read(), text);
+    QCOMPARE(OtherProgram::read(QStringLiteral("application/x-color")),
+             colourBytes(QColor(58, 123, 200)));
+}
+
+void TestColourWays::copyInATextBoxWithSelectedTextCopiesTheText()
+{
+    Window w;
+    w.setPositions(255, 0, 255);
+    QLineEdit *name = w.box("txtName");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(OtherProgram::read(), QByteArray("Fuschia"));
+}
+
+void TestColourWays::pasteSetsTheBars_data()
+{
+    QTest::addColumn<QByteArray>("held");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("webSafeOnly");
+    QTest::addColumn<QList<int>>("positions");
+    QTest::addColumn<QString>("code");
+    const QString text = QStringLiteral("UTF8_STRING");
+    QTest::newRow("#RRGGBB") << QByteArray("#3A7BC8") << text << false << QList<int>{58, 123, 200}
+                             << "3A7BC8";
+    QTest::newRow("rgb() with space around")
+        << QByteArray("  rgb(1,2,3)\n") << text << false << QList<int>{1, 2, 3} << "010203";
+    QTest::newRow("a name") << QByteArray("SILVER") << text << false << QList<int>{192, 192, 192}
+                            << "C0C0C0";
+    QTest::newRow("web-safe: nearest levels")
+        << QByteArray("#3A7BC8") << text << true << QList<int>{1, 2, 4} << "3366CC";
+    QTest::newRow("colour data") << colourBytes(QColor(12, 34, 56)) << "application/x-color"
+                                 << false << QList<int>{12, 34, 56} << "0C2238";
+    QTest::newRow("colour data, web-safe")
+        << colourBytes(QColor(250, 30, 100)) << "application/x-color" << true << QList<int>{5, 1, 2}
+        << "FF3366";
+}
+
+void TestColourWays::pasteSetsTheBars()
+{
+    QFETCH(QByteArray, held);
+    QFETCH(QString, type);
+    QFETCH(bool, webSafeOnly);
+    QFETCH(QList<int>, positions);
+    QFETCH(QString, code);
+    Window w;
+    if (webSafeOnly)
+        Window::press(w.get<QCheckBox>("chkSafeOnly"), Window::Press::Click);
+    QList<QString> changed;
+    for (QScrollBar *bar : w.bars())
+        QObject::connect(bar, &QScrollBar::valueChanged,
+                         [&changed, bar] { changed << bar->objectName(); });
+    other.hold(held, type);
+    QTest::keyClick(w.bar("hsbBlue"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.positions(), positions);
+    // Red, then green, then blue, each as a movement of its own; the mode stays.
+    QCOMPARE(changed, (QList<QString>{"hsbRed", "hsbGreen", "hsbBlue"}));
+    QCOMPARE(w.text("txtCode"), code);
+    QCOMPARE(w.get<QCheckBox>("chkSafeOnly")->isChecked(), webSafeOnly);
+    QCOMPARE(w.format()->currentText(), QStringLiteral("Hexadecimal"));
+}
+
+void TestColourWays::pasteOfNoColourChangesNothingAndSaysSo_data()
+{
+    QTest::addColumn<QByteArray>("held");
+    QTest::newRow("other text") << QByteArray("hello");
+    QTest::newRow("a value above 255") << QByteArray("rgb(256, 0, 0)");
+    QTest::newRow("two colours") << QByteArray("#112233 #445566");
+    QTest::newRow("a megabyte") << QByteArray(1 << 20, '1');
+    QTest::newRow("an empty clipboard") << QByteArray();
+}
+
+void TestColourWays::pasteOfNoColourChangesNothingAndSaysSo()
+{
+    QFETCH(QByteArray, held);
+    Window w;
+    w.setPositions(10, 20, 30);
+    if (held.isEmpty())
+        other.letGo();
+    else
+        other.hold(held);
+    w.markReadout();
+    QTest::keyClick(w.bar("hsbRed"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.positions(), (QList<int>{10, 20, 30}));
+    QVERIFY(!w.readoutRan());
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("No colour code in the clipboard"));
+    QToolTip::hideText();
+}
+
+void TestColourWays::pasteInATextBoxStaysText()
+{
+    Window w;
+    other.hold("#123456");
+    QLineEdit *name = w.box("txtName");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_End);
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(name->text(), QStringLiteral("Black#123456"));
+    QCOMPARE(w.positions(), (QList<int>{0, 0, 0}));
+}
+
+void TestColourWays::dropOnTheSwatch_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QList<int>>("positions");
+    QTest::newRow("a code") << "#00FF7F" << QColor() << QList<int>{0, 255, 127};
+    QTest::newRow("colour data") << QString() << QColor(1, 2, 3) << QList<int>{1, 2, 3};
+    QTest::newRow("colour data before text") << "#FFFFFF" << QColor(4, 5, 6) << QList<int>{4, 5, 6};
+    QTest::newRow("no colour") << "a note" << QColor() << QList<int>{9, 9, 9};
+}
+
+void TestColourWays::dropOnTheSwatch()
+{
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+    QFETCH(QList<int>, positions);
+    Window w;
+    w.setPositions(9, 9, 9);
+    QLineEdit *swatch = w.box("txtWindow");
+    QMimeData data;
+    if (!text.isEmpty())
+        data.setText(text);
+    if (colour.isValid())
+        data.setColorData(colour);
+    const QPoint middle = swatch->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(swatch, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(swatch, &drop);
+    QCOMPARE(w.positions(), positions);
+    // The swatch takes colours, never the dropped text.
+    QCOMPARE(w.text("txtWindow"), QString());
+    if (positions == QList<int>{9, 9, 9})
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("No colour code in what was dropped"));
+    QToolTip::hideText();
+}
+
+void TestColourWays::swatchMenuCopiesPastesAndPicks()
+{
+    Window w;
+    w.setPositions(255, 0, 255);
+    QLineEdit *swatch = w.box("txtWindow");
+    const auto openMenu = [swatch] {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, swatch->rect().center(),
+                                  swatch->mapToGlobal(swatch->rect().center()));
+        QApplication::sendEvent(swatch, &request);
+    };
+
+    other.hold("no colour here");
+    chooseFromNextMenu(
+        [](QMenu *menu) {
+            QCOMPARE(
+                itemTexts(menu),
+                (QStringList{"&Copy as #FF00FF\tCtrl+C", "Copy as &rgb(255, 0, 255)",
+                             "&Paste colour\tCtrl+V (greyed)", "Pick from the &screen\tCtrl+P"}));
+        },
+        Qt::Key_R);
+    openMenu();
+    QCOMPARE(OtherProgram::read(), QByteArray("rgb(255, 0, 255)"));
+
+    other.hold("navy");
+    chooseFromNextMenu([](QMenu *menu) { QVERIFY(menu->actions().at(3)->isEnabled()); }, Qt::Key_P);
+    openMenu();
+    QCOMPARE(w.positions(), (QList<int>{0, 0, 128}));
+}
+
+void TestColourWays::pickTakesThePixelOrPutsTheSwatchBack()
+{
+    XDisplay x;
+    Window w;
+    w.setPositions(10, 20, 30);
+    QWidget target;
+    target.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    target.setGeometry(450, 300, 80, 60);
+    QPalette palette = target.palette();
+    palette.setColor(QPalette::Window, QColor(200, 100, 50));
+    target.setPalette(palette);
+    target.setAutoFillBackground(true);
+    target.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&target));
+    // The keys go to the mixer, as a user at it types them.
+    w.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    const QPoint inside = x.originOf(target.winId()) + QPoint(40, 30);
+
+    // Escape puts the swatch back. (Nothing here asks the server about grabs: a grab taken
+    // to ask would move the server's grab time past the toolkit's, and spoil the next pick.)
+    x.movePointer(inside);
+    QTest::keyClick(w.bar("hsbRed"), Qt::Key_P, Qt::ControlModifier);
+    QTRY_COMPARE(w.swatch(), QColor(200, 100, 50));
+    x.pressKey("Escape");
+    QTRY_COMPARE(w.swatch(), QColor(10, 20, 30));
+    QCOMPARE(w.positions(), (QList<int>{10, 20, 30}));
+
+    // A left click takes the pixel, through the bars. The window is active again once the
+    // picker has let go of the keyboard; a user's next key comes after that.
+    QTRY_VERIFY(w.form.isActiveWindow());
+    x.movePointer(inside + QPoint(1, 0));
+    QTest::keyClick(w.bar("hsbRed"), Qt::Key_P, Qt::ControlModifier);
+    QTRY_COMPARE(w.swatch(), QColor(200, 100, 50));
+    x.click(1);
+    QTRY_COMPARE(w.positions(), (QList<int>{200, 100, 50}));
+    QCOMPARE(w.text("txtCode"), QStringLiteral("C86432"));
+}
+
+int main(int argc, char **argv)
+{
+    ChildServer xvfb(
+        {"Xvfb", "-displayfd", "{fd}", "-screen", "0", "640x480x24", "-nolisten", "tcp", "-wr"});
+    qputenv("DISPLAY", QByteArray(":") + xvfb.firstLine().c_str());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qunsetenv("WAYLAND_DISPLAY");
+    // On X11 the toolkit joins the session bus at start; give it a private one.
+    ChildServer bus(
+        {"dbus-daemon", "--config-file=" PRIVATE_BUS_CONFIG, "--nofork", "--print-address={fd}"});
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.firstLine().c_str());
+    QApplication app(argc, argv);
+    TestColourWays test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_colourways.moc"

@@ -1,0 +1,217 @@
+// Colours in and out: copy, paste, drag and drop, and picking from the screen. Every way in
+// sets the three scroll bars, red first, as a user's own movement does, and the readout
+// follows from their Change; a way in that finds no colour changes nothing and says so.
+
+#include "frmtintory.h"
+
+#include "channelscrollbar.h"
+#include "colourswatch.h"
+#include "colourtext.h"
+#include "exacttextcombobox.h"
+#include "readout.h"
+#include "screenpicker.h"
+#include "websafe.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QShortcut>
+#include <QToolTip>
+#include <algorithm>
+
+namespace {
+
+QString fromStd(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+colour::Rgb rgbOf(const QColor &colour)
+{
+    const QColor rgb = colour.toRgb();
+    return {rgb.red(), rgb.green(), rgb.blue()};
+}
+
+// The colour that data holds: colour data first, then text that holds exactly one colour.
+std::optional<colour::Rgb> colourIn(const QMimeData *data)
+{
+    if (!data)
+        return std::nullopt;
+    if (data->hasColor()) {
+        const QColor colour = qvariant_cast<QColor>(data->colorData());
+        if (colour.isValid())
+            return rgbOf(colour);
+    }
+    if (!data->hasText())
+        return std::nullopt;
+    // A longer text holds no colour; the parser needs no more of it to say so.
+    QByteArray text = data->text().left(colour::maxColourTextLength + 1).toUtf8();
+    text.truncate(colour::maxColourTextLength + 1);
+    return colour::parseColour(std::string_view(text.constData(), text.size()));
+}
+
+QString withShortcut(const QString &text, QKeySequence::StandardKey key)
+{
+    return text + QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+} // namespace
+
+void frmTintory::connectColourWays()
+{
+    const auto shortcut = [this](const QKeySequence &keys, void (frmTintory::*act)()) {
+        auto *made = new QShortcut(keys, this);
+        connect(made, &QShortcut::activated, this, act);
+    };
+    shortcut(QKeySequence::Copy, &frmTintory::copyColour);
+    shortcut(QKeySequence::Paste, &frmTintory::pasteColour);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &frmTintory::pickColour);
+    // A text box claims Ctrl+C for its own copy; without selected text it lets it through.
+    // The format box holds the focus on its text field's behalf and hands it the key.
+    for (QWidget *box : std::initializer_list<QWidget *>{txtWindow, txtCode, txtName, txtWebSafe,
+                                                         cboCode, cboCode->lineEdit()})
+        box->installEventFilter(this);
+    txtWindow->setDragData([this] { return colourData(colour::cssHex(shownColour())); });
+    connect(txtWindow, &ColourSwatch::dropped, this, &frmTintory::dropColour);
+    connect(txtWindow, &ColourSwatch::menuRequested, this, &frmTintory::showSwatchMenu);
+}
+
+bool frmTintory::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QLineEdit *box =
+            watched == cboCode ? cboCode->lineEdit() : qobject_cast<QLineEdit *>(watched);
+        if (box && key->matches(QKeySequence::Copy) && !box->hasSelectedText()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+colour::Rgb frmTintory::shownColour() const
+{
+    return {hsbRed->thumbPosition() * Factor, hsbGreen->thumbPosition() * Factor,
+            hsbBlue->thumbPosition() * Factor};
+}
+
+void frmTintory::takeColour(const colour::Rgb &taken)
+{
+    // In web-safe mode each component goes to its nearest level, as switching the mode on
+    // rounds it.
+    const std::array<int, 3> components{taken.red, taken.green, taken.blue};
+    const std::array<ChannelScrollBar *, 3> bars = channels();
+    for (std::size_t channel = 0; channel < bars.size(); ++channel)
+        bars[channel]->setValue(
+            colour::positionFor(static_cast<std::int16_t>(components[channel]), Factor));
+}
+
+QMimeData *frmTintory::colourData(const std::string &text) const
+{
+    const colour::Rgb shown = shownColour();
+    auto *data = new QMimeData;
+    data->setText(fromStd(text));
+    data->setColorData(QColor(shown.red, shown.green, shown.blue));
+    return data;
+}
+
+void frmTintory::copyColourAs(const std::string &text)
+{
+    QGuiApplication::clipboard()->setMimeData(colourData(text));
+}
+
+void frmTintory::copyColour()
+{
+    copyColourAs(colour::copyText(shownColour(), cboCode->currentText().toStdString()));
+}
+
+void frmTintory::pasteColour()
+{
+    const std::optional<colour::Rgb> pasted = colourIn(QGuiApplication::clipboard()->mimeData());
+    if (pasted)
+        takeColour(*pasted);
+    else
+        tellUser(QStringLiteral("No colour code in the clipboard"));
+}
+
+void frmTintory::dropColour(const QMimeData *data)
+{
+    const std::optional<colour::Rgb> dropped = colourIn(data);
+    if (dropped)
+        takeColour(*dropped);
+    else
+        tellUser(QStringLiteral("No colour code in what was dropped"));
+}
+
+void frmTintory::tellUser(const QString &message)
+{
+    // Below the swatch, where the eye is after a paste, a drop or a pick.
+    QToolTip::showText(txtWindow->mapToGlobal(QPoint(0, txtWindow->height())), message, txtWindow);
+}
+
+void frmTintory::showSwatchMenu(const QPoint &at)
+{
+    const colour::Rgb shown = shownColour();
+    const std::string hex = colour::cssHex(shown);
+    const std::string rgb = colour::cssRgb(shown);
+    const bool decimal = cboCode->currentText().toStdString() == colour::decimalFormat;
+    // Ctrl+C copies the form the format box shows; the menu says which.
+    const auto copyItem = [&](const char *label, const std::string &form, bool isShortcut) {
+        const QString text = QString::fromLatin1(label).arg(fromStd(form));
+        return isShortcut ? withShortcut(text, QKeySequence::Copy) : text;
+    };
+    QMenu menu(this);
+    menu.setAccessibleName(QStringLiteral("Colour"));
+    QAction *copyHex = menu.addAction(copyItem("&Copy as %1", hex, !decimal));
+    QAction *copyRgb = menu.addAction(copyItem("Copy as &%1", rgb, decimal));
+    menu.addSeparator();
+    QAction *paste =
+        menu.addAction(withShortcut(QStringLiteral("&Paste colour"), QKeySequence::Paste));
+    paste->setEnabled(colourIn(QGuiApplication::clipboard()->mimeData()).has_value());
+    QAction *pick =
+        menu.addAction(QStringLiteral("Pick from the &screen\t") +
+                       QKeySequence(Qt::CTRL | Qt::Key_P).toString(QKeySequence::NativeText));
+    QAction *chosen = menu.exec(at);
+    if (chosen == copyHex)
+        copyColourAs(hex);
+    else if (chosen == copyRgb)
+        copyColourAs(rgb);
+    else if (chosen == paste)
+        pasteColour();
+    else if (chosen == pick)
+        pickColour();
+}
+
+void frmTintory::pickColour()
+{
+    // Made on first use: nothing of picking, nor of asking the desktop, runs before.
+    if (!picker) {
+        picker = new ScreenPicker(this);
+        connect(picker, &ScreenPicker::hovered, this, [this](const QColor &colour) {
+            setSwatch(colour.red(), colour.green(), colour.blue());
+        });
+        connect(picker, &ScreenPicker::picked, this, [this](const QColor &colour) {
+            putSwatchBack();
+            takeColour(rgbOf(colour));
+        });
+        connect(picker, &ScreenPicker::cancelled, this, &frmTintory::putSwatchBack);
+        connect(picker, &ScreenPicker::failed, this, [this](const QString &message) {
+            putSwatchBack();
+            tellUser(message);
+        });
+    }
+    picker->start();
+}
+
+void frmTintory::putSwatchBack()
+{
+    // The swatch shows what the readout last showed: the colour of the positions now, which
+    // may have moved while the desktop's picker was open.
+    const colour::Rgb shown = shownColour();
+    const auto component = [](int value) { return std::min<int>(value, colour::componentMaximum); };
+    setSwatch(component(shown.red), component(shown.green), component(shown.blue));
+}
