@@ -7,6 +7,7 @@
 #include "xdisplay.h"
 
 #include <QClipboard>
+#include <QDrag>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -101,6 +102,7 @@ private slots:
     void pasteOfNoColourChangesNothingAndSaysSo_data();
     void pasteOfNoColourChangesNothingAndSaysSo();
     void pasteInATextBoxStaysText();
+    void dragFromTheSwatchCarriesTheColour();
     void dropOnTheSwatch_data();
     void dropOnTheSwatch();
     void swatchMenuCopiesPastesAndPicks();
@@ -242,6 +244,29 @@ void TestColourWays::pasteInATextBoxStaysText()
     QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(name->text(), QStringLiteral("Black#123456"));
     QCOMPARE(w.positions(), (QList<int>{0, 0, 0}));
+}
+
+void TestColourWays::dragFromTheSwatchCarriesTheColour()
+{
+    Window w;
+    w.setPositions(0, 255, 127);
+    QLineEdit *swatch = w.box("txtWindow");
+    QString text;
+    QColor colour;
+    // The drag runs a loop of its own: look at what it carries from within, then let go.
+    QTimer::singleShot(200, [&] {
+        if (auto *drag = swatch->findChild<QDrag *>()) {
+            text = drag->mimeData()->text();
+            colour = qvariant_cast<QColor>(drag->mimeData()->colorData());
+        }
+        QDrag::cancel();
+    });
+    QTest::mousePress(swatch, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(swatch, QPoint(40, 40));
+    QTest::mouseRelease(swatch, Qt::LeftButton, {}, QPoint(40, 40));
+    QCOMPARE(text, QStringLiteral("#00FF7F"));
+    QCOMPARE(colour, QColor(0, 255, 127));
+    QCOMPARE(w.positions(), (QList<int>{0, 255, 127}));
 }
 
 void TestColourWays::dropOnTheSwatch_data()
