@@ -377,15 +377,8 @@ void TestColourWays::pickTakesThePixelOrPutsTheSwatchBack()
 
 int main(int argc, char **argv)
 {
-    ChildServer xvfb(
-        {"Xvfb", "-displayfd", "{fd}", "-screen", "0", "640x480x24", "-nolisten", "tcp", "-wr"});
-    qputenv("DISPLAY", QByteArray(":") + xvfb.firstLine().c_str());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qunsetenv("WAYLAND_DISPLAY");
-    // On X11 the toolkit joins the session bus at start; give it a private one.
-    ChildServer bus(
-        {"dbus-daemon", "--config-file=" PRIVATE_BUS_CONFIG, "--nofork", "--print-address={fd}"});
-    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.firstLine().c_str());
+    const ChildServer display = privateXDisplay({"-screen", "0", "640x480x24"});
+    const ChildServer bus = privateSessionBus(PRIVATE_BUS_CONFIG);
     QApplication app(argc, argv);
     TestColourWays test;
     return QTest::qExec(&test, argc, argv);
