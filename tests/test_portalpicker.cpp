@@ -291,9 +291,7 @@ void TestPortalPicker::readingWithoutAnXServerFails()
 
 int main(int argc, char **argv)
 {
-    ChildServer bus(
-        {"dbus-daemon", "--config-file=" PRIVATE_BUS_CONFIG, "--nofork", "--print-address={fd}"});
-    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.firstLine().c_str());
+    const ChildServer bus = privateSessionBus(PRIVATE_BUS_CONFIG);
     QApplication app(argc, argv);
     TestPortalPicker test;
     return QTest::qExec(&test, argc, argv);

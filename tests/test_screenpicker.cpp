@@ -316,17 +316,9 @@ void TestScreenPicker::picture()
 
 int main(int argc, char **argv)
 {
-    // A private display of two screens side by side; the toolkit must not see another.
-    ChildServer xvfb({"Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x480x24", "-dpi", "96",
-                      "-nolisten", "tcp", "-noreset", "-wr"});
-    qputenv("DISPLAY", QByteArray(":") + xvfb.firstLine().c_str());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qunsetenv("WAYLAND_DISPLAY");
-    // On X11 the toolkit looks for the accessibility bus at start; give it a session bus of
-    // the test's own, so that it neither reaches the desktop's nor tries to start one.
-    ChildServer bus(
-        {"dbus-daemon", "--config-file=" PRIVATE_BUS_CONFIG, "--nofork", "--print-address={fd}"});
-    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.firstLine().c_str());
+    // A private display, made two screens side by side below.
+    const ChildServer display = privateXDisplay({"-screen", "0", "1280x480x24"});
+    const ChildServer bus = privateSessionBus(PRIVATE_BUS_CONFIG);
     XDisplay x;
     x.splitIntoMonitors(2);
     QApplication app(argc, argv);
