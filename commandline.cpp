@@ -71,6 +71,9 @@ void describeProgram()
 
 std::optional<int> answerWithoutDisplay(int argc, char *argv[])
 {
+    // Started from a menu there is nothing to read: the parser is not even made.
+    if (argc <= 1)
+        return std::nullopt;
     Options options;
     const QStringList arguments = argumentsOf(argc, argv);
     // Qt's options are not known before Qt has started, so errors wait until then.
@@ -106,6 +109,8 @@ bool haveDisplay(int argc, char *argv[])
 
 std::optional<int> rejectLeftoverArguments(const QCoreApplication &app)
 {
+    if (app.arguments().size() <= 1)
+        return std::nullopt;
     Options options;
     QString mistake;
     if (!options.parser.parse(app.arguments()))
