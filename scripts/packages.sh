@@ -15,4 +15,4 @@ ensure_packages() {
 }
 
 # What building the program needs, and the fonts it is laid out for.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-dejavu-extra)
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra)

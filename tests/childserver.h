@@ -12,6 +12,7 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 class ChildServer
@@ -51,8 +52,14 @@ public:
     }
     ~ChildServer()
     {
+        if (child <= 0)
+            return;
         kill(child, SIGTERM);
         waitpid(child, nullptr, 0);
+    }
+    ChildServer(ChildServer &&other) noexcept
+        : child(std::exchange(other.child, -1)), line(std::move(other.line))
+    {
     }
     ChildServer(const ChildServer &) = delete;
     ChildServer &operator=(const ChildServer &) = delete;
@@ -78,3 +85,28 @@ private:
     pid_t child = -1;
     std::string line;
 };
+
+// A private X display (Xvfb with these screens, e.g. {"-screen", "0", "640x480x24"}) that the
+// toolkit, started after this, uses and no other.
+inline ChildServer privateXDisplay(const std::vector<std::string> &screens)
+{
+    std::vector<std::string> arguments{"Xvfb", "-displayfd", "{fd}"};
+    arguments.insert(arguments.end(), screens.begin(), screens.end());
+    arguments.insert(arguments.end(), {"-dpi", "96", "-nolisten", "tcp", "-noreset", "-wr"});
+    ChildServer xvfb(arguments);
+    setenv("DISPLAY", (":" + xvfb.firstLine()).c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    unsetenv("WAYLAND_DISPLAY");
+    return xvfb;
+}
+
+// A private session bus, configured by the given file, that the toolkit, started after this,
+// uses. On X11 the toolkit joins the session bus at start, for accessibility; it must neither
+// reach the desktop's bus nor try to start one.
+inline ChildServer privateSessionBus(const std::string &configFile)
+{
+    ChildServer bus(
+        {"dbus-daemon", "--config-file=" + configFile, "--nofork", "--print-address={fd}"});
+    setenv("DBUS_SESSION_BUS_ADDRESS", bus.firstLine().c_str(), 1);
+    return bus;
+}

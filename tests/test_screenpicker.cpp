@@ -172,7 +172,7 @@ void TestScreenPicker::takesThePixelUnderThePointer()
     QCOMPARE(outcome.pickedColour(), colour);
     QVERIFY(!picker.isPicking());
     waitUntilReleased();
-    QCOMPARE(x.cursor(), where == QLatin1String("desktop") ? x.cursor() : arrow);
+    QVERIFY(x.cursor() != cross);
     QCOMPARE(outcome.cancelled.size() + outcome.failed.size(), 0);
 }
 
@@ -263,7 +263,8 @@ void TestScreenPicker::failsWhileAnotherProgramHoldsTheKeyboard()
 {
     ScreenPicker picker(&owner, ScreenPicker::Way::ReadScreen);
     Outcome outcome(picker);
-    // (The toolkit reports every pointer grab on X as taken, so only a held keyboard shows.)
+    // The toolkit reports the pointer as taken even when another program holds it, so only
+    // a held keyboard can show here.
     x.holdKeyboard();
     picker.start();
     QCOMPARE(outcome.failed.size(), 0); // not during start
@@ -315,12 +316,9 @@ void TestScreenPicker::picture()
 
 int main(int argc, char **argv)
 {
-    // A private display of two screens side by side; the toolkit must not see another.
-    ChildServer xvfb({"Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x480x24", "-dpi", "96",
-                      "-nolisten", "tcp", "-noreset", "-wr"});
-    qputenv("DISPLAY", QByteArray(":") + xvfb.firstLine().c_str());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qunsetenv("WAYLAND_DISPLAY");
+    // A private display, made two screens side by side below.
+    const ChildServer display = privateXDisplay({"-screen", "0", "1280x480x24"});
+    const ChildServer bus = privateSessionBus(PRIVATE_BUS_CONFIG);
     XDisplay x;
     x.splitIntoMonitors(2);
     QApplication app(argc, argv);

@@ -57,7 +57,16 @@ frmTintory::frmTintory(QWidget *parent)
     Form_Load();
 }
 
-frmTintory::~frmTintory() = default;
+frmTintory::~frmTintory()
+{
+    // The controls outlive this part of the window by a little, and closing them can still
+    // notify (the format box reports a choice when its text field loses the focus): nothing
+    // may reach the handlers of a window that is going.
+    for (QObject *control : findChildren<QObject *>()) {
+        disconnect(control, nullptr, this, nullptr);
+        control->removeEventFilter(this);
+    }
+}
 
 void frmTintory::connectHandlers()
 {

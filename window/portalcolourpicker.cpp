@@ -17,11 +17,6 @@ constexpr QLatin1String portalService("org.freedesktop.portal.Desktop");
 constexpr QLatin1String requestInterface("org.freedesktop.portal.Request");
 constexpr QLatin1String responseSignal("Response");
 
-QString noPortalMessage()
-{
-    return QStringLiteral("No screen colour picker is available");
-}
-
 QString stoppedMessage()
 {
     return QStringLiteral("The screen colour picker stopped");
@@ -74,6 +69,11 @@ std::optional<QColor> colourIn(const QVariantMap &results)
 
 } // namespace
 
+QString PortalColourPicker::noPickerMessage()
+{
+    return QStringLiteral("No screen colour picker is available");
+}
+
 PortalColourPicker::PortalColourPicker(QObject *parent) : QObject(parent) {}
 
 void PortalColourPicker::start(const QDBusConnection &connection, const QString &parentWindow)
@@ -82,7 +82,7 @@ void PortalColourPicker::start(const QDBusConnection &connection, const QString 
         return;
     bus = connection;
     if (!connection.isConnected()) {
-        failLater(noPortalMessage());
+        failLater(noPickerMessage());
         return;
     }
     // A portal that stops before it answers never answers.
@@ -130,7 +130,7 @@ void PortalColourPicker::takeReply(QDBusPendingCallWatcher *call)
     const QDBusPendingReply<QDBusObjectPath> reply = *call;
     if (reply.isError()) {
         finish();
-        emit failed(noPortalMessage());
+        emit failed(noPickerMessage());
         return;
     }
     // Older portals choose the request's path themselves.

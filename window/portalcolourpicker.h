@@ -25,6 +25,9 @@ public:
     void start(const QDBusConnection &bus, const QString &parentWindow);
     bool isPicking() const { return bus.has_value(); }
 
+    // What failed says when nothing can pick: no portal, no bus, no screen to read.
+    static QString noPickerMessage();
+
 signals:
     void picked(const QColor &colour);
     void cancelled();

@@ -24,11 +24,6 @@ QString unreadableMessage()
     return QStringLiteral("The screen cannot be read here");
 }
 
-QString noPickerMessage()
-{
-    return QStringLiteral("No screen colour picker is available");
-}
-
 // A place for a one-pixel window outside every screen, where nobody sees it.
 QRect offEveryScreen()
 {
@@ -92,7 +87,7 @@ void ScreenPicker::start()
 void ScreenPicker::startReading()
 {
     if (!onX11()) {
-        QTimer::singleShot(0, this, [this] { emit failed(noPickerMessage()); });
+        QTimer::singleShot(0, this, [this] { emit failed(PortalColourPicker::noPickerMessage()); });
         return;
     }
     if (!grab()) {

@@ -1,0 +1,300 @@
+// Picking through the desktop's portal, against a stand-in portal on a private session bus.
+
+#include "childserver.h"
+#include "portalcolourpicker.h"
+#include "screenpicker.h"
+
+#include <QApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+
+QVariant colourArgument(double red, double green, double blue)
+{
+    QDBusArgument colour;
+    colour.beginStructure();
+    colour << red << green << blue;
+    colour.endStructure();
+    return QVariant::fromValue(colour);
+}
+
+} // namespace
+
+// The desktop's portal as each test wants it to answer PickColor: how, and with what.
+class StandInPortal : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
+public:
+    explicit StandInPortal(const QString &answer, QVariantMap results = {})
+        : bus(QDBusConnection::connectToBus(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
+                                            QStringLiteral("stand-in portal"))),
+          answer(answer), results(std::move(results))
+    {
+        bus.registerObject(portalPath, this, QDBusConnection::ExportAllSlots);
+        if (!bus.registerService(portalService))
+            qFatal("the stand-in portal cannot take its name");
+    }
+    ~StandInPortal() override
+    {
+        bus.unregisterService(portalService);
+        bus.unregisterObject(portalPath);
+    }
+
+    int calls = 0;
+    QString parentWindow;
+    QString token;
+
+public slots:
+    QDBusObjectPath PickColor(const QString &parent, const QVariantMap &options)
+    {
+        ++calls;
+        parentWindow = parent;
+        token = options.value(QStringLiteral("handle_token")).toString();
+        QString sender = message().service().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
+        QString request = portalPath + QStringLiteral("/request/") + sender + '/' + token;
+        if (answer == QLatin1String("error reply")) {
+            sendErrorReply(QDBusError::AccessDenied, QStringLiteral("not now"));
+            return {};
+        }
+        if (answer == QLatin1String("own path")) // as older portals do
+            request = portalPath + QStringLiteral("/request/elsewhere/1");
+        if (answer == QLatin1String("before its reply")) {
+            respond(request);
+        } else {
+            QTimer::singleShot(30, this, [this, request] {
+                if (answer == QLatin1String("quit"))
+                    bus.unregisterService(portalService);
+                else
+                    respond(request);
+            });
+        }
+        return QDBusObjectPath(request);
+    }
+
+private:
+    void respond(const QString &request)
+    {
+        const uint response = answer == QLatin1String("cancel")  ? 1
+                              : answer == QLatin1String("other") ? 2
+                                                                 : 0;
+        QDBusMessage signal = QDBusMessage::createSignal(
+            request, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+        signal << response << results;
+        bus.send(signal);
+    }
+
+    QDBusConnection bus;
+    QString answer;
+    QVariantMap results;
+};
+
+class TestPortalPicker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nothingIsAskedBeforeStart();
+    void answers_data();
+    void answers();
+    void withoutASessionBus();
+    void throughTheScreenPicker();
+    void automaticWay_data();
+    void automaticWay();
+    void readingWithoutAnXServerFails();
+};
+
+void TestPortalPicker::nothingIsAskedBeforeStart()
+{
+    // Runs first: nothing else in this program has used the session bus yet.
+    QWidget owner;
+    ScreenPicker picker(&owner, ScreenPicker::Way::AskPortal);
+    PortalColourPicker portal;
+    QDBusConnection observer = QDBusConnection::connectToBus(
+        qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("observer"));
+    const QStringList names = observer.interface()->registeredServiceNames();
+    QCOMPARE(names, QStringList({QStringLiteral("org.freedesktop.DBus"), observer.baseService()}));
+    QDBusConnection::disconnectFromBus(QStringLiteral("observer"));
+}
+
+void TestPortalPicker::answers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QVariantMap>("results");
+    QTest::addColumn<QString>("outcome"); // the signal that follows: picked, cancelled, failed
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("message");
+
+    const QString picked = QStringLiteral("picked"), failed = QStringLiteral("failed");
+    const QString noPicker = QStringLiteral("No screen colour picker is available");
+    const QString noColour = QStringLiteral("The screen colour picker gave no colour");
+    const auto colour = [](double red, double green, double blue) {
+        return QVariantMap{{QStringLiteral("color"), colourArgument(red, green, blue)}};
+    };
+    QTest::newRow("a colour") << "colour" << colour(0.2, 0.4, 0.6) << picked << QColor(51, 102, 153)
+                              << QString();
+    QTest::newRow("the ends, and a half rounded up")
+        << "colour" << colour(0.0, 1.0, 0.5) << picked << QColor(0, 255, 128) << QString();
+    QTest::newRow("a rounding error past either end")
+        << "colour" << colour(1.0000001, -0.0000001, 0.999) << picked << QColor(255, 0, 255)
+        << QString();
+    QTest::newRow("an answer before the reply that names its request")
+        << "before its reply" << colour(0.2, 0.4, 0.6) << picked << QColor(51, 102, 153)
+        << QString();
+    QTest::newRow("an older portal's own request path")
+        << "own path" << colour(0.2, 0.4, 0.6) << picked << QColor(51, 102, 153) << QString();
+    QTest::newRow("cancelled") << "cancel" << QVariantMap() << "cancelled" << QColor() << QString();
+    QTest::newRow("ended otherwise") << "other" << QVariantMap() << failed << QColor() << noColour;
+    QTest::newRow("success without a colour")
+        << "colour" << QVariantMap() << failed << QColor() << noColour;
+    QTest::newRow("a colour in another form")
+        << "colour" << QVariantMap{{QStringLiteral("color"), QStringLiteral("#336699")}} << failed
+        << QColor() << noColour;
+    QTest::newRow("not a number") << "colour" << colour(qQNaN(), 0.5, 0.5) << failed << QColor()
+                                  << noColour;
+    QTest::newRow("an error reply")
+        << "error reply" << QVariantMap() << failed << QColor() << noPicker;
+    QTest::newRow("the portal stops before answering")
+        << "quit" << QVariantMap() << failed << QColor()
+        << QStringLiteral("The screen colour picker stopped");
+    QTest::newRow("no portal on the bus")
+        << "none" << QVariantMap() << failed << QColor() << noPicker;
+}
+
+void TestPortalPicker::answers()
+{
+    QFETCH(QString, answer);
+    QFETCH(QVariantMap, results);
+    QFETCH(QString, outcome);
+    QFETCH(QColor, colour);
+    QFETCH(QString, message);
+    std::unique_ptr<StandInPortal> portal;
+    if (answer != QLatin1String("none"))
+        portal = std::make_unique<StandInPortal>(answer, results);
+
+    PortalColourPicker picker;
+    QSignalSpy picked(&picker, &PortalColourPicker::picked);
+    QSignalSpy cancelled(&picker, &PortalColourPicker::cancelled);
+    QSignalSpy failed(&picker, &PortalColourPicker::failed);
+    const auto outcomes = [&] { return picked.size() + cancelled.size() + failed.size(); };
+    picker.start(QDBusConnection::sessionBus(), QStringLiteral("x11:1a2b3c"));
+    QVERIFY(picker.isPicking());
+    QCOMPARE(outcomes(), 0);
+
+    QTRY_COMPARE(outcomes(), 1);
+    QVERIFY(!picker.isPicking());
+    QSignalSpy &expected = outcome == QLatin1String("picked")      ? picked
+                           : outcome == QLatin1String("cancelled") ? cancelled
+                                                                   : failed;
+    QCOMPARE(expected.size(), 1);
+    if (colour.isValid())
+        QCOMPARE(picked.first().first().value<QColor>(), colour);
+    if (!message.isEmpty())
+        QCOMPARE(failed.first().first().toString(), message);
+    if (portal) {
+        QCOMPARE(portal->parentWindow, QStringLiteral("x11:1a2b3c"));
+        QVERIFY(!portal->token.isEmpty());
+    }
+    // Nothing more follows: not a late reply, nor the portal leaving the bus.
+    portal.reset();
+    QTest::qWait(100);
+    QCOMPARE(outcomes(), 1);
+}
+
+void TestPortalPicker::withoutASessionBus()
+{
+    PortalColourPicker picker;
+    QSignalSpy failed(&picker, &PortalColourPicker::failed);
+    picker.start(QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
+                                               QStringLiteral("no bus")),
+                 QString());
+    QCOMPARE(failed.size(), 0); // not during start
+    QTRY_COMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().first().toString(),
+             QStringLiteral("No screen colour picker is available"));
+    QVERIFY(!picker.isPicking());
+}
+
+void TestPortalPicker::throughTheScreenPicker()
+{
+    StandInPortal portal(QStringLiteral("colour"),
+                         {{QStringLiteral("color"), colourArgument(0.2, 0.4, 0.6)}});
+    QWidget owner;
+    owner.show();
+    ScreenPicker picker(&owner, ScreenPicker::Way::AskPortal);
+    QSignalSpy hovered(&picker, &ScreenPicker::hovered);
+    QSignalSpy picked(&picker, &ScreenPicker::picked);
+    picker.start();
+    picker.start(); // a second start while picking asks nothing more
+    QVERIFY(picker.isPicking());
+    QTRY_COMPARE(picked.size(), 1);
+    QCOMPARE(picked.first().first().value<QColor>(), QColor(51, 102, 153));
+    QVERIFY(!picker.isPicking());
+    QCOMPARE(portal.calls, 1);
+    QCOMPARE(portal.parentWindow, QString()); // not on X11: the window has no name to give
+    QCOMPARE(hovered.size(), 0);
+
+    // And again, with the same picker.
+    picker.start();
+    QTRY_COMPARE(picked.size(), 2);
+    QCOMPARE(portal.calls, 2);
+}
+
+void TestPortalPicker::automaticWay_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("waylandDisplay");
+    QTest::addColumn<ScreenPicker::Way>("way");
+    QTest::newRow("X11") << "xcb"
+                         << "" << ScreenPicker::Way::ReadScreen;
+    QTest::newRow("X11 in a Wayland session") << "xcb"
+                                              << "wayland-0" << ScreenPicker::Way::AskPortal;
+    QTest::newRow("Wayland") << "wayland"
+                             << "wayland-0" << ScreenPicker::Way::AskPortal;
+    QTest::newRow("Wayland by another name") << "wayland-egl"
+                                             << "" << ScreenPicker::Way::AskPortal;
+    QTest::newRow("no desktop") << "offscreen"
+                                << "" << ScreenPicker::Way::ReadScreen;
+}
+
+void TestPortalPicker::automaticWay()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, waylandDisplay);
+    QFETCH(ScreenPicker::Way, way);
+    QCOMPARE(ScreenPicker::automaticWay(platform, waylandDisplay), way);
+}
+
+void TestPortalPicker::readingWithoutAnXServerFails()
+{
+    QWidget owner;
+    ScreenPicker picker(&owner, ScreenPicker::Way::ReadScreen);
+    QSignalSpy failed(&picker, &ScreenPicker::failed);
+    picker.start();
+    QCOMPARE(failed.size(), 0); // not during start
+    QTRY_COMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().first().toString(),
+             QStringLiteral("No screen colour picker is available"));
+    QVERIFY(!picker.isPicking());
+}
+
+int main(int argc, char **argv)
+{
+    const ChildServer bus = privateSessionBus(PRIVATE_BUS_CONFIG);
+    QApplication app(argc, argv);
+    TestPortalPicker test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_portalpicker.moc"
