@@ -5,6 +5,7 @@
 // bench_driver [--quick] [--runs N] [--warmup N] PROGRAM FLOOR READOUT_BENCH LOG
 
 #include "child.h"
+#include "clipboardholder.h"
 #include "figures.h"
 #include "xscreen.h"
 
@@ -41,6 +42,21 @@ constexpr auto pollInterval = 500us;
 // A click is answered within a few milliseconds; half-millisecond polls would blur that.
 constexpr auto responsePollInterval = 50us;
 constexpr int responseClicks = 9;
+
+// A paste alternates between two colour texts, each far from black and from the other, so
+// that every paste moves all three bars; black comes last, where the hold starts.
+struct PastedColour
+{
+    const char *text;
+    Rgb shown;
+};
+constexpr std::array<PastedColour, 2> pastedColours{{
+    {"#5A3C1E", {90, 60, 30}},
+    {"#1E5A3C", {30, 90, 60}},
+}};
+constexpr PastedColour pastedBlack{"#000000", black};
+constexpr int responsePastes = 9;
+
 constexpr auto holdLength = 3s;
 constexpr int scheduledSteps = 5;
 
@@ -59,6 +75,7 @@ struct Run
     double startProcessorMs = 0; // processor time the process used up to its first paint
     double residentMiB = 0;
     double responseMs = 0;
+    double pasteMs = 0;
     double holdSharePercent = -1;
     std::vector<double> stepSeconds;
 };
@@ -136,6 +153,40 @@ void measureResponse(XScreen &screen, const TopLevel &window, Run &run)
     run.responseMs = spreadOf(clicks)->median;
 }
 
+// From pressing V, with Control held, to the pasted colour on screen. The clipboard changes
+// hands well before, as it does when a user copies in one program and pastes in another.
+double timeOnePaste(XScreen &screen, const TopLevel &window, ClipboardHolder &clipboard,
+                    const PastedColour &colour)
+{
+    clipboard.hold(colour.text);
+    std::this_thread::sleep_for(200ms);
+    screen.pressKey("Control_L");
+    std::this_thread::sleep_for(20ms);
+    const auto pressed = Clock::now();
+    screen.pressKey("v");
+    const auto shown =
+        waitUntilShown([&] { return screen.pixel(window.origin + swatchCentre) == colour.shown; },
+                       5s, "the swatch to follow a paste", responsePollInterval);
+    screen.releaseKey("v");
+    screen.releaseKey("Control_L");
+    return millisecondsBetween(pressed, shown);
+}
+
+// The median of a few pastes of text held by another program, with the focus on the red bar,
+// where it is at start and where the trough clicks leave it; the keys go to the window under
+// the pointer. Leaves the swatch black.
+void measurePaste(XScreen &screen, const TopLevel &window, const Options &options, Run &run)
+{
+    ClipboardHolder clipboard(screen, options.log);
+    screen.movePointer(window.origin + bareBackground);
+    std::vector<double> pastes;
+    for (int paste = 0; paste < responsePastes; ++paste)
+        pastes.push_back(
+            timeOnePaste(screen, window, clipboard, pastedColours[paste % pastedColours.size()]));
+    run.pasteMs = spreadOf(pastes)->median;
+    timeOnePaste(screen, window, clipboard, pastedBlack);
+}
+
 // Step n shows (n, n, n); a step shown too briefly to be seen counts as shown when a
 // later one is.
 void recordSteps(XScreen &screen, const TopLevel &window, Clock::time_point pressed, Run &run)
@@ -185,8 +236,10 @@ Run measureOnce(XScreen &screen, const Options &options, bool isProgram)
     std::this_thread::sleep_until(painted + 1s);
     run.residentMiB = static_cast<double>(child.residentKiB()) / 1024;
     measureResponse(screen, *window, run);
-    if (isProgram)
+    if (isProgram) {
+        measurePaste(screen, *window, options, run);
         measureHold(screen, *window, child, run);
+    }
     child.stop();
     if (!screen.waitUntilGone(*window, Clock::now() + 5s))
         throw std::runtime_error("the window of \"" + title + "\" stayed after its process ended");
@@ -238,6 +291,7 @@ std::vector<Row> tabulate(const std::vector<Run> &program, const std::vector<Run
     const auto responseMs = [](const Run &run, std::vector<double> &v) {
         v.push_back(run.responseMs);
     };
+    const auto pasteMs = [](const Run &run, std::vector<double> &v) { v.push_back(run.pasteMs); };
     const auto holdShare = [](const Run &run, std::vector<double> &v) {
         if (run.holdSharePercent >= 0)
             v.push_back(run.holdSharePercent);
@@ -250,6 +304,9 @@ std::vector<Row> tabulate(const std::vector<Run> &program, const std::vector<Run
         comparedRow("2. Memory, RSS (MiB)", 1, collect(program, residentMiB),
                     collect(floor, residentMiB), 1.10),
         comparedRow("3. Response to a click (ms)", 2, collect(program, responseMs),
+                    collect(floor, responseMs), 1.10),
+        // The floor has no paste: a paste must answer as fast as its trough click.
+        comparedRow("   Response to a paste (ms)", 2, collect(program, pasteMs),
                     collect(floor, responseMs), 1.10),
         boundedRow("4. Hold: CPU share (%)", 1, collect(program, holdShare), 0, 10, "<= 10 %"),
     };

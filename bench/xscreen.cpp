@@ -6,6 +6,7 @@
 #include <X11/extensions/XTest.h>
 #include <poll.h>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -46,6 +47,7 @@ XScreen::XScreen() : display(XOpenDisplay(nullptr))
         throw std::runtime_error("the X server has no XTEST extension");
     XSetErrorHandler(ignoreError);
     root = DefaultRootWindow(display);
+    clipboard = XInternAtom(display, "CLIPBOARD", False);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
 }
@@ -156,4 +158,28 @@ void XScreen::releaseButton()
 {
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XFlush(display);
+}
+
+void XScreen::fakeKey(const char *name, bool press)
+{
+    const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(name));
+    if (code == 0)
+        throw std::runtime_error(std::string("no key for ") + name);
+    XTestFakeKeyEvent(display, code, press ? True : False, CurrentTime);
+    XFlush(display);
+}
+
+void XScreen::pressKey(const char *name)
+{
+    fakeKey(name, true);
+}
+
+void XScreen::releaseKey(const char *name)
+{
+    fakeKey(name, false);
+}
+
+unsigned long XScreen::clipboardOwner()
+{
+    return XGetSelectionOwner(display, clipboard);
 }

@@ -50,11 +50,20 @@ public:
     void movePointer(Point to);
     void pressButton();
     void releaseButton();
+    // Keys by their X names ("Control_L", "v"), to the window the X server sends them to.
+    void pressKey(const char *name);
+    void releaseKey(const char *name);
+
+    // The window of the program that holds the clipboard, or 0.
+    unsigned long clipboardOwner();
 
 private:
     std::string titleOf(unsigned long window);
     bool exists(unsigned long window);
 
+    void fakeKey(const char *name, bool press);
+
     struct _XDisplay *display;
     unsigned long root;
+    unsigned long clipboard;
 };

@@ -1,19 +1,28 @@
 // A seeded storm of user actions on the real window: clicks and drags on the scroll bars,
 // keys to whatever has the focus, access keys, the check box, Make Safe, short clicks on
-// the picture buttons, and editing of the format box and the text boxes. After every action
-// (and at every step of a drag) the window must agree with itself.
+// the picture buttons, editing of the format box and the text boxes, and colours in and out:
+// copies, pastes of whatever a clipboard may hold, drops on the swatch and its menu. After
+// every action (and at every step of a drag) the window must agree with itself.
 //
 // A failure names the seed and the action. To replay or extend a storm:
 //   TINTORY_STORM_SEED=1234 TINTORY_STORM_ACTIONS=20000 tests/test_storm
 
+#include "channelscrollbar.h"
+#include "colouroffers.h"
 #include "readout.h"
 #include "typing.h"
 #include "websafe.h"
 #include "windowfixture.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QRandomGenerator>
 #include <QTimer>
+#include <QToolTip>
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -21,6 +30,7 @@
 #include <map>
 #include <optional>
 #include <unistd.h>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
 #include <sanitizer/common_interface_defs.h>
@@ -30,6 +40,9 @@
 namespace {
 
 const std::array<const char *, 4> textBoxNames{"txtWindow", "txtCode", "txtName", "txtWebSafe"};
+
+const QString noColourPasted = QStringLiteral("No colour code in the clipboard");
+const QString noColourDropped = QStringLiteral("No colour code in what was dropped");
 
 // What the storm is doing, kept where a crash can still print it.
 char currentAction[600];
@@ -108,7 +121,15 @@ QString nameOf(QWidget *control)
 class Storm
 {
 public:
-    explicit Storm(quint32 seed) : seed(seed), random(seed) { windowText = w.text("txtWindow"); }
+    explicit Storm(quint32 seed) : seed(seed), random(seed), offer(random)
+    {
+        windowText = w.text("txtWindow");
+        for (int index = 0; index < 3; ++index) {
+            auto *bar = qobject_cast<ChannelScrollBar *>(w.bar(Window::channelNames[index]));
+            QObject::connect(bar, &ChannelScrollBar::Change, bar,
+                             [this, index] { changed(index); });
+        }
+    }
 
     // Runs the actions and returns what broke first, or nothing.
     QString run(int actions)
@@ -137,7 +158,7 @@ private:
 
     QString act()
     {
-        static const std::array<Choice, 12> choices{{
+        static const std::array<Choice, 16> choices{{
             {12, &Storm::clickScrollBar},
             {5, &Storm::dragThumb},
             {22, &Storm::keyOnTheFocus},
@@ -150,6 +171,10 @@ private:
             {3, &Storm::chooseFormat},
             {6, &Storm::typeInTextBox},
             {1, &Storm::clickExit},
+            {5, &Storm::copyWithKeys},
+            {8, &Storm::pasteWithKeys},
+            {5, &Storm::dropOnSwatch},
+            {4, &Storm::useSwatchMenu},
         }};
         int total = 0;
         for (const Choice &choice : choices)
@@ -158,6 +183,7 @@ private:
         for (const Choice &choice : choices) {
             if (pick < choice.weight) {
                 expected = {};
+                changes.clear();
                 return (this->*choice.action)();
             }
             pick -= choice.weight;
@@ -544,12 +570,14 @@ private:
         noteAction(action);
         expected.positions = w.positions();
         expected.checked = checkBox()->isChecked();
-        if (way == 0)
+        if (way == 0) {
             typing::type(box, text);
-        else if (way == 1)
+        } else if (way == 1) {
             typing::commitFromInputMethod(box, text);
-        else
+        } else {
             typing::paste(box, text);
+            held.reset();
+        }
         noteTyping(box);
         return action;
     }
@@ -562,6 +590,352 @@ private:
         else if (std::find(textBoxNames.begin(), textBoxNames.end(), box->objectName()) !=
                  textBoxNames.end())
             typedInto[box] = box->text();
+    }
+
+    // --- colours in and out --------------------------------------------------------------
+
+    QClipboard *clipboard() { return QGuiApplication::clipboard(); }
+
+    // The colour the positions stand for, which the swatch shows and a copy gives.
+    colour::Rgb shownColour()
+    {
+        const QList<int> positions = w.positions();
+        const int factor = w.form.factor();
+        return {positions[0] * factor, positions[1] * factor, positions[2] * factor};
+    }
+    bool decimalFormat() { return w.format()->currentText() == QLatin1String("Decimal RGB"); }
+
+    // The text box the focus is in, if any; the format box's text field is one.
+    static QLineEdit *textBoxWithFocus()
+    {
+        QWidget *focus = QApplication::focusWidget();
+        if (auto *box = qobject_cast<QComboBox *>(focus))
+            return box->lineEdit();
+        return qobject_cast<QLineEdit *>(focus);
+    }
+
+    // Clicks into a text box, and selects part of its text, all of it, or none.
+    QString clickIntoTextBox()
+    {
+        static const std::array<const char *, 5> names{"txtWindow", "txtCode", "cboCode", "txtName",
+                                                       "txtWebSafe"};
+        const QLatin1String name(pickFrom(names));
+        QLineEdit *box =
+            name == QLatin1String("cboCode") ? w.format()->lineEdit() : w.box(name.data());
+        QTest::mouseClick(box, Qt::LeftButton, {}, randomPointIn(box));
+        switch (pickBelow(4)) {
+        case 0:
+            QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+            break;
+        case 1:
+            QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+            break;
+        case 2:
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            break;
+        default:
+            break;
+        }
+        return QStringLiteral("click in %1 selecting \"%2\", then ").arg(name, box->selectedText());
+    }
+
+    // What the clipboard holds for a paste or the swatch's menu: now and then what it holds
+    // already (the colour a copy left there), mostly something new.
+    offers::Offer offerInClipboard()
+    {
+        if (held && pickBelow(3) == 0)
+            return *held;
+        const offers::Offer made = offer.any();
+        if (made.text || made.colourData)
+            clipboard()->setMimeData(made.mimeData());
+        else
+            clipboard()->clear();
+        held = made;
+        return made;
+    }
+
+    // An action that moves no bar and changes neither the mode nor the format, nor says
+    // that it found no colour.
+    void expectNothingMoves()
+    {
+        expected.positions = w.positions();
+        expected.checked = checkBox()->isChecked();
+        expected.format = w.format()->currentText();
+        expected.changes = std::vector<int>();
+        expected.refused = false;
+    }
+
+    // The one way in: the colour taken sets the bars that differ, red first, each to its
+    // nearest level in web-safe mode; the mode and the format stay. A way in that finds no
+    // colour changes nothing and says so.
+    void expectWayIn(const std::optional<colour::Rgb> &taken, const QString &refusal)
+    {
+        expectNothingMoves();
+        expected.refusal = refusal;
+        expected.refused = !taken;
+        if (!taken)
+            return;
+        const bool webSafe = checkBox()->isChecked();
+        const std::array<int, 3> components{taken->red, taken->green, taken->blue};
+        for (int index = 0; index < 3; ++index) {
+            const int position =
+                webSafe ? colour::nearestLevel(static_cast<std::int16_t>(components[index]))
+                        : components[index];
+            if (position != (*expected.positions)[index])
+                expected.changes->push_back(index);
+            (*expected.positions)[index] = position;
+        }
+    }
+
+    // A copy left the colour shown in the clipboard, as this text and as colour data.
+    void checkCopied(const QString &text)
+    {
+        const colour::Rgb shown = shownColour();
+        const QColor colour(shown.red, shown.green, shown.blue);
+        const QMimeData *data = clipboard()->mimeData();
+        if (!data || data->text() != text)
+            fail(QStringLiteral("the clipboard holds \"%1\", expected \"%2\"")
+                     .arg(data ? data->text() : QString(), text));
+        else if (!data->hasColor() || qvariant_cast<QColor>(data->colorData()) != colour)
+            fail(QStringLiteral("the clipboard's colour data is %1, expected %2")
+                     .arg(qvariant_cast<QColor>(data->colorData()).name(), colour.name()));
+        held = offers::Offer{QStringLiteral("the copied \"%1\"").arg(text), text, colour, shown};
+    }
+
+    QString copyWithKeys()
+    {
+        const QString before = pickBelow(3) == 0 ? clickIntoTextBox() : QString();
+        QWidget *focus = QApplication::focusWidget();
+        const QLineEdit *box = textBoxWithFocus();
+        const QString selected = box ? box->selectedText() : QString();
+        const QString action = before + QStringLiteral("Ctrl+C on %1").arg(nameOf(focus));
+        noteAction(action);
+        expectNothingMoves();
+        expected.focus = focus;
+        clipboard()->clear();
+        QTest::keyClick(focus ? focus : &w.form, Qt::Key_C, Qt::ControlModifier);
+        if (selected.isEmpty()) {
+            checkCopied(decimalFormat() ? offers::rgbOf(shownColour())
+                                        : offers::hexOf(shownColour()));
+            return action;
+        }
+        // Selected text is copied as text, as in any text box.
+        const QString copied = clipboard()->text();
+        if (copied != selected)
+            fail(QStringLiteral("the clipboard holds \"%1\", not the selected text").arg(copied));
+        held.reset();
+        return action;
+    }
+
+    QString pasteWithKeys()
+    {
+        const QString before = pickBelow(4) == 0 ? clickIntoTextBox() : QString();
+        const offers::Offer holding = offerInClipboard();
+        QWidget *focus = QApplication::focusWidget();
+        QLineEdit *box = textBoxWithFocus();
+        const QString action =
+            before + QStringLiteral("Ctrl+V of %1 on %2").arg(holding.description, nameOf(focus));
+        noteAction(action);
+        closeMessage();
+        if (!box) {
+            expectWayIn(holding.colour, noColourPasted);
+            expected.focus = focus;
+            QTest::keyClick(focus ? focus : &w.form, Qt::Key_V, Qt::ControlModifier);
+            return action;
+        }
+        // In a text box the text is pasted as text, in place of the selection. (In the format
+        // box that text is the format.)
+        expectNothingMoves();
+        expected.format.reset();
+        expected.focus = focus;
+        QString text = box->text();
+        const int at = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+        text.remove(at, box->selectionLength());
+        text.insert(at, holding.pastedText());
+        QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+        if (box->text() != text)
+            fail(QStringLiteral("%1 reads \"%2\" after the paste, expected \"%3\"")
+                     .arg(nameOf(focus), box->text(), text));
+        noteTyping(box);
+        return action;
+    }
+
+    QString dropOnSwatch()
+    {
+        const offers::Offer dragged = offer.any();
+        // Some drags only pass over the swatch and leave.
+        const bool passing = pickBelow(5) == 0;
+        const QString action =
+            QStringLiteral("%1 %2 on the swatch")
+                .arg(passing ? "drag passing with" : "drop of", dragged.description);
+        noteAction(action);
+        closeMessage();
+        QLineEdit *swatch = w.box("txtWindow");
+        const std::unique_ptr<QMimeData> data(dragged.mimeData());
+        const QPoint at = randomPointIn(swatch);
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(swatch, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        if (enter.isAccepted())
+            QApplication::sendEvent(swatch, &move);
+        const bool welcome = enter.isAccepted() && move.isAccepted();
+        // Whether text holds a colour may be told only on the drop; colour itself is welcome.
+        if (dragged.colour && !welcome)
+            fail(QStringLiteral("the swatch refused the drag"));
+        if (passing || !welcome) {
+            expectNothingMoves();
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(swatch, &leave);
+            return action;
+        }
+        expectWayIn(dragged.colour, noColourDropped);
+        QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(swatch, &drop);
+        return action;
+    }
+
+    // The swatch's menu, opened by the right button or the menu key; from it a copy in either
+    // form, a paste, or Escape.
+    QString useSwatchMenu()
+    {
+        static const std::array<const char *, 4> choices{"copy as hex", "copy as rgb",
+                                                         "paste colour", "Escape"};
+        const offers::Offer holding = offerInClipboard();
+        const int choice = pickBelow(4);
+        const bool byMouse = pickBelow(2) == 0;
+        const bool menuKey = pickBelow(2) == 0;
+        QLineEdit *swatch = w.box("txtWindow");
+        const QPoint at = menuKey ? swatch->rect().center() : randomPointIn(swatch);
+        QWidget *focus = QApplication::focusWidget();
+        const QString action = QStringLiteral("%1 on the swatch with %2 held, %3%4")
+                                   .arg(menuKey ? "menu key" : "right click", holding.description,
+                                        QLatin1String(choices[choice]),
+                                        choice == escape ? ""
+                                        : byMouse        ? " clicked"
+                                                         : " by its access key");
+        noteAction(action);
+        closeMessage();
+        if (choice == pasteItem && holding.colour)
+            expectWayIn(holding.colour, noColourPasted);
+        else
+            expectNothingMoves(); // a greyed paste takes nothing
+        expected.focus = focus;
+        pendingMenuChoice = [=, this] {
+            chooseFromMenu(choice, byMouse, holding.colour.has_value());
+        };
+        QTimer::singleShot(0, &w.form, [this] {
+            if (auto choose = std::exchange(pendingMenuChoice, nullptr))
+                choose();
+        });
+        QContextMenuEvent request(menuKey ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse,
+                                  at, swatch->mapToGlobal(at));
+        QApplication::sendEvent(swatch, &request);
+        giveActivationBack();
+        if (std::exchange(pendingMenuChoice, nullptr)) {
+            fail(QStringLiteral("no menu opened"));
+            return action;
+        }
+        if (choice == copyHexItem || choice == copyRgbItem)
+            checkCopied(choice == copyHexItem ? offers::hexOf(shownColour())
+                                              : offers::rgbOf(shownColour()));
+        return action;
+    }
+
+    // The offscreen platform makes every window it shows the active one, a menu too, and
+    // leaves the closed menu active; a window system gives the activation back to the window,
+    // and with it the focus to where it was.
+    void giveActivationBack()
+    {
+        if (QApplication::activeWindow() == &w.form)
+            return;
+        w.form.activateWindow();
+        QApplication::setActiveWindow(&w.form);
+    }
+
+    enum MenuItem
+    {
+        copyHexItem,
+        copyRgbItem,
+        pasteItem,
+        escape
+    };
+
+    // Runs inside the menu: checks what it offers, then chooses.
+    void chooseFromMenu(int choice, bool byMouse, bool clipboardHoldsColour)
+    {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) {
+            fail(QStringLiteral("no menu opened"));
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+            return;
+        }
+        if (QString fault = menuFault(menu, clipboardHoldsColour); !fault.isEmpty()) {
+            fail(fault);
+            menu->close();
+            return;
+        }
+        if (choice == escape) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        QAction *item = itemsOf(menu)[choice];
+        if (choice != pasteItem)
+            clipboard()->clear(); // so that the copy shows
+        if (byMouse)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        else
+            QTest::keyClick(menu, QKeySequence::mnemonic(item->text())[0].key());
+        if (!menu->isVisible())
+            return;
+        // A greyed item takes no choice; the menu stays until Escape.
+        if (item->isEnabled())
+            fail(QStringLiteral("the menu stayed open after \"%1\"").arg(item->text()));
+        QTest::keyClick(menu, Qt::Key_Escape);
+    }
+
+    static QList<QAction *> itemsOf(QMenu *menu)
+    {
+        QList<QAction *> items;
+        for (QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                items << action;
+        }
+        return items;
+    }
+
+    // The menu names the two forms of the colour shown, greys out its paste when the
+    // clipboard holds no colour, and every item has an access key.
+    QString menuFault(QMenu *menu, bool clipboardHoldsColour)
+    {
+        const QList<QAction *> items = itemsOf(menu);
+        if (items.size() != 4)
+            return QStringLiteral("the menu has %1 items").arg(items.size());
+        const auto plain = [](const QAction *item) { return QString(item->text()).remove('&'); };
+        const colour::Rgb shown = shownColour();
+        if (!plain(items[copyHexItem]).contains(offers::hexOf(shown)) ||
+            !plain(items[copyRgbItem]).contains(offers::rgbOf(shown)))
+            return QStringLiteral("the menu offers \"%1\" and \"%2\" for %3")
+                .arg(items[copyHexItem]->text(), items[copyRgbItem]->text(), offers::hexOf(shown));
+        if (items[pasteItem]->isEnabled() != clipboardHoldsColour)
+            return QStringLiteral("the menu's paste is %1 with %2 in the clipboard")
+                .arg(items[pasteItem]->isEnabled() ? "enabled" : "greyed",
+                     clipboardHoldsColour ? "a colour" : "no colour");
+        for (QAction *item : items) {
+            if (QKeySequence::mnemonic(item->text()).isEmpty())
+                return QStringLiteral("\"%1\" has no access key").arg(item->text());
+        }
+        return {};
+    }
+
+    // A message from an earlier action goes, as its own timer would close it, so that the
+    // next action shows whether it gave one.
+    static void closeMessage()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->inherits("QTipLabel") && window->isVisible())
+                window->close();
+        }
     }
 
     // --- checks --------------------------------------------------------------------------
@@ -584,6 +958,31 @@ private:
         now.factor = w.form.factor();
         now.format = w.format()->currentText();
         return now;
+    }
+
+    // Keeps the first fault an action shows.
+    void fail(const QString &fault)
+    {
+        if (failure.isEmpty())
+            failure = fault;
+    }
+
+    // Every Change shows the colour of the positions as they stand, as after any movement.
+    void changed(int index)
+    {
+        changes.push_back(index);
+        if (!failure.isEmpty())
+            return;
+        const Inputs now = inputs();
+        const QString code = QString::fromStdString(
+            colour::readout(static_cast<std::int16_t>(now.positions[0] * now.factor),
+                            static_cast<std::int16_t>(now.positions[1] * now.factor),
+                            static_cast<std::int16_t>(now.positions[2] * now.factor),
+                            now.format.toStdString())
+                .code);
+        if (w.text("txtCode") != code)
+            fail(QStringLiteral("after %1's Change the code shows \"%2\", expected \"%3\"")
+                     .arg(QLatin1String(Window::channelNames[index]), w.text("txtCode"), code));
     }
 
     QString broken()
@@ -641,7 +1040,27 @@ private:
                 .arg(nameOf(QApplication::focusWidget()), nameOf(*expected.focus));
         if (w.text("txtWindow") != windowText)
             return QStringLiteral("the swatch's text changed to \"%1\"").arg(w.text("txtWindow"));
+        if (expected.format && w.format()->currentText() != *expected.format)
+            return QStringLiteral("the format box reads \"%1\", expected \"%2\"")
+                .arg(w.format()->currentText(), *expected.format);
+        if (expected.changes && changes != *expected.changes)
+            return QStringLiteral("the bars changed in the order %1, expected %2")
+                .arg(barNames(changes), barNames(*expected.changes));
+        if (expected.refused) {
+            const bool said = QToolTip::isVisible() && QToolTip::text() == expected.refusal;
+            if (said != *expected.refused)
+                return QString::fromLatin1(said ? "it said \"%1\"" : "it did not say \"%1\"")
+                    .arg(expected.refusal);
+        }
         return {};
+    }
+
+    static QString barNames(const std::vector<int> &indexes)
+    {
+        QStringList names;
+        for (int index : indexes)
+            names << QLatin1String(Window::channelNames[index]);
+        return names.isEmpty() ? QStringLiteral("(none)") : names.join(QLatin1String(", "));
     }
 
     static QString listed(const QList<int> &values)
@@ -718,6 +1137,10 @@ private:
         std::optional<QList<int>> positions;
         std::optional<bool> checked;
         std::optional<QWidget *> focus;
+        std::optional<QString> format;
+        std::optional<std::vector<int>> changes; // the bars' Changes, in order
+        std::optional<bool> refused;             // whether the refusal shows
+        QString refusal;
     };
 
     const quint32 seed;
@@ -732,6 +1155,10 @@ private:
     QString windowText;
     std::map<QLineEdit *, QString> typedInto;
     std::function<void()> pendingRelease;
+    offers::Maker offer;
+    std::optional<offers::Offer> held; // what the clipboard holds, when the storm knows it
+    std::vector<int> changes;          // the bars' Changes during the current action
+    std::function<void()> pendingMenuChoice;
 };
 
 int fromEnvironment(const char *name, int fallback)
