@@ -15,18 +15,7 @@ trap 'rm -rf "$stage"' EXIT
 prefix=$stage/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-passed=0
-failed=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $what"
-        failed=$((failed + 1))
-    fi
-}
+source "$(dirname "$0")/checks.sh"
 # Silence is the validators' pass: hints and warnings count as failures too.
 silent() {
     local output
@@ -57,5 +46,4 @@ check "desktop-file-validate accepts the desktop entry" silent desktop-file-vali
 check "appstreamcli accepts the metainfo file" \
     appstreamcli validate --no-net --strict "$metainfo"
 
-echo "install: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report "install"

@@ -11,18 +11,7 @@ changelog=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-passed=0
-failed=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $what"
-        failed=$((failed + 1))
-    fi
-}
+source "$(dirname "$0")/checks.sh"
 
 # Runs the program with no display of any kind and no platform named, then with the given
 # environment and arguments; keeps its status, output and errors.
@@ -79,5 +68,4 @@ changelog_version=$(sed -n '1s/^tintory (\([^)]*\)).*/\1/p' "$changelog")
 check "debian/changelog is at version $version (it says '$changelog_version')" \
     test "$changelog_version" = "$version"
 
-echo "options: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report "options"

@@ -14,18 +14,7 @@ finish() {
 }
 trap finish EXIT
 
-passed=0
-failed=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $what"
-        failed=$((failed + 1))
-    fi
-}
+source "$(dirname "$0")/checks.sh"
 
 # The client's own record of its requests to the compositor.
 WAYLAND_DEBUG=client "$program" 2>"$scratch/protocol" &
@@ -46,5 +35,4 @@ shot=$(ls "$scratch"/wayland-screenshot-*.png 2>/dev/null | head -n1)
 check "weston-screenshooter took a screenshot" test -n "$shot"
 [ -z "$shot" ] || mv "$shot" "$screenshot"
 
-echo "wayland app: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report "wayland app"
