@@ -4,12 +4,12 @@
 // and input goes to it directly, as the platform delivers it.
 
 #include "frmtintory.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -46,16 +46,7 @@ public:
 
 QPoint centreOfPart(QScrollBar *bar, QStyle::SubControl part)
 {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.subControls = QStyle::SC_All;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+    return Window::partOf(bar, part).center();
 }
 
 } // namespace

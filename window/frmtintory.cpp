@@ -107,6 +107,11 @@ void frmTintory::ShowColor()
     showReadout(colour::readout(r, g, b, cboCode->currentText().toStdString()));
 }
 
+colour::Rgb frmTintory::shownColour() const
+{
+    return {effective(hsbRed, Factor), effective(hsbGreen, Factor), effective(hsbBlue, Factor)};
+}
+
 void frmTintory::showReadout(const colour::Readout &shown)
 {
     setSwatch(shown.swatch.red, shown.swatch.green, shown.swatch.blue);

@@ -93,12 +93,6 @@ bool frmTintory::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-colour::Rgb frmTintory::shownColour() const
-{
-    return {hsbRed->thumbPosition() * Factor, hsbGreen->thumbPosition() * Factor,
-            hsbBlue->thumbPosition() * Factor};
-}
-
 void frmTintory::takeColour(const colour::Rgb &taken)
 {
     // In web-safe mode each component goes to its nearest level, as switching the mode on
