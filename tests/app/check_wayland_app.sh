@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the program itself on Wayland (under tests/on_weston.sh): its window announces the
+# Runs the program itself on Wayland (under tests/support/on_weston.sh): its window announces the
 # app id of its desktop entry, and a screenshot from the compositor shows it.
 # Usage: on_weston.sh check_wayland_app.sh PROGRAM APP_ID SCREENSHOT
 set -uo pipefail
@@ -14,7 +14,7 @@ finish() {
 }
 trap finish EXIT
 
-source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/../support/checks.sh"
 
 # The client's own record of its requests to the compositor.
 WAYLAND_DEBUG=client "$program" 2>"$scratch/protocol" &

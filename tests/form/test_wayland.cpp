@@ -1,4 +1,4 @@
-// The window on Qt's Wayland platform, shown by a real compositor: tests/on_weston.sh starts
+// The window on Qt's Wayland platform, shown by a real compositor: tests/support/on_weston.sh starts
 // a headless Weston for it. The shared window fixture waits for the window to become active,
 // which a compositor without a keyboard or pointer never grants, so the window is shown here
 // and input goes to it directly, as the platform delivers it.

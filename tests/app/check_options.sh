@@ -11,7 +11,7 @@ changelog=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/../support/checks.sh"
 
 # Runs the program with no display of any kind and no platform named, then with the given
 # environment and arguments; keeps its status, output and errors.

@@ -15,7 +15,7 @@ trap 'rm -rf "$stage"' EXIT
 prefix=$stage/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/../support/checks.sh"
 # Silence is the validators' pass: hints and warnings count as failures too.
 silent() {
     local output
