@@ -8,6 +8,8 @@
 #include <string>
 
 class InstantCheckBox;
+class QAction;
+class QKeySequence;
 class ExactTextComboBox;
 class HoldClock;
 class PictureButton;
@@ -54,6 +56,8 @@ private:
     void setAccessibleNames();
     void connectHandlers();
     void connectColourWays();
+    QAction *addWindowAction(const QString &text, const QKeySequence &keys,
+                             void (frmTintory::*act)());
 
     void Form_Load();
     void ShowColor();
@@ -106,6 +110,9 @@ private:
     std::unique_ptr<HoldClock> steadyClock;
     HoldClock *holdClock;
     ScreenPicker *picker = nullptr;
+    QAction *actCopy = nullptr;
+    QAction *actPaste = nullptr;
+    QAction *actPick = nullptr;
 
     PictureButton *cmdUp;
     QLabel *Image1;

@@ -18,7 +18,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QShortcut>
 #include <QToolTip>
 #include <algorithm>
 
@@ -53,22 +52,28 @@ std::optional<colour::Rgb> colourIn(const QMimeData *data)
     return colour::parseColour(std::string_view(text.constData(), text.size()));
 }
 
-QString withShortcut(const QString &text, QKeySequence::StandardKey key)
-{
-    return text + QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
-}
-
 } // namespace
+
+QAction *frmTintory::addWindowAction(const QString &text, const QKeySequence &keys,
+                                     void (frmTintory::*act)())
+{
+    auto *action = new QAction(text, this);
+    action->setShortcut(keys);
+    // The swatch's menu shows each action's keys beside it, whatever the desktop's habit.
+    action->setShortcutVisibleInContextMenu(true);
+    addAction(action); // its keys work anywhere in the window
+    connect(action, &QAction::triggered, this, act);
+    return action;
+}
 
 void frmTintory::connectColourWays()
 {
-    const auto shortcut = [this](const QKeySequence &keys, void (frmTintory::*act)()) {
-        auto *made = new QShortcut(keys, this);
-        connect(made, &QShortcut::activated, this, act);
-    };
-    shortcut(QKeySequence::Copy, &frmTintory::copyColour);
-    shortcut(QKeySequence::Paste, &frmTintory::pasteColour);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &frmTintory::pickColour);
+    // One action each for the keys and the swatch's menu.
+    actCopy = addWindowAction(QString(), QKeySequence::Copy, &frmTintory::copyColour);
+    actPaste = addWindowAction(QStringLiteral("&Paste colour"), QKeySequence::Paste,
+                               &frmTintory::pasteColour);
+    actPick = addWindowAction(QStringLiteral("Pick from the &screen"),
+                              QKeySequence(Qt::CTRL | Qt::Key_P), &frmTintory::pickColour);
     // A text box claims Ctrl+C for its own copy; without selected text it lets it through.
     // The format box holds the focus on its text field's behalf and hands it the key.
     for (QWidget *box : std::initializer_list<QWidget *>{txtWindow, txtCode, txtName, txtWebSafe,
@@ -153,31 +158,25 @@ void frmTintory::showSwatchMenu(const QPoint &at)
     const std::string hex = colour::cssHex(shown);
     const std::string rgb = colour::cssRgb(shown);
     const bool decimal = cboCode->currentText().toStdString() == colour::decimalFormat;
-    // Ctrl+C copies the form the format box shows; the menu says which.
-    const auto copyItem = [&](const char *label, const std::string &form, bool isShortcut) {
-        const QString text = QString::fromLatin1(label).arg(fromStd(form));
-        return isShortcut ? withShortcut(text, QKeySequence::Copy) : text;
-    };
+    const QString hexLabel = QStringLiteral("&Copy as %1").arg(fromStd(hex));
+    const QString rgbLabel = QStringLiteral("Copy as &%1").arg(fromStd(rgb));
     QMenu menu(this);
     menu.setAccessibleName(QStringLiteral("Colour"));
-    QAction *copyHex = menu.addAction(copyItem("&Copy as %1", hex, !decimal));
-    QAction *copyRgb = menu.addAction(copyItem("Copy as &%1", rgb, decimal));
+    // The copy action, with Ctrl+C beside it, stands for the form the format box shows; the
+    // other form is an item of the menu's own.
+    actCopy->setText(decimal ? rgbLabel : hexLabel);
+    QAction *otherForm = new QAction(decimal ? hexLabel : rgbLabel, &menu);
+    connect(otherForm, &QAction::triggered, this,
+            [this, text = decimal ? hex : rgb] { copyColourAs(text); });
+    menu.addActions(decimal ? QList<QAction *>{otherForm, actCopy}
+                            : QList<QAction *>{actCopy, otherForm});
     menu.addSeparator();
-    QAction *paste =
-        menu.addAction(withShortcut(QStringLiteral("&Paste colour"), QKeySequence::Paste));
-    paste->setEnabled(colourIn(QGuiApplication::clipboard()->mimeData()).has_value());
-    QAction *pick =
-        menu.addAction(QStringLiteral("Pick from the &screen\t") +
-                       QKeySequence(Qt::CTRL | Qt::Key_P).toString(QKeySequence::NativeText));
-    QAction *chosen = menu.exec(at);
-    if (chosen == copyHex)
-        copyColourAs(hex);
-    else if (chosen == copyRgb)
-        copyColourAs(rgb);
-    else if (chosen == paste)
-        pasteColour();
-    else if (chosen == pick)
-        pickColour();
+    menu.addAction(actPaste);
+    menu.addAction(actPick);
+    actPaste->setEnabled(colourIn(QGuiApplication::clipboard()->mimeData()).has_value());
+    menu.exec(at);
+    // Ctrl+V pastes whatever the clipboard holds by then.
+    actPaste->setEnabled(true);
 }
 
 void frmTintory::pickColour()

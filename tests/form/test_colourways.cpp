@@ -82,8 +82,11 @@ QStringList itemTexts(QMenu *menu)
 {
     QStringList texts;
     for (QAction *action : menu->actions()) {
-        if (!action->isSeparator())
-            texts << action->text() + (action->isEnabled() ? "" : " (greyed)");
+        if (action->isSeparator())
+            continue;
+        const QString keys = action->shortcut().toString(QKeySequence::NativeText);
+        texts << action->text() + (keys.isEmpty() ? "" : "\t" + keys) +
+                     (action->isEnabled() ? "" : " (greyed)");
     }
     return texts;
 }
