@@ -1,44 +1,11 @@
 #include "colourtext.h"
 
+#include "ascii.h"
 #include "names.h"
-
-#include <algorithm>
 
 namespace colour {
 
 namespace {
-
-// Character classes by hand, in ASCII: the C library's follow the locale.
-constexpr bool isSurroundingSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-constexpr bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-constexpr bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-constexpr int hexDigitValue(char c)
-{
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-constexpr char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -166,11 +133,6 @@ std::optional<Rgb> parseName(std::string_view text)
     return parseHexCode(*code);
 }
 
-int clampComponent(int value)
-{
-    return std::clamp<int>(value, 0, componentMaximum);
-}
-
 } // namespace
 
 std::optional<Rgb> parseColour(std::string_view text)
@@ -190,18 +152,18 @@ std::string cssHex(Rgb colour)
     constexpr char digits[] = "0123456789ABCDEF";
     std::string text = "#";
     for (const int value : {colour.red, colour.green, colour.blue}) {
-        const int clamped = clampComponent(value);
-        text += digits[clamped / 16];
-        text += digits[clamped % 16];
+        const int component = clampComponent(value);
+        text += digits[component / 16];
+        text += digits[component % 16];
     }
     return text;
 }
 
 std::string cssRgb(Rgb colour)
 {
-    return "rgb(" + std::to_string(clampComponent(colour.red)) + ", " +
-           std::to_string(clampComponent(colour.green)) + ", " +
-           std::to_string(clampComponent(colour.blue)) + ")";
+    const Rgb in = clamped(colour);
+    return "rgb(" + std::to_string(in.red) + ", " + std::to_string(in.green) + ", " +
+           std::to_string(in.blue) + ")";
 }
 
 std::string copyText(Rgb colour, std::string_view format)
