@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace colour {
@@ -27,6 +28,38 @@ constexpr int clampComponent(int value)
 constexpr Rgb clamped(Rgb colour)
 {
     return {clampComponent(colour.red), clampComponent(colour.green), clampComponent(colour.blue)};
+}
+
+// An sRGB colour with components from 0 to 1 in double precision (gamma-encoded, as in
+// style sheets), for the arithmetic of other colour forms. Components may lie outside 0..1
+// on the way, for a colour outside sRGB.
+struct Srgb
+{
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+};
+
+// The nearest 8-bit component to one from 0 to 1, rounded, not truncated; outside 0..1 it
+// is clipped first. NaN, which no colour arithmetic here gives, would read as 0.
+inline int nearestComponent(double unit)
+{
+    if (!(unit > 0))
+        return 0;
+    return static_cast<int>(std::lround(std::min(unit, 1.0) * componentMaximum));
+}
+
+inline Rgb nearestRgb(Srgb colour)
+{
+    return {nearestComponent(colour.red), nearestComponent(colour.green),
+            nearestComponent(colour.blue)};
+}
+
+constexpr Srgb srgbOf(Rgb colour)
+{
+    const Rgb in = clamped(colour);
+    return {in.red / double(componentMaximum), in.green / double(componentMaximum),
+            in.blue / double(componentMaximum)};
 }
 
 } // namespace colour
