@@ -129,7 +129,7 @@ void frmTintory::pasteColour()
     if (pasted)
         takeColour(*pasted);
     else
-        tellUser(QStringLiteral("No colour code in the clipboard"));
+        tellUser(QStringLiteral("No color code in the clipboard"));
 }
 
 void frmTintory::dropColour(const QMimeData *data)
@@ -138,7 +138,7 @@ void frmTintory::dropColour(const QMimeData *data)
     if (dropped)
         takeColour(*dropped);
     else
-        tellUser(QStringLiteral("No colour code in what was dropped"));
+        tellUser(QStringLiteral("No color code in what was dropped"));
 }
 
 void frmTintory::tellUser(const QString &message)
@@ -159,12 +159,12 @@ void frmTintory::showSwatchMenu(const QPoint &at)
         return isShortcut ? withShortcut(text, QKeySequence::Copy) : text;
     };
     QMenu menu(this);
-    menu.setAccessibleName(QStringLiteral("Colour"));
+    menu.setAccessibleName(QStringLiteral("Color"));
     QAction *copyHex = menu.addAction(copyItem("&Copy as %1", hex, !decimal));
     QAction *copyRgb = menu.addAction(copyItem("Copy as &%1", rgb, decimal));
     menu.addSeparator();
     QAction *paste =
-        menu.addAction(withShortcut(QStringLiteral("&Paste colour"), QKeySequence::Paste));
+        menu.addAction(withShortcut(QStringLiteral("&Paste color"), QKeySequence::Paste));
     paste->setEnabled(colourIn(QGuiApplication::clipboard()->mimeData()).has_value());
     QAction *pick =
         menu.addAction(QStringLiteral("Pick from the &screen\t") +
