@@ -161,6 +161,10 @@ void frmTintory::createControls()
 void frmTintory::placeControls()
 {
     setFixedSize(twips(5625), twips(4665));
+    // The window cannot grow, so its title bar offers to minimize and close it, not to maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     place(cmdUp, 240, 240, 375, 375);
     place(Image1, 270, 690, 300, 300);
     place(cmdDown, 240, 1080, 375, 375);
