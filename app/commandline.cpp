@@ -17,8 +17,8 @@ struct Options
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.setApplicationDescription(QStringLiteral(
-            "Websafe Color Tintory, a colour mixer for web pages: three scroll bars set red,\n"
-            "green and blue, and the window shows the colour, its code, its name and\n"
+            "Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,\n"
+            "green and blue, and the window shows the color, its code, its name and\n"
             "whether it is web-safe."));
         parser.addOption(help);
         parser.addOption(version);

@@ -70,7 +70,7 @@ void frmTintory::connectColourWays()
 {
     // One action each for the keys and the swatch's menu.
     actCopy = addWindowAction(QString(), QKeySequence::Copy, &frmTintory::copyColour);
-    actPaste = addWindowAction(QStringLiteral("&Paste colour"), QKeySequence::Paste,
+    actPaste = addWindowAction(QStringLiteral("&Paste color"), QKeySequence::Paste,
                                &frmTintory::pasteColour);
     actPick = addWindowAction(QStringLiteral("Pick from the &screen"),
                               QKeySequence(Qt::CTRL | Qt::Key_P), &frmTintory::pickColour);
@@ -134,7 +134,7 @@ void frmTintory::pasteColour()
     if (pasted)
         takeColour(*pasted);
     else
-        tellUser(QStringLiteral("No colour code in the clipboard"));
+        tellUser(QStringLiteral("No color code in the clipboard"));
 }
 
 void frmTintory::dropColour(const QMimeData *data)
@@ -143,7 +143,7 @@ void frmTintory::dropColour(const QMimeData *data)
     if (dropped)
         takeColour(*dropped);
     else
-        tellUser(QStringLiteral("No colour code in what was dropped"));
+        tellUser(QStringLiteral("No color code in what was dropped"));
 }
 
 void frmTintory::tellUser(const QString &message)
@@ -161,7 +161,7 @@ void frmTintory::showSwatchMenu(const QPoint &at)
     const QString hexLabel = QStringLiteral("&Copy as %1").arg(fromStd(hex));
     const QString rgbLabel = QStringLiteral("Copy as &%1").arg(fromStd(rgb));
     QMenu menu(this);
-    menu.setAccessibleName(QStringLiteral("Colour"));
+    menu.setAccessibleName(QStringLiteral("Color"));
     // The copy action, with Ctrl+C beside it, stands for the form the format box shows; the
     // other form is an item of the menu's own.
     actCopy->setText(decimal ? rgbLabel : hexLabel);

@@ -161,6 +161,10 @@ void frmTintory::createControls()
 void frmTintory::placeControls()
 {
     setFixedSize(twips(5625), twips(4665));
+    // The window cannot grow, so its title bar offers to minimize and close it, not to maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     place(cmdUp, 240, 240, 375, 375);
     place(Image1, 270, 690, 300, 300);
     place(cmdDown, 240, 1080, 375, 375);
@@ -207,7 +211,7 @@ void frmTintory::setTexts()
     lblGreen->setBuddy(hsbGreen);
     lblBlue->setBuddy(hsbBlue);
 
-    txtWindow->setToolTip(QStringLiteral("Drag the colour out, or drop one here.\n"
+    txtWindow->setToolTip(QStringLiteral("Drag the color out, or drop one here.\n"
                                          "Ctrl+C copies it, Ctrl+V pastes one, "
                                          "Ctrl+P picks one from the screen;\n"
                                          "the right button opens the menu."));
@@ -216,7 +220,7 @@ void frmTintory::setTexts()
     lblName->setText(QStringLiteral("Name of Color"));
     lblWebSafe->setText(QStringLiteral("Web Safe?"));
     cmdExit->setText(QStringLiteral("E&xit"));
-    lblAuthor->setText(QStringLiteral("Tintory colour mixer"));
+    lblAuthor->setText(QStringLiteral("Tintory color mixer"));
     lblAuthor->setWordWrap(true);
     lblAuthor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The window starts at black in full range, and shows what the readout shows for it.

@@ -19,12 +19,12 @@ constexpr QLatin1String responseSignal("Response");
 
 QString stoppedMessage()
 {
-    return QStringLiteral("The screen colour picker stopped");
+    return QStringLiteral("The screen color picker stopped");
 }
 
 QString noColourMessage()
 {
-    return QStringLiteral("The screen colour picker gave no colour");
+    return QStringLiteral("The screen color picker gave no color");
 }
 
 // The portal answers on a request object whose path follows from this program's name on the
@@ -71,7 +71,7 @@ std::optional<QColor> colourIn(const QVariantMap &results)
 
 QString PortalColourPicker::noPickerMessage()
 {
-    return QStringLiteral("No screen colour picker is available");
+    return QStringLiteral("No screen color picker is available");
 }
 
 PortalColourPicker::PortalColourPicker(QObject *parent) : QObject(parent) {}

@@ -1,4 +1,19 @@
-# Installs the named Debian packages that are missing; sourced by the other scripts.
+# What the scripts share; sourced by them.
+
+# Says in one line what a script is doing, so that a long first run is not a silent one.
+say() {
+    echo "tintory: $*"
+}
+
+# Passes a build's output on without the lines for targets that were already up to date, so
+# that what is compiled and linked shows and a build with nothing to do prints nothing.
+#   cmake --build ... | build_progress
+build_progress() {
+    sed -u -e '/\] Built target /d' -e '/\] Automatic MOC and UIC for target /d'
+}
+
+# Installs the named Debian packages that are missing, and says which; apt's own output is
+# shown only when it fails.
 ensure_packages() {
     local missing=()
     for package in "$@"; do
@@ -6,12 +21,19 @@ ensure_packages() {
             missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing ${missing[*]} ..."
-    local sudo=()
+    say "installing Debian packages: ${missing[*]}"
+    local sudo=() log
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -q >/dev/null
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
-        "${missing[@]}" >/dev/null
+    log=$(mktemp)
+    if ! { "${sudo[@]}" apt-get update -q &&
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q \
+            --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+        tail -n 20 "$log"
+        rm -f "$log"
+        say "installing the packages failed (apt's last lines are above)" >&2
+        return 1
+    fi
+    rm -f "$log"
 }
 
 # What building the program needs, and the fonts it is laid out for.

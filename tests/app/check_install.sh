@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the program into a scratch prefix, checks that every file lands where a Linux
-# desktop looks for it and that the desktop entry and the metainfo file are valid.
-# Exits with 77 (skipped) when a validator is missing.
+# desktop looks for it, that the desktop entry and the metainfo file are valid and that the
+# scalable icon draws. Exits with 77 (skipped) when a validator or the SVG renderer is missing.
 # Usage: check_install.sh BUILD_DIRECTORY APP_ID
 set -euo pipefail
 build=$1
 id=$2
-for tool in desktop-file-validate appstreamcli; do
+for tool in desktop-file-validate appstreamcli rsvg-convert; do
     command -v "$tool" >/dev/null ||
         { echo "SKIPPED: $tool is not installed (scripts/test installs it)"; exit 77; }
 done
@@ -22,6 +22,13 @@ silent() {
     output=$("$@" 2>&1) || { echo "$output"; return 1; }
     [ -z "$output" ] || { echo "$output"; return 1; }
 }
+# appstreamcli's pass is its one success line; any issue, down to a pedantic one, fails.
+appstream_silent() {
+    local output
+    output=$(appstreamcli validate --no-net --pedantic "$1" 2>&1) || { echo "$output"; return 1; }
+    [ "$(grep -cvx '.*Validation was successful\.' <<<"$output")" -eq 0 ] ||
+        { echo "$output"; return 1; }
+}
 png_size() { # width x height from the PNG header
     od -An -tu1 -j16 -N8 "$1" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }'
 }
@@ -31,19 +38,22 @@ metainfo=$prefix/share/metainfo/$id.metainfo.xml
 check "the program is in bin" test -x "$prefix/bin/tintory"
 check "the desktop entry is in share/applications" test -f "$entry"
 check "the metainfo file is in share/metainfo" test -f "$metainfo"
-for size in 16 32 64; do
+for size in 16 32 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
     check "a ${size}-pixel icon is in the hicolor theme" test -f "$icon"
     check "the ${size}-pixel icon is ${size}x${size}" test "$(png_size "$icon")" = "${size}x${size}"
 done
+svg=$prefix/share/icons/hicolor/scalable/apps/$id.svg
+check "the scalable icon is in the hicolor theme" test -f "$svg"
+check "the scalable icon draws at 256 pixels" rsvg-convert -w 256 -h 256 -o "$stage/svg.png" "$svg"
+check "its drawing is 256x256" test "$(png_size "$stage/svg.png")" = "256x256"
 check "the desktop entry runs the installed program" grep -qx "Exec=tintory" "$entry"
 check "the desktop entry names the installed icon" grep -qx "Icon=$id" "$entry"
 check "the manual page is in share/man/man1" test -f "$prefix/share/man/man1/tintory.1"
 check "the metainfo file launches the desktop entry" \
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
 check "desktop-file-validate accepts the desktop entry" silent desktop-file-validate "$entry"
-# Pedantic hints (an uppercase letter in the id, no release history yet) are not faults.
-check "appstreamcli accepts the metainfo file" \
-    appstreamcli validate --no-net --strict "$metainfo"
+check "appstreamcli accepts the metainfo file, pedantic hints and all" \
+    appstream_silent "$metainfo"
 
 report "install"

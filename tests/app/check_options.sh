@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs the program as a terminal user does: --help and --version answer with no display at
 # all, Qt's -platform and QT_QPA_PLATFORM are obeyed, a missing display is said in one line,
-# and an option the program does not know is refused. The package's changelog names the
-# program's own version.
-# Usage: check_options.sh PROGRAM VERSION DEBIAN_CHANGELOG
+# and an option the program does not know is refused. The package's changelog and the
+# AppStream release name the program's own version, on the same date.
+# Usage: check_options.sh PROGRAM VERSION DEBIAN_CHANGELOG METAINFO
 set -uo pipefail
 program=$1
 version=$2
 changelog=$3
+metainfo=$4
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -67,5 +68,9 @@ done
 changelog_version=$(sed -n '1s/^tintory (\([^)]*\)).*/\1/p' "$changelog")
 check "debian/changelog is at version $version (it says '$changelog_version')" \
     test "$changelog_version" = "$version"
+# The date of the changelog's first entry, from its sign-off line.
+changelog_date=$(date -u -d "$(sed -n '0,/^ -- /s/^ -- .*>  //p' "$changelog")" +%F)
+check "the metainfo's newest release is $version of $changelog_date, as in debian/changelog" \
+    grep -q "<release version=\"$version\" date=\"$changelog_date\">" "$metainfo"
 
 report "options"

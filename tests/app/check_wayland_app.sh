@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the program itself on Wayland (under tests/support/on_weston.sh): its window announces the
-# app id of its desktop entry, and a screenshot from the compositor shows it.
+# app id of its desktop entry and tells the compositor that it cannot be resized, and a
+# screenshot from the compositor shows it.
 # Usage: on_weston.sh check_wayland_app.sh PROGRAM APP_ID SCREENSHOT
 set -uo pipefail
 program=$1
@@ -29,6 +30,16 @@ sleep 1
 check "the program runs on Wayland" kill -0 "$program_pid"
 check "the window's app id is $id" grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$id\")" \
     "$scratch/protocol"
+# The last size limits the window set: the same least and greatest size, so no resizing and
+# no maximizing.
+size_limit() {
+    sed -n "s/.*xdg_toplevel@[0-9]*\.set_$1_size(\([0-9]*, [0-9]*\)).*/\1/p" "$scratch/protocol" |
+        tail -n1
+}
+min_size=$(size_limit min)
+max_size=$(size_limit max)
+check "the window's least size ($min_size) is its greatest ($max_size)" \
+    test "${min_size:-none}" = "${max_size:-missing}"
 
 (cd "$scratch" && weston-screenshooter >/dev/null 2>&1)
 shot=$(ls "$scratch"/wayland-screenshot-*.png 2>/dev/null | head -n1)

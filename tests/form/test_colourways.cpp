@@ -247,7 +247,7 @@ void TestColourWays::pasteOfNoColourChangesNothingAndSaysSo()
     QTest::keyClick(w.bar("hsbRed"), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(w.positions(), (QList<int>{10, 20, 30}));
     QVERIFY(!w.readoutRan());
-    QTRY_COMPARE(QToolTip::text(), QStringLiteral("No colour code in the clipboard"));
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("No color code in the clipboard"));
     QToolTip::hideText();
 }
 
@@ -320,7 +320,7 @@ void TestColourWays::dropOnTheSwatch()
     // The swatch takes colours, never the dropped text.
     QCOMPARE(w.text("txtWindow"), QString());
     if (positions == QList<int>{9, 9, 9})
-        QTRY_COMPARE(QToolTip::text(), QStringLiteral("No colour code in what was dropped"));
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("No color code in what was dropped"));
     QToolTip::hideText();
 }
 
@@ -341,7 +341,7 @@ void TestColourWays::swatchMenuCopiesPastesAndPicks()
             QCOMPARE(
                 itemTexts(menu),
                 (QStringList{"&Copy as #FF00FF\tCtrl+C", "Copy as &rgb(255, 0, 255)",
-                             "&Paste colour\tCtrl+V (greyed)", "Pick from the &screen\tCtrl+P"}));
+                             "&Paste color\tCtrl+V (greyed)", "Pick from the &screen\tCtrl+P"}));
         },
         Qt::Key_R);
     openMenu();

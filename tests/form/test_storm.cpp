@@ -41,8 +41,8 @@ namespace {
 
 const std::array<const char *, 4> textBoxNames{"txtWindow", "txtCode", "txtName", "txtWebSafe"};
 
-const QString noColourPasted = QStringLiteral("No colour code in the clipboard");
-const QString noColourDropped = QStringLiteral("No colour code in what was dropped");
+const QString noColourPasted = QStringLiteral("No color code in the clipboard");
+const QString noColourDropped = QStringLiteral("No color code in what was dropped");
 
 // What the storm is doing, kept where a crash can still print it.
 char currentAction[600];
@@ -799,7 +799,7 @@ private:
     QString useSwatchMenu()
     {
         static const std::array<const char *, 4> choices{"copy as hex", "copy as rgb",
-                                                         "paste colour", "Escape"};
+                                                         "paste color", "Escape"};
         const offers::Offer holding = offerInClipboard();
         const int choice = pickBelow(4);
         const bool byMouse = pickBelow(2) == 0;

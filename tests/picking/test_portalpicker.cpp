@@ -137,8 +137,8 @@ void TestPortalPicker::answers_data()
     QTest::addColumn<QString>("message");
 
     const QString picked = QStringLiteral("picked"), failed = QStringLiteral("failed");
-    const QString noPicker = QStringLiteral("No screen colour picker is available");
-    const QString noColour = QStringLiteral("The screen colour picker gave no colour");
+    const QString noPicker = QStringLiteral("No screen color picker is available");
+    const QString noColour = QStringLiteral("The screen color picker gave no color");
     const auto colour = [](double red, double green, double blue) {
         return QVariantMap{{QStringLiteral("color"), colourArgument(red, green, blue)}};
     };
@@ -167,7 +167,7 @@ void TestPortalPicker::answers_data()
         << "error reply" << QVariantMap() << failed << QColor() << noPicker;
     QTest::newRow("the portal stops before answering")
         << "quit" << QVariantMap() << failed << QColor()
-        << QStringLiteral("The screen colour picker stopped");
+        << QStringLiteral("The screen color picker stopped");
     QTest::newRow("no portal on the bus")
         << "none" << QVariantMap() << failed << QColor() << noPicker;
 }
@@ -222,7 +222,7 @@ void TestPortalPicker::withoutASessionBus()
     QCOMPARE(failed.size(), 0); // not during start
     QTRY_COMPARE(failed.size(), 1);
     QCOMPARE(failed.first().first().toString(),
-             QStringLiteral("No screen colour picker is available"));
+             QStringLiteral("No screen color picker is available"));
     QVERIFY(!picker.isPicking());
 }
 
@@ -285,7 +285,7 @@ void TestPortalPicker::readingWithoutAnXServerFails()
     QCOMPARE(failed.size(), 0); // not during start
     QTRY_COMPARE(failed.size(), 1);
     QCOMPARE(failed.first().first().toString(),
-             QStringLiteral("No screen colour picker is available"));
+             QStringLiteral("No screen color picker is available"));
     QVERIFY(!picker.isPicking());
 }
 
