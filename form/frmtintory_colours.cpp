@@ -155,21 +155,33 @@ void frmTintory::tellUser(const QString &message)
 void frmTintory::showSwatchMenu(const QPoint &at)
 {
     const colour::Rgb shown = shownColour();
-    const std::string hex = colour::cssHex(shown);
-    const std::string rgb = colour::cssRgb(shown);
-    const bool decimal = cboCode->currentText().toStdString() == colour::decimalFormat;
-    const QString hexLabel = QStringLiteral("&Copy as %1").arg(fromStd(hex));
-    const QString rgbLabel = QStringLiteral("Copy as &%1").arg(fromStd(rgb));
+    const colour::TextForm ctrlCForm = cboCode->currentText().toStdString() == colour::decimalFormat
+                                           ? colour::TextForm::rgb
+                                           : colour::TextForm::hex;
+    // Each item shows the text it copies, with its access key on the form's first letter.
+    const struct
+    {
+        colour::TextForm form;
+        const char *label;
+    } copyItems[] = {{colour::TextForm::hex, "&Copy as %1"},
+                     {colour::TextForm::rgb, "Copy as &%1"},
+                     {colour::TextForm::hsl, "Copy as &%1"},
+                     {colour::TextForm::oklch, "Copy as &%1"}};
     QMenu menu(this);
     menu.setAccessibleName(QStringLiteral("Color"));
-    // The copy action, with Ctrl+C beside it, stands for the form the format box shows; the
-    // other form is an item of the menu's own.
-    actCopy->setText(decimal ? rgbLabel : hexLabel);
-    QAction *otherForm = new QAction(decimal ? hexLabel : rgbLabel, &menu);
-    connect(otherForm, &QAction::triggered, this,
-            [this, text = decimal ? hex : rgb] { copyColourAs(text); });
-    menu.addActions(decimal ? QList<QAction *>{otherForm, actCopy}
-                            : QList<QAction *>{actCopy, otherForm});
+    for (const auto &item : copyItems) {
+        const std::string text = colour::colourText(shown, item.form);
+        const QString label = QString::fromLatin1(item.label).arg(fromStd(text));
+        // The copy action, with Ctrl+C beside it, stands for the form the format box shows;
+        // the other forms are items of the menu's own.
+        if (item.form == ctrlCForm) {
+            actCopy->setText(label);
+            menu.addAction(actCopy);
+            continue;
+        }
+        QAction *copy = menu.addAction(label);
+        connect(copy, &QAction::triggered, this, [this, text] { copyColourAs(text); });
+    }
     menu.addSeparator();
     menu.addAction(actPaste);
     menu.addAction(actPick);

@@ -341,14 +341,28 @@ void TestColourWays::swatchMenuCopiesPastesAndPicks()
             QCOMPARE(
                 itemTexts(menu),
                 (QStringList{"&Copy as #FF00FF\tCtrl+C", "Copy as &rgb(255, 0, 255)",
+                             "Copy as &hsl(300, 100%, 50%)", "Copy as &oklch(70.17% 0.3225 328.36)",
                              "&Paste color\tCtrl+V (greyed)", "Pick from the &screen\tCtrl+P"}));
         },
         Qt::Key_R);
     openMenu();
     QCOMPARE(OtherProgram::read(), QByteArray("rgb(255, 0, 255)"));
+    // The style sheets' forms, each by its access key.
+    for (const auto &[key, copied] : {std::pair{Qt::Key_H, "hsl(300, 100%, 50%)"},
+                                      std::pair{Qt::Key_O, "oklch(70.17% 0.3225 328.36)"}}) {
+        chooseFromNextMenu([](QMenu *) {}, key);
+        openMenu();
+        QCOMPARE(OtherProgram::read(), QByteArray(copied));
+    }
 
     other.hold("navy");
-    chooseFromNextMenu([](QMenu *menu) { QVERIFY(menu->actions().at(3)->isEnabled()); }, Qt::Key_P);
+    chooseFromNextMenu(
+        [](QMenu *menu) {
+            const QList<QAction *> items = menu->actions();
+            const auto paste = std::ranges::find(items, QString("&Paste color"), &QAction::text);
+            QVERIFY(paste != items.end() && (*paste)->isEnabled());
+        },
+        Qt::Key_P);
     openMenu();
     QCOMPARE(w.positions(), (QList<int>{0, 0, 128}));
 }

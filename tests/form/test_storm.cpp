@@ -798,10 +798,10 @@ private:
     // form, a paste, or Escape.
     QString useSwatchMenu()
     {
-        static const std::array<const char *, 4> choices{"copy as hex", "copy as rgb",
-                                                         "paste color", "Escape"};
+        static const std::array<const char *, 6> choices{
+            "copy as hex", "copy as rgb", "copy as hsl", "copy as oklch", "paste color", "Escape"};
         const offers::Offer holding = offerInClipboard();
-        const int choice = pickBelow(4);
+        const int choice = pickBelow(static_cast<int>(choices.size()));
         const bool byMouse = pickBelow(2) == 0;
         const bool menuKey = pickBelow(2) == 0;
         QLineEdit *swatch = w.box("txtWindow");
@@ -835,9 +835,8 @@ private:
             fail(QStringLiteral("no menu opened"));
             return action;
         }
-        if (choice == copyHexItem || choice == copyRgbItem)
-            checkCopied(choice == copyHexItem ? offers::hexOf(shownColour())
-                                              : offers::rgbOf(shownColour()));
+        if (choice < pasteItem)
+            checkCopied(copiedText(static_cast<MenuItem>(choice)));
         return action;
     }
 
@@ -856,6 +855,8 @@ private:
     {
         copyHexItem,
         copyRgbItem,
+        copyHslItem,
+        copyOklchItem,
         pasteItem,
         escape
     };
@@ -904,19 +905,37 @@ private:
         return items;
     }
 
-    // The menu names the two forms of the colour shown, greys out its paste when the
+    // What a copy item gives for the colour shown: the two forms the storm knows itself, and
+    // the style sheets' forms as the colour core writes them.
+    QString copiedText(MenuItem item)
+    {
+        const colour::Rgb shown = shownColour();
+        switch (item) {
+        case copyHexItem:
+            return offers::hexOf(shown);
+        case copyRgbItem:
+            return offers::rgbOf(shown);
+        case copyHslItem:
+            return QString::fromStdString(colour::cssHsl(shown));
+        default:
+            return QString::fromStdString(colour::cssOklch(shown));
+        }
+    }
+
+    // The menu names the four forms of the colour shown, greys out its paste when the
     // clipboard holds no colour, and every item has an access key.
     QString menuFault(QMenu *menu, bool clipboardHoldsColour)
     {
         const QList<QAction *> items = itemsOf(menu);
-        if (items.size() != 4)
+        if (items.size() != 6)
             return QStringLiteral("the menu has %1 items").arg(items.size());
         const auto plain = [](const QAction *item) { return QString(item->text()).remove('&'); };
         const colour::Rgb shown = shownColour();
-        if (!plain(items[copyHexItem]).contains(offers::hexOf(shown)) ||
-            !plain(items[copyRgbItem]).contains(offers::rgbOf(shown)))
-            return QStringLiteral("the menu offers \"%1\" and \"%2\" for %3")
-                .arg(items[copyHexItem]->text(), items[copyRgbItem]->text(), offers::hexOf(shown));
+        for (const MenuItem copy : {copyHexItem, copyRgbItem, copyHslItem, copyOklchItem}) {
+            if (!plain(items[copy]).contains(copiedText(copy)))
+                return QStringLiteral("the menu offers \"%1\" for %2")
+                    .arg(items[copy]->text(), offers::hexOf(shown));
+        }
         if (items[pasteItem]->isEnabled() != clipboardHoldsColour)
             return QStringLiteral("the menu's paste is %1 with %2 in the clipboard")
                 .arg(items[pasteItem]->isEnabled() ? "enabled" : "greyed",
