@@ -1,5 +1,7 @@
 #include "x11screenreader.h"
 
+#include "devicepixels.h"
+#include "loupe.h"
 #include "x11pixel.h"
 
 #include <QGuiApplication>
@@ -7,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -69,6 +72,8 @@ void X11ScreenReader::start()
         return;
     }
     reading = true;
+    if (!loupe)
+        loupe = std::make_unique<Loupe>();
     // Show the pixel under the pointer at once, not only after its first move.
     QTimer::singleShot(0, this, [this] {
         if (reading)
@@ -104,6 +109,9 @@ void X11ScreenReader::stopReading()
     reading = false;
     pressedWhileReading = {};
     lastHovered = QColor();
+    wheelAngleLeft = 0;
+    if (loupe)
+        loupe->hide();
     grabber->releaseKeyboard();
     grabber->releaseMouse();
     if (QWindow *window = grabber->windowHandle()) {
@@ -140,19 +148,24 @@ bool X11ScreenReader::eventFilter(QObject *watched, QEvent *event)
             cancel();
         return true;
     }
-    case QEvent::KeyPress:
-        handleKey(static_cast<QKeyEvent *>(event)->key());
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        handleKey(key->key(), key->modifiers());
+        return true;
+    }
+    case QEvent::Wheel:
+        zoom(static_cast<QWheelEvent *>(event)->angleDelta().y());
         return true;
     case QEvent::KeyRelease:
-    case QEvent::Wheel:
         return true;
     default:
         return QObject::eventFilter(watched, event);
     }
 }
 
-void X11ScreenReader::handleKey(int key)
+void X11ScreenReader::handleKey(int key, Qt::KeyboardModifiers modifiers)
 {
+    const int step = modifiers.testFlag(Qt::ShiftModifier) ? 10 : 1;
     switch (key) {
     case Qt::Key_Escape:
         cancel();
@@ -162,33 +175,68 @@ void X11ScreenReader::handleKey(int key)
     case Qt::Key_Space:
         take();
         break;
-    // A screen pixel at a time, for the finest aim; the move comes back as a mouse move,
-    // which shows the new pixel.
+    // A screen pixel at a time, for the finest aim, or ten to get there sooner; the move
+    // comes back as a mouse move, which shows the new pixel.
     case Qt::Key_Left:
-        x11MovePointerBy(-1, 0);
+        x11MovePointerBy(-step, 0);
         break;
     case Qt::Key_Right:
-        x11MovePointerBy(1, 0);
+        x11MovePointerBy(step, 0);
         break;
     case Qt::Key_Up:
-        x11MovePointerBy(0, -1);
+        x11MovePointerBy(0, -step);
         break;
     case Qt::Key_Down:
-        x11MovePointerBy(0, 1);
+        x11MovePointerBy(0, step);
         break;
     default:
         break;
     }
 }
 
+void X11ScreenReader::zoom(int wheelAngle)
+{
+    // One step a notch (120 eighths of a degree); away from the user magnifies.
+    wheelAngleLeft += wheelAngle;
+    const int notches = wheelAngleLeft / 120;
+    wheelAngleLeft -= notches * 120;
+    if (notches == 0)
+        return;
+    const int before = loupe->magnification();
+    loupe->zoom(notches);
+    if (loupe->magnification() != before)
+        hover();
+}
+
 void X11ScreenReader::hover()
 {
     // The toolkit rounds the pointer's position to its own scaled pixels; the X server knows
     // the screen pixel it is on.
-    const std::optional<QColor> colour = x11PixelUnderPointer();
-    if (colour && *colour != lastHovered) {
-        lastHovered = *colour;
-        emit hovered(*colour);
+    const std::optional<X11Pointer> pointer = x11Pointer();
+    if (!pointer)
+        return;
+    const QScreen *screen = screenAtDevicePoint(pointer->at);
+    const QRect screenGeometry = screen ? deviceGeometry(screen) : QRect(pointer->at, QSize(1, 1));
+    const QRect area = loupe->areaAround(pointer->at);
+    const bool jumpedOntoLoupe = loupe->isVisible() && area.intersects(loupe->placed());
+    // The loupe moves away before the X server reads the area: the server takes the requests
+    // of one connection in order.
+    loupe->moveBeside(pointer->at, screenGeometry);
+    const QImage pixels = x11ReadArea(pointer->root, area, screenGeometry);
+    if (pixels.isNull())
+        return;
+    loupe->showPixels(pixels);
+    // The windows that were under the loupe repaint only once it has gone; read again a
+    // moment later, after they have.
+    if (jumpedOntoLoupe)
+        QTimer::singleShot(50, this, [this] {
+            if (reading)
+                hover();
+        });
+    const QColor colour = pixels.pixelColor(area.width() / 2, area.height() / 2);
+    if (colour != lastHovered) {
+        lastHovered = colour;
+        emit hovered(colour);
     }
 }
 

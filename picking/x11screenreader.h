@@ -5,12 +5,17 @@
 #include <QString>
 #include <memory>
 
+class Loupe;
 class QWidget;
 
 // Picks a colour by reading the screen from the X server. Picking grabs the mouse and the
-// keyboard: the pointer is a cross everywhere, hovered follows the pixel under it, a left
-// click takes that pixel, Escape or a right click cancels; the arrow keys move the pointer a
-// screen pixel and Return, Enter or Space take the pixel under it.
+// keyboard: the pointer is a cross everywhere, hovered follows the pixel under it and a loupe
+// beside it shows the pixels around it, a left click takes that pixel, Escape or a right
+// click cancels; the arrow keys move the pointer a screen pixel (ten with Shift), the wheel
+// changes the loupe's magnification, and Return, Enter or Space take the pixel under it.
+//
+// The screen is read only when the pointer moves or the magnification changes, and only the
+// few pixels the loupe shows.
 class X11ScreenReader : public QObject
 {
     Q_OBJECT
@@ -40,11 +45,15 @@ private:
     void hover();
     void take();
     void cancel();
-    void handleKey(int key);
+    void handleKey(int key, Qt::KeyboardModifiers modifiers);
+    void zoom(int wheelAngle);
 
     // A window off every screen that holds the grabs while reading; it shows the cross.
     std::unique_ptr<QWidget> grabber;
     bool reading = false;
     Qt::MouseButtons pressedWhileReading;
     QColor lastHovered;
+    std::unique_ptr<Loupe> loupe;
+    // A wheel's turn less than one notch, kept until it adds up to one.
+    int wheelAngleLeft = 0;
 };
