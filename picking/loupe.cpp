@@ -2,11 +2,12 @@
 
 #include "devicepixels.h"
 
-#include <QAccessible>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QScreen>
 #include <QtMath>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -126,10 +127,9 @@ void Loupe::showPixels(const QImage &area)
         area.isNull() ? QString() : area.pixelColor(centre, centre).name().toUpper();
     if (code != centreCode) {
         centreCode = code;
-        // Screen readers follow the code as the pointer moves.
+        // Screen readers follow the code as the pointer moves: the toolkit tells them of the
+        // change (DescriptionChanged).
         setAccessibleDescription(code);
-        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
     }
     show();
     update();

@@ -150,6 +150,7 @@ private slots:
     void loupeShowsThePixelsAroundThePointer();
     void loupeStaysOnTheScreenBesideThePointer_data();
     void loupeStaysOnTheScreenBesideThePointer();
+    void loupeNeverShowsItself();
     void loupeTellsScreenReadersTheCode();
 
 private:
@@ -499,6 +500,28 @@ void TestScreenPicker::loupeStaysOnTheScreenBesideThePointer()
     for (const QColor &grey : {first, second})
         QVERIFY(grey.red() == grey.green() && grey.green() == grey.blue() && grey.red() < 200);
 
+    x.pressKey("Escape");
+    QTRY_COMPARE(outcome.cancelled.size(), 1);
+}
+
+void TestScreenPicker::loupeNeverShowsItself()
+{
+    ScreenPicker picker(&owner, ScreenPicker::Way::ReadScreen);
+    Outcome outcome(picker);
+    x.movePointer(onScreen(&patterns[0], patternHotSpot));
+    picker.start();
+    Loupe *loupe = nullptr;
+    QTRY_VERIFY((loupe = shownLoupe()));
+    QTRY_COMPARE(loupe->code(), QStringLiteral("#000080"));
+    // A jump into the loupe's own place: it moves away before the pixels are read, and what
+    // was under it shows.
+    const QPoint intoLoupe = loupe->placed().topLeft() + QPoint(16, 6);
+    QVERIFY(QRect(onScreen(&patterns[0], {}), patterns[0].size() * patterns[0].devicePixelRatioF())
+                .contains(intoLoupe));
+    x.movePointer(intoLoupe);
+    QTRY_COMPARE(loupe->code(), patternGround.name().toUpper());
+    QCOMPARE(outcome.lastHovered(), patternGround);
+    QVERIFY(!loupe->placed().intersects(loupe->areaAround(intoLoupe)));
     x.pressKey("Escape");
     QTRY_COMPARE(outcome.cancelled.size(), 1);
 }
