@@ -57,6 +57,16 @@ constexpr std::array<PastedColour, 2> pastedColours{{
 constexpr PastedColour pastedBlack{"#000000", black};
 constexpr int responsePastes = 9;
 
+// Picking: two patches of colour of the driver's own, and where the loupe shows the pixel
+// under the pointer: its centre square, 24 + 60 screen pixels below and right of the hot spot.
+constexpr Point loupePatches[2]{{600, 100}, {700, 100}};
+constexpr int loupePatchSide = 60;
+constexpr Rgb loupeColours[2]{{200, 30, 90}, {20, 160, 220}};
+constexpr Point loupeCentre{84, 84};
+constexpr int loupeMoves = 20;
+constexpr auto loupeSweepLength = 3s;
+constexpr int loupeSweepRate = 60; // moves a second
+
 constexpr auto holdLength = 3s;
 constexpr int scheduledSteps = 5;
 
@@ -77,6 +87,8 @@ struct Run
     double responseMs = 0;
     double pasteMs = 0;
     double holdSharePercent = -1;
+    std::vector<double> loupeMs;
+    double loupeSharePercent = -1;
     std::vector<double> stepSeconds;
 };
 
@@ -219,6 +231,63 @@ void measureHold(XScreen &screen, const TopLevel &window, const Child &child, Ru
                            std::chrono::duration<double>(held).count();
 }
 
+Point patchCentre(int patch)
+{
+    return loupePatches[patch] + Point{loupePatchSide / 2, loupePatchSide / 2};
+}
+
+// From a pointer move onto the other patch to the loupe showing that patch's colour.
+double timeOneLoupeMove(XScreen &screen, int patch)
+{
+    const Point to = patchCentre(patch);
+    const auto moved = Clock::now();
+    screen.movePointer(to);
+    const auto shown =
+        waitUntilShown([&] { return screen.pixel(to + loupeCentre) == loupeColours[patch]; }, 5s,
+                       "the loupe to follow the pointer", responsePollInterval);
+    return millisecondsBetween(moved, shown);
+}
+
+// The processor share while the pointer sweeps steadily across the screen, through the
+// patches, as a user looks for a colour.
+double measureLoupeSweep(XScreen &screen, const Child &child)
+{
+    const int moves = static_cast<int>(loupeSweepRate * loupeSweepLength / 1s);
+    const auto usedBefore = child.processorTime();
+    const auto started = Clock::now();
+    for (int move = 0; move < moves; ++move) {
+        screen.movePointer({100 + move * 800 / moves, 130});
+        std::this_thread::sleep_until(started + move * 1s / loupeSweepRate);
+    }
+    const auto used = child.processorTime() - usedBefore;
+    return 100.0 * std::chrono::duration<double>(used).count() /
+           std::chrono::duration<double>(Clock::now() - started).count();
+}
+
+// Picks with Ctrl+P, the pointer over the window, and moves by turns to the two patches.
+void measureLoupe(XScreen &screen, const TopLevel &window, const Child &child, Run &run)
+{
+    const unsigned long patches[2]{
+        screen.showPatch(loupePatches[0], loupePatchSide, loupePatchSide, loupeColours[0]),
+        screen.showPatch(loupePatches[1], loupePatchSide, loupePatchSide, loupeColours[1])};
+    screen.movePointer(window.origin + bareBackground);
+    std::this_thread::sleep_for(100ms);
+    screen.pressKey("Control_L");
+    screen.pressKey("p");
+    screen.releaseKey("p");
+    screen.releaseKey("Control_L");
+    timeOneLoupeMove(screen, 0); // the loupe's first showing, not counted
+    for (int move = 1; move <= loupeMoves; ++move) {
+        std::this_thread::sleep_for(50ms);
+        run.loupeMs.push_back(timeOneLoupeMove(screen, move % 2));
+    }
+    run.loupeSharePercent = measureLoupeSweep(screen, child);
+    screen.pressKey("Escape");
+    screen.releaseKey("Escape");
+    for (const unsigned long patch : patches)
+        screen.removePatch(patch);
+}
+
 Run measureOnce(XScreen &screen, const Options &options, bool isProgram)
 {
     const std::string &title = isProgram ? programTitle : floorTitle;
@@ -239,6 +308,7 @@ Run measureOnce(XScreen &screen, const Options &options, bool isProgram)
     if (isProgram) {
         measurePaste(screen, *window, options, run);
         measureHold(screen, *window, child, run);
+        measureLoupe(screen, *window, child, run);
     }
     child.stop();
     if (!screen.waitUntilGone(*window, Clock::now() + 5s))
@@ -296,6 +366,13 @@ std::vector<Row> tabulate(const std::vector<Run> &program, const std::vector<Run
         if (run.holdSharePercent >= 0)
             v.push_back(run.holdSharePercent);
     };
+    const auto loupeMs = [](const Run &run, std::vector<double> &v) {
+        v.insert(v.end(), run.loupeMs.begin(), run.loupeMs.end());
+    };
+    const auto loupeShare = [](const Run &run, std::vector<double> &v) {
+        if (run.loupeSharePercent >= 0)
+            v.push_back(run.loupeSharePercent);
+    };
     std::vector<Row> rows{
         comparedRow("1. Start-up (ms)", 1, collect(program, startMs), collect(floor, startMs),
                     1.10),
@@ -326,6 +403,11 @@ std::vector<Row> tabulate(const std::vector<Run> &program, const std::vector<Run
         rows.push_back(boundedRow(std::string("6. Readout, ") + format + " (ns/call)", 1,
                                   readoutNanoseconds(options, "readout" + std::string(format)), 0,
                                   1000, "< 1000 ns"));
+    // Shown, not judged: every move of every run, and the share of each run's sweep.
+    rows.push_back(
+        explanatoryRow("7. Loupe: move to redraw (ms)", 2, collect(program, loupeMs), {}));
+    rows.push_back(
+        explanatoryRow("   Loupe: CPU share, 60 moves/s (%)", 1, collect(program, loupeShare), {}));
     return rows;
 }
 

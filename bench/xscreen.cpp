@@ -179,6 +179,29 @@ void XScreen::releaseKey(const char *name)
     fakeKey(name, false);
 }
 
+unsigned long XScreen::showPatch(Point at, int width, int height, Rgb colour)
+{
+    // The display is 24-bit true colour, red highest.
+    const unsigned long pixel = (static_cast<unsigned long>(colour.red) << 16) |
+                                (static_cast<unsigned long>(colour.green) << 8) |
+                                static_cast<unsigned long>(colour.blue);
+    XSetWindowAttributes attributes{};
+    attributes.background_pixel = pixel;
+    attributes.override_redirect = True;
+    const ::Window patch =
+        XCreateWindow(display, root, at.x, at.y, width, height, 0, CopyFromParent, InputOutput,
+                      CopyFromParent, CWBackPixel | CWOverrideRedirect, &attributes);
+    XMapRaised(display, patch);
+    XSync(display, False);
+    return patch;
+}
+
+void XScreen::removePatch(unsigned long patch)
+{
+    XDestroyWindow(display, patch);
+    XSync(display, False);
+}
+
 unsigned long XScreen::clipboardOwner()
 {
     return XGetSelectionOwner(display, clipboard);

@@ -54,6 +54,10 @@ public:
     void pressKey(const char *name);
     void releaseKey(const char *name);
 
+    // A plain patch of colour on top of everything, as another program's window; and gone.
+    unsigned long showPatch(Point at, int width, int height, Rgb colour);
+    void removePatch(unsigned long patch);
+
     // The window of the program that holds the clipboard, or 0.
     unsigned long clipboardOwner();
 

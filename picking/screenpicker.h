@@ -3,19 +3,19 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
-#include <memory>
 
 class PortalColourPicker;
 class QWidget;
+class X11ScreenReader;
 
-// Takes a colour from anywhere on the screen, for its owner window.
+// Takes a colour from anywhere on the screen, for its owner window: chooses the way to pick
+// and passes on what it tells.
 //
-// Where the program may read the screen (X11), picking grabs the mouse and the keyboard: the
-// pointer is a cross everywhere, hovered follows the pixel under it, a left click takes that
-// pixel, Escape or a right click cancels; the arrow keys move the pointer a screen pixel and
-// Return, Enter or Space take the pixel under it. Where it may not (Wayland), the desktop's
-// portal picks and only the outcome comes back. Elsewhere (no X server, no Wayland) picking
-// fails at once.
+// Where the program may read the screen (X11), X11ScreenReader picks: hovered follows the
+// pixel under the pointer until a click or a key takes it or cancels. Where it may not
+// (Wayland), the desktop's portal picks and only the outcome comes back. Elsewhere (no X
+// server, no Wayland) nothing can pick: start() fails, with failed sent on the next turn of
+// the event loop like every other outcome.
 //
 // Nothing is grabbed, read or asked until start(), so creating one costs nothing.
 class ScreenPicker : public QObject
@@ -40,7 +40,7 @@ public:
     // The way Automatic stands for on this platform ("xcb", "wayland", ...), in a session whose
     // WAYLAND_DISPLAY is waylandDisplay: an X11 program in a Wayland session would see only
     // the windows of other X11 programs, so there it asks too. The other platforms have no
-    // screen to read, nor a desktop to ask: ReadScreen, which fails at once.
+    // screen to read, nor a desktop to ask: ReadScreen, which then fails.
     static Way automaticWay(const QString &platformName, const QString &waylandDisplay);
 
 signals:
@@ -51,26 +51,14 @@ signals:
     // No colour could be picked; a short text for a tool tip.
     void failed(const QString &message);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void startReading();
-    bool grab();
-    void stopReading();
-    void hover();
-    void take();
-    void cancel();
-    void handleKey(int key);
+    void readScreen();
     void askPortal();
     QString parentWindowName() const;
 
     QWidget *owner;
     Way way;
-    // A window off every screen that holds the grabs while reading; it shows the cross.
-    std::unique_ptr<QWidget> grabber;
-    bool reading = false;
-    Qt::MouseButtons pressedWhileReading;
-    QColor lastHovered;
+    // Each made on its first use.
+    X11ScreenReader *reader = nullptr;
     PortalColourPicker *portal = nullptr;
 };

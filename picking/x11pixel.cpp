@@ -65,19 +65,82 @@ int component(uint32_t pixel, uint32_t mask)
     return static_cast<int>((pixel & mask) * 255 / mask);
 }
 
-// The first pixel of a picture in the server's format, with its byte order.
-std::optional<uint32_t> firstPixel(const xcb_setup_t *setup, const uint8_t *data, int length,
-                                   int bits)
+// The pixel that starts at `data`, in the server's format with its byte order.
+uint32_t pixelAt(const xcb_setup_t *setup, const uint8_t *data, int bytes)
 {
-    const int bytes = bits / 8;
-    if (bits % 8 != 0 || bytes < 1 || bytes > 4 || length < bytes)
-        return std::nullopt;
     uint32_t pixel = 0;
     for (int i = 0; i < bytes; ++i) {
         const int shift = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST ? i : bytes - 1 - i;
         pixel |= static_cast<uint32_t>(data[i]) << (8 * shift);
     }
     return pixel;
+}
+
+int scanlinePad(const xcb_setup_t *setup, uint8_t depth)
+{
+    for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem;
+         xcb_format_next(&formats)) {
+        if (formats.data->depth == depth)
+            return formats.data->scanline_pad;
+    }
+    return 32;
+}
+
+// A rectangle of the screen in the server's format, and how to read its pixels as colours.
+class Picture
+{
+public:
+    Picture(xcb_connection_t *x, xcb_window_t root, const QRect &area) : setup(xcb_get_setup(x))
+    {
+        reply = own(xcb_get_image_reply(
+            x,
+            xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<int16_t>(area.x()),
+                          static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),
+                          static_cast<uint16_t>(area.height()), ~0u),
+            nullptr));
+        const xcb_screen_t *screen = screenWithRoot(setup, root);
+        if (!reply || !screen)
+            return;
+        // A screen of indexed colours has no masks to read the components through.
+        visual = visualOf(screen, reply->visual);
+        if (visual && visual->_class != XCB_VISUAL_CLASS_TRUE_COLOR &&
+            visual->_class != XCB_VISUAL_CLASS_DIRECT_COLOR)
+            visual = nullptr;
+        const int bits = bitsPerPixel(setup, reply->depth);
+        bytes = bits % 8 == 0 ? bits / 8 : 0;
+        if (bytes < 1 || bytes > 4)
+            return;
+        const int pad = scanlinePad(setup, reply->depth);
+        stride = (area.width() * bits + pad - 1) / pad * pad / 8;
+        size = area.size();
+    }
+
+    bool readable() const
+    {
+        return visual && bytes > 0 &&
+               xcb_get_image_data_length(reply.get()) >= stride * size.height();
+    }
+
+    QColor colourAt(int x, int y) const
+    {
+        const uint8_t *row = xcb_get_image_data(reply.get()) + y * stride;
+        const uint32_t pixel = pixelAt(setup, row + x * bytes, bytes);
+        return QColor(component(pixel, visual->red_mask), component(pixel, visual->green_mask),
+                      component(pixel, visual->blue_mask));
+    }
+
+private:
+    const xcb_setup_t *setup;
+    ReplyPtr<xcb_get_image_reply_t> reply{nullptr, &std::free};
+    const xcb_visualtype_t *visual = nullptr;
+    int bytes = 0;
+    int stride = 0;
+    QSize size;
+};
+
+xcb_window_t anyRoot(xcb_connection_t *x)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
 }
 
 } // namespace
@@ -92,32 +155,44 @@ std::optional<QColor> x11PixelUnderPointer()
     xcb_connection_t *x = connection();
     if (!x)
         return std::nullopt;
-    const xcb_setup_t *setup = xcb_get_setup(x);
-    const xcb_window_t anyRoot = xcb_setup_roots_iterator(setup).data->root;
     // The reply names the root of the screen the pointer is on, and where on it.
-    const auto pointer = own(xcb_query_pointer_reply(x, xcb_query_pointer(x, anyRoot), nullptr));
+    const auto pointer = own(xcb_query_pointer_reply(x, xcb_query_pointer(x, anyRoot(x)), nullptr));
     if (!pointer)
         return std::nullopt;
-    const auto image =
-        own(xcb_get_image_reply(x,
-                                xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, pointer->root,
-                                              pointer->root_x, pointer->root_y, 1, 1, ~0u),
-                                nullptr));
-    const xcb_screen_t *screen = screenWithRoot(setup, pointer->root);
-    if (!image || !screen)
+    const Picture picture(x, pointer->root, QRect(pointer->root_x, pointer->root_y, 1, 1));
+    if (!picture.readable())
         return std::nullopt;
-    // A screen of indexed colours has no masks to read the components through.
-    const xcb_visualtype_t *visual = visualOf(screen, image->visual);
-    if (!visual || (visual->_class != XCB_VISUAL_CLASS_TRUE_COLOR &&
-                    visual->_class != XCB_VISUAL_CLASS_DIRECT_COLOR))
+    return picture.colourAt(0, 0);
+}
+
+std::optional<X11Pointer> x11Pointer()
+{
+    xcb_connection_t *x = connection();
+    if (!x)
         return std::nullopt;
-    const std::optional<uint32_t> pixel =
-        firstPixel(setup, xcb_get_image_data(image.get()), xcb_get_image_data_length(image.get()),
-                   bitsPerPixel(setup, image->depth));
-    if (!pixel)
+    const auto pointer = own(xcb_query_pointer_reply(x, xcb_query_pointer(x, anyRoot(x)), nullptr));
+    if (!pointer)
         return std::nullopt;
-    return QColor(component(*pixel, visual->red_mask), component(*pixel, visual->green_mask),
-                  component(*pixel, visual->blue_mask));
+    return X11Pointer{QPoint(pointer->root_x, pointer->root_y), pointer->root};
+}
+
+QImage x11ReadArea(unsigned root, const QRect &area, const QRect &screen)
+{
+    xcb_connection_t *x = connection();
+    const QRect shown = area & screen;
+    if (!x || shown.isEmpty())
+        return {};
+    const Picture picture(x, root, shown);
+    if (!picture.readable())
+        return {};
+    QImage image(area.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const QPoint offset = shown.topLeft() - area.topLeft();
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            image.setPixelColor(offset + QPoint(x, y), picture.colourAt(x, y));
+    }
+    return image;
 }
 
 void x11MovePointerBy(int dx, int dy)

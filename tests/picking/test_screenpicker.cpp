@@ -2,9 +2,12 @@
 // X input from outside the program, as a user's mouse and keyboard drive it.
 
 #include "childserver.h"
+#include "devicepixels.h"
+#include "loupe.h"
 #include "screenpicker.h"
 #include "xdisplay.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPainter>
 #include <QScreen>
@@ -19,6 +22,12 @@ const QColor evenColumns(30, 144, 255);
 const QColor oddColumns(255, 69, 0);
 const QColor otherScreen(46, 139, 87);
 const QColor bareDesktop(255, 255, 255); // the X server's root, started with -wr
+// The loupe's pattern: a line one screen pixel wide beside a block that starts one row below
+// the line's pixel under the pointer, on a plain ground.
+const QColor patternGround(240, 230, 140);
+const QColor patternLine(0, 0, 128);
+const QColor patternBlock(255, 215, 0);
+const QPoint patternHotSpot(30, 20); // in the screen's pixels, from the window's corner
 
 // A window striped one screen pixel wide, at whatever scale, so that a pick one pixel off
 // shows; or, with one colour, a plain window.
@@ -46,6 +55,59 @@ protected:
 private:
     QColor even, odd;
 };
+
+// A line one screen pixel wide at patternHotSpot's column and a block to its right from the
+// hot spot's row down, at whatever scale.
+class Pattern : public QWidget
+{
+public:
+    Pattern() { setWindowFlags(Qt::Window | Qt::FramelessWindowHint); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const qreal ratio = devicePixelRatioF();
+        QImage pattern((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+        pattern.fill(patternGround);
+        QPainter painter(&pattern);
+        painter.fillRect(patternHotSpot.x(), 0, 1, pattern.height(), patternLine);
+        painter.fillRect(patternHotSpot.x() + 1, patternHotSpot.y(), 10, pattern.height(),
+                         patternBlock);
+        painter.end();
+        pattern.setDevicePixelRatio(ratio);
+        QPainter(this).drawImage(0, 0, pattern);
+    }
+};
+
+Loupe *shownLoupe()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *loupe = dynamic_cast<Loupe *>(window); loupe && loupe->isVisible())
+            return loupe;
+    }
+    return nullptr;
+}
+
+// The loupe as drawn, in the screen's own pixels.
+QImage drawn(Loupe *loupe)
+{
+    QImage image = loupe->grab().toImage();
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+// A pixel inside the square of the screen pixel `offset` from the centre, away from the
+// grid lines and the centre's outline.
+QPoint insideSquare(QPoint offset, int magnification)
+{
+    const auto along = [magnification](int steps) {
+        const int middle = Loupe::side / 2 + steps * magnification;
+        return steps < 0   ? middle - magnification / 2 + 1
+               : steps > 0 ? middle + magnification / 2 - 1
+                           : middle;
+    };
+    return {along(offset.x()), along(offset.y())};
+}
 
 // The signals of one picker, the last hovered colour ready to compare.
 struct Outcome
@@ -84,6 +146,12 @@ private slots:
     void theWindowsShortcutsWaitWhilePicking();
     void failsWhileAnotherProgramHoldsTheKeyboard();
     void picture();
+    void loupeShowsThePixelsAroundThePointer_data();
+    void loupeShowsThePixelsAroundThePointer();
+    void loupeStaysOnTheScreenBesideThePointer_data();
+    void loupeStaysOnTheScreenBesideThePointer();
+    void loupeNeverShowsItself();
+    void loupeTellsScreenReadersTheCode();
 
 private:
     QPoint onScreen(QWidget *window, QPoint pixel) { return x.originOf(window->winId()) + pixel; }
@@ -95,6 +163,7 @@ private:
     QWidget owner;
     Target stripes{evenColumns, oddColumns};
     Target plain{otherScreen, otherScreen};
+    Pattern patterns[2];
     QImage arrow, cross;
 };
 
@@ -115,6 +184,8 @@ void TestScreenPicker::initTestCase()
     placeWindow(&owner, screens[0], {10, 10, 100, 50});
     placeWindow(&stripes, screens[0], {20, 120, 100, 60});
     placeWindow(&plain, screens[1], {20, 120, 100, 60});
+    placeWindow(&patterns[0], screens[0], {150, 120, 100, 60});
+    placeWindow(&patterns[1], screens[1], {150, 120, 100, 60});
 
     // The pointer's pictures, over a window, as it is and as a cross.
     x.movePointer(onScreen(&stripes, {40, 30}));
@@ -222,10 +293,15 @@ void TestScreenPicker::keysMoveThePointerAndTake()
     picker.start();
     QTRY_COMPARE(outcome.lastHovered(), evenColumns);
 
-    // An arrow moves the pointer by one pixel of the screen, whatever the scale.
+    // An arrow moves the pointer by one pixel of the screen, whatever the scale; with Shift,
+    // by ten.
     x.pressKey("Right");
     QTRY_COMPARE(x.pointer(), start + QPoint(1, 0));
     QTRY_COMPARE(outcome.lastHovered(), oddColumns);
+    x.pressKey("Left", "Shift_L");
+    QTRY_COMPARE(x.pointer(), start + QPoint(-9, 0));
+    x.pressKey("Down", "Shift_L");
+    QTRY_COMPARE(x.pointer(), start + QPoint(-9, 10));
     x.pressKey("Return");
     QTRY_COMPARE(outcome.picked.size(), 1);
     QCOMPARE(outcome.pickedColour(), oddColumns);
@@ -310,6 +386,161 @@ void TestScreenPicker::picture()
     const QRect around(onScreen(&owner, {}) - QPoint(8, 8), QSize(130, 190) * ratio);
     QVERIFY(screen.copy(around).save(
         QStringLiteral("pick%1.png").arg(ratio > 1 ? QStringLiteral("@2x") : QString())));
+    x.pressKey("Escape");
+    QTRY_COMPARE(outcome.cancelled.size(), 1);
+}
+
+void TestScreenPicker::loupeShowsThePixelsAroundThePointer_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("wheelNotches"); // away from the user
+    QTest::addColumn<int>("magnification");
+    QTest::newRow("first screen, 8 to a pixel at first") << 0 << 0 << 8;
+    QTest::newRow("second screen") << 1 << 0 << 8;
+    QTest::newRow("wheel back to 4") << 0 << -2 << 4;
+    QTest::newRow("wheel on to 16") << 1 << 4 << 16;
+    QTest::newRow("no more than 16") << 0 << 9 << 16;
+    QTest::newRow("no less than 4") << 1 << -9 << 4;
+}
+
+void TestScreenPicker::loupeShowsThePixelsAroundThePointer()
+{
+    QFETCH(int, screen);
+    QFETCH(int, wheelNotches);
+    QFETCH(int, magnification);
+    ScreenPicker picker(&owner, ScreenPicker::Way::ReadScreen);
+    Outcome outcome(picker);
+    x.movePointer(onScreen(&patterns[screen], patternHotSpot));
+    picker.start();
+    QTRY_COMPARE(outcome.lastHovered(), patternLine);
+    Loupe *loupe = nullptr;
+    QTRY_VERIFY((loupe = shownLoupe()));
+    for (int notch = 0; notch < std::abs(wheelNotches); ++notch)
+        x.click(wheelNotches > 0 ? 4 : 5);
+    QTRY_COMPARE(loupe->magnification(), magnification);
+    QCOMPARE(loupe->pixelsAcross() % 2, 1);
+    QVERIFY(loupe->pixelsAcross() * magnification >= Loupe::side);
+    QCOMPARE(loupe->code(), QStringLiteral("#000080"));
+
+    // Squares of `magnification` screen pixels at any scale; the block starts one square to
+    // the right and one down from the line's.
+    QImage image;
+    QTRY_COMPARE((image = drawn(loupe)).pixelColor(insideSquare({1, 0}, magnification)),
+                 patternBlock);
+    QCOMPARE(image.width(), Loupe::side);
+    const QList<std::pair<QPoint, QColor>> squares{
+        {{0, 0}, patternLine},    {{0, -1}, patternLine},   {{0, 2}, patternLine},
+        {{-1, 0}, patternGround}, {{1, -1}, patternGround}, {{2, 1}, patternBlock},
+    };
+    for (const auto &[offset, colour] : squares)
+        QCOMPARE(image.pixelColor(insideSquare(offset, magnification)), colour);
+    // The square beside the centre has the colour to its own edge, and a grid line there.
+    const QPoint besideRight(Loupe::side / 2 + magnification / 2 + magnification, Loupe::side / 2);
+    QVERIFY(image.pixelColor(besideRight - QPoint(1, 0)) == patternBlock);
+    QVERIFY(image.pixelColor(besideRight) != patternBlock);
+    // Dark navy stands out most against white.
+    const int outline = Loupe::side / 2 - magnification / 2 - 1;
+    QCOMPARE(image.pixelColor(outline, Loupe::side / 2), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(Loupe::side / 2, outline), QColor(Qt::white));
+    // The code is shown below the squares on a band of its own.
+    QVERIFY(image.height() > Loupe::side + 8);
+
+    x.pressKey("Escape");
+    QTRY_COMPARE(outcome.cancelled.size(), 1);
+    QVERIFY(!loupe->isVisible());
+}
+
+void TestScreenPicker::loupeStaysOnTheScreenBesideThePointer_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("bottom");
+    for (int screen : {0, 1}) {
+        for (bool right : {false, true}) {
+            for (bool bottom : {false, true}) {
+                QTest::addRow("screen %d, %s %s", screen, bottom ? "bottom" : "top",
+                              right ? "right" : "left")
+                    << screen << right << bottom;
+            }
+        }
+    }
+}
+
+void TestScreenPicker::loupeStaysOnTheScreenBesideThePointer()
+{
+    QFETCH(int, screen);
+    QFETCH(bool, right);
+    QFETCH(bool, bottom);
+    const QRect screenArea = deviceGeometry(QGuiApplication::screens().at(screen));
+    const QPoint corner(right ? screenArea.right() : screenArea.left(),
+                        bottom ? screenArea.bottom() : screenArea.top());
+    ScreenPicker picker(&owner, ScreenPicker::Way::ReadScreen);
+    Outcome outcome(picker);
+    x.movePointer(corner);
+    picker.start();
+    Loupe *loupe = nullptr;
+    QTRY_VERIFY((loupe = shownLoupe()));
+    QRect shown;
+    QTRY_COMPARE((shown = QRect(x.originOf(loupe->winId()), loupe->placed().size())).topLeft(),
+                 loupe->placed().topLeft());
+    QVERIFY(screenArea.contains(shown));
+    QVERIFY(!shown.intersects(loupe->areaAround(corner)));
+    // On the side away from the corner.
+    QCOMPARE(shown.center().x() < corner.x(), right);
+    QCOMPARE(shown.center().y() < corner.y(), bottom);
+
+    // The pixels past the corner are off the screen, the other screen's too: drawn as a grey
+    // checkerboard, never read.
+    const QImage image = drawn(loupe);
+    const QPoint outward(right ? 1 : -1, bottom ? 1 : -1);
+    const QPoint past = insideSquare(outward, loupe->magnification());
+    const QColor first = image.pixelColor(past);
+    const QColor second = image.pixelColor(past + QPoint(outward.x() * 2, 0));
+    QVERIFY(first != second);
+    for (const QColor &grey : {first, second})
+        QVERIFY(grey.red() == grey.green() && grey.green() == grey.blue() && grey.red() < 200);
+
+    x.pressKey("Escape");
+    QTRY_COMPARE(outcome.cancelled.size(), 1);
+}
+
+void TestScreenPicker::loupeNeverShowsItself()
+{
+    ScreenPicker picker(&owner, ScreenPicker::Way::ReadScreen);
+    Outcome outcome(picker);
+    x.movePointer(onScreen(&patterns[0], patternHotSpot));
+    picker.start();
+    Loupe *loupe = nullptr;
+    QTRY_VERIFY((loupe = shownLoupe()));
+    QTRY_COMPARE(loupe->code(), QStringLiteral("#000080"));
+    // A jump into the loupe's own place: it moves away before the pixels are read, and what
+    // was under it shows.
+    const QPoint intoLoupe = loupe->placed().topLeft() + QPoint(16, 6);
+    QVERIFY(QRect(onScreen(&patterns[0], {}), patterns[0].size() * patterns[0].devicePixelRatioF())
+                .contains(intoLoupe));
+    x.movePointer(intoLoupe);
+    QTRY_COMPARE(loupe->code(), patternGround.name().toUpper());
+    QCOMPARE(outcome.lastHovered(), patternGround);
+    QVERIFY(!loupe->placed().intersects(loupe->areaAround(intoLoupe)));
+    x.pressKey("Escape");
+    QTRY_COMPARE(outcome.cancelled.size(), 1);
+}
+
+void TestScreenPicker::loupeTellsScreenReadersTheCode()
+{
+    // Without a screen reader on the bus the toolkit sends no accessibility events, so this
+    // reads what a screen reader would read when told of the change.
+    ScreenPicker picker(&owner, ScreenPicker::Way::ReadScreen);
+    Outcome outcome(picker);
+    x.movePointer(onScreen(&patterns[0], patternHotSpot));
+    picker.start();
+    Loupe *loupe = nullptr;
+    QTRY_VERIFY((loupe = shownLoupe()));
+    QAccessibleInterface *magnifier = QAccessible::queryAccessibleInterface(loupe);
+    QCOMPARE(magnifier->text(QAccessible::Name), QStringLiteral("Magnifier"));
+    QTRY_COMPARE(magnifier->text(QAccessible::Description), QStringLiteral("#000080"));
+    x.movePointer(onScreen(&patterns[0], patternHotSpot + QPoint(1, 0)));
+    QTRY_COMPARE(magnifier->text(QAccessible::Description), QStringLiteral("#FFD700"));
     x.pressKey("Escape");
     QTRY_COMPARE(outcome.cancelled.size(), 1);
 }
