@@ -1,41 +1,28 @@
 #!/usr/bin/env bash
-# Shows the program's window on a private X server and reads its WM_CLASS, by which X11
-# docks and task bars match a window to its desktop entry: the class must be the entry's
-# StartupWMClass, whatever the program's file is called. Exits with 77 (skipped) when Xvfb
-# or xprop is missing.
-# Usage: check_wm_class.sh PROGRAM DESKTOP_ENTRY
+# Shows the program's window on an X display (a private one: testkit/on_xvfb.sh runs this) and
+# reads its WM_CLASS, by which X11 docks and task bars match a window to its desktop entry:
+# the class must be the entry's StartupWMClass, whatever the program's file is called. Exits
+# with 77 (skipped) when xprop or xwininfo is missing.
+# Usage: on_xvfb.sh check_wm_class.sh PROGRAM DESKTOP_ENTRY
 set -uo pipefail
 program=$1
 entry=$2
-for tool in Xvfb xprop xwininfo; do
+for tool in xprop xwininfo; do
     command -v "$tool" >/dev/null ||
         { echo "SKIPPED: $tool is not installed (scripts/test installs it)"; exit 77; }
 done
 
 scratch=$(mktemp -d)
-xvfb=
 program_pid=
 finish() {
-    for pid in $program_pid $xvfb; do
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
+    [ -z "$program_pid" ] || { kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; }
     rm -rf "$scratch"
 }
 trap finish EXIT
 
-# Xvfb picks a free display number itself and writes it once it accepts connections.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$scratch/display")"
-
 # Under another name, to show that the class does not come from the file name.
 cp "$program" "$scratch/renamed-mixer"
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$scratch/renamed-mixer" 2>/dev/null &
+"$scratch/renamed-mixer" 2>/dev/null &
 program_pid=$!
 window=
 for _ in $(seq 100); do
