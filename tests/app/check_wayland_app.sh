@@ -6,18 +6,11 @@ set -uo pipefail
 program=$1
 id=$2
 screenshot=$3
-scratch=$(mktemp -d)
-program_pid=
-finish() {
-    [ -z "$program_pid" ] || { kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; }
-    rm -rf "$scratch"
-}
-trap finish EXIT
-
 source "$(dirname "$0")/../support/checks.sh"
+use_scratch
 
 # The client's own record of its requests to the compositor, and of the compositor's events.
-WAYLAND_DEBUG=client "$program" 2>"$scratch/protocol" &
+WAYLAND_DEBUG=client background "$program" 2>"$scratch/protocol"
 program_pid=$!
 # The window is on the screen once the compositor has answered a frame callback committed
 # with a buffer of the window: it answers when it has drawn that frame.

@@ -12,18 +12,12 @@ for tool in xprop xwininfo; do
         { echo "SKIPPED: $tool is not installed (scripts/test installs it)"; exit 77; }
 done
 
-scratch=$(mktemp -d)
-program_pid=
-finish() {
-    [ -z "$program_pid" ] || { kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; }
-    rm -rf "$scratch"
-}
-trap finish EXIT
+source "$(dirname "$0")/../support/checks.sh"
+use_scratch
 
 # Under another name, to show that the class does not come from the file name.
 cp "$program" "$scratch/renamed-mixer"
-"$scratch/renamed-mixer" 2>/dev/null &
-program_pid=$!
+background "$scratch/renamed-mixer" 2>/dev/null
 window=
 for _ in $(seq 100); do
     window=$(xwininfo -root -tree 2>/dev/null |
@@ -38,10 +32,6 @@ wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
 echo "$wm_class; the desktop entry's StartupWMClass=$wanted"
 # WM_CLASS(STRING) = "instance", "class"
 class=$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<<"$wm_class")
-if [ -n "$wanted" ] && [ "$class" = "$wanted" ]; then
-    echo "wm class: 1 passed, 0 failed"
-else
-    echo "FAIL: the window's class '$class' is not the entry's StartupWMClass '$wanted'"
-    echo "wm class: 0 passed, 1 failed"
-    exit 1
-fi
+check "the window's class '$class' is the entry's StartupWMClass '$wanted'" \
+    test -n "$wanted" -a "$class" = "$wanted"
+report "wm class"
