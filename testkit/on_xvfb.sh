@@ -12,15 +12,16 @@ skip() {
 }
 command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/test installs it)"
 
+# Xvfb's options start with a dash; a command does not.
 options=(-screen 0 1024x768x24 -dpi 96 -wr)
-for argument in "$@"; do
-    if [ "$argument" = "--" ]; then
-        options=()
-        while [ "$1" != "--" ]; do options+=("$1"); shift; done
+if [[ "${1:-}" == -* ]]; then
+    options=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+        options+=("$1")
         shift
-        break
-    fi
-done
+    done
+    shift
+fi
 
 scratch=$(mktemp -d)
 xvfb_pid=
