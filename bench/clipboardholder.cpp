@@ -9,7 +9,7 @@
 
 using namespace std::chrono_literals;
 
-ClipboardHolder::ClipboardHolder(XScreen &screen, std::string log)
+ClipboardHolder::ClipboardHolder(XDisplay &screen, std::string log)
     : screen(screen), log(std::move(log))
 {
 }

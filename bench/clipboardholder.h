@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xscreen.h"
+#include "xdisplay.h"
 
 #include <string>
 #include <sys/types.h>
@@ -11,7 +11,7 @@
 class ClipboardHolder
 {
 public:
-    ClipboardHolder(XScreen &screen, std::string log);
+    ClipboardHolder(XDisplay &screen, std::string log);
     ~ClipboardHolder(); // ends the holder still running
     ClipboardHolder(const ClipboardHolder &) = delete;
     ClipboardHolder &operator=(const ClipboardHolder &) = delete;
@@ -21,7 +21,7 @@ public:
     void hold(const std::string &text);
 
 private:
-    XScreen &screen;
+    XDisplay &screen;
     std::string log;
     pid_t holder = -1;
     pid_t previous = -1;

@@ -7,7 +7,7 @@
 #include "child.h"
 #include "clipboardholder.h"
 #include "figures.h"
-#include "xscreen.h"
+#include "xdisplay.h"
 
 #include <array>
 #include <cstdio>
@@ -26,17 +26,17 @@ const std::string floorTitle = "Tintory floor";
 
 // Places in the window, in window pixels; the floor has its bar and swatch where the
 // program has its red bar and swatch.
-constexpr Point swatchCentre{60, 212};
-constexpr Point bareBackground{365, 300};
-constexpr Point redTroughRight{246, 24};
-constexpr Point redTroughLeft{80, 24};
-constexpr Point upButton{28, 28};
+constexpr QPoint swatchCentre{60, 212};
+constexpr QPoint bareBackground{365, 300};
+constexpr QPoint redTroughRight{246, 24};
+constexpr QPoint redTroughLeft{80, 24};
+constexpr QPoint upButton{28, 28};
 // Somewhere off the window, so that no start begins with the pointer hovering a control.
-constexpr Point offWindow{1000, 700};
+constexpr QPoint offWindow{1000, 700};
 
-constexpr Rgb black{0, 0, 0};
-constexpr Rgb rootWhite{255, 255, 255};
-constexpr Rgb redAfterTroughClick{51, 0, 0};
+constexpr QColor black(0, 0, 0);
+constexpr QColor rootWhite(255, 255, 255);
+constexpr QColor redAfterTroughClick(51, 0, 0);
 
 constexpr auto pollInterval = 500us;
 // A click is answered within a few milliseconds; half-millisecond polls would blur that.
@@ -48,21 +48,21 @@ constexpr int responseClicks = 9;
 struct PastedColour
 {
     const char *text;
-    Rgb shown;
+    QColor shown;
 };
 constexpr std::array<PastedColour, 2> pastedColours{{
-    {"#5A3C1E", {90, 60, 30}},
-    {"#1E5A3C", {30, 90, 60}},
+    {"#5A3C1E", QColor(90, 60, 30)},
+    {"#1E5A3C", QColor(30, 90, 60)},
 }};
 constexpr PastedColour pastedBlack{"#000000", black};
 constexpr int responsePastes = 9;
 
 // Picking: two patches of colour of the driver's own, and where the loupe shows the pixel
 // under the pointer: its centre square, 24 + 60 screen pixels below and right of the hot spot.
-constexpr Point loupePatches[2]{{600, 100}, {700, 100}};
+constexpr QPoint loupePatches[2]{{600, 100}, {700, 100}};
 constexpr int loupePatchSide = 60;
-constexpr Rgb loupeColours[2]{{200, 30, 90}, {20, 160, 220}};
-constexpr Point loupeCentre{84, 84};
+constexpr QColor loupeColours[2]{QColor(200, 30, 90), QColor(20, 160, 220)};
+constexpr QPoint loupeCentre{84, 84};
 constexpr int loupeMoves = 20;
 constexpr auto loupeSweepLength = 3s;
 constexpr int loupeSweepRate = 60; // moves a second
@@ -111,15 +111,9 @@ Clock::time_point waitUntilShown(Condition shown, Clock::duration patience, cons
     throw std::runtime_error(std::string("timed out waiting for ") + what);
 }
 
-void click(XScreen &screen)
-{
-    screen.pressButton();
-    screen.releaseButton();
-}
-
 // From just before the process is created to the swatch showing black in a window that
 // has been painted (its bare background no longer shows the root behind it).
-Clock::time_point measureStart(XScreen &screen, const TopLevel &window, const Child &child,
+Clock::time_point measureStart(XDisplay &screen, const TopLevel &window, const Child &child,
                                Run &run, Clock::time_point launched)
 {
     const auto painted = waitUntilShown(
@@ -133,20 +127,20 @@ Clock::time_point measureStart(XScreen &screen, const TopLevel &window, const Ch
     return painted;
 }
 
-void backToBlack(XScreen &screen, const TopLevel &window)
+void backToBlack(XDisplay &screen, const TopLevel &window)
 {
     screen.movePointer(window.origin + redTroughLeft);
-    click(screen);
+    screen.click(1);
     waitUntilShown([&] { return screen.pixel(window.origin + swatchCentre) == black; }, 5s,
                    "the swatch to turn black again");
 }
 
-double timeOneTroughClick(XScreen &screen, const TopLevel &window)
+double timeOneTroughClick(XDisplay &screen, const TopLevel &window)
 {
     screen.movePointer(window.origin + redTroughRight);
     std::this_thread::sleep_for(200ms); // lets any hover highlight settle first
     const auto clicked = Clock::now();
-    click(screen);
+    screen.click(1);
     const auto shown = waitUntilShown(
         [&] { return screen.pixel(window.origin + swatchCentre) == redAfterTroughClick; }, 5s,
         "the swatch to follow a trough click", responsePollInterval);
@@ -155,7 +149,7 @@ double timeOneTroughClick(XScreen &screen, const TopLevel &window)
 
 // The median of a few clicks, each from black, so that one late wake-up on a busy machine
 // does not decide the run's figure. Leaves the swatch black.
-void measureResponse(XScreen &screen, const TopLevel &window, Run &run)
+void measureResponse(XDisplay &screen, const TopLevel &window, Run &run)
 {
     std::vector<double> clicks;
     for (int click = 0; click < responseClicks; ++click) {
@@ -167,15 +161,15 @@ void measureResponse(XScreen &screen, const TopLevel &window, Run &run)
 
 // From pressing V, with Control held, to the pasted colour on screen. The clipboard changes
 // hands well before, as it does when a user copies in one program and pastes in another.
-double timeOnePaste(XScreen &screen, const TopLevel &window, ClipboardHolder &clipboard,
+double timeOnePaste(XDisplay &screen, const TopLevel &window, ClipboardHolder &clipboard,
                     const PastedColour &colour)
 {
     clipboard.hold(colour.text);
     std::this_thread::sleep_for(200ms);
-    screen.pressKey("Control_L");
+    screen.holdKey("Control_L");
     std::this_thread::sleep_for(20ms);
     const auto pressed = Clock::now();
-    screen.pressKey("v");
+    screen.holdKey("v");
     const auto shown =
         waitUntilShown([&] { return screen.pixel(window.origin + swatchCentre) == colour.shown; },
                        5s, "the swatch to follow a paste", responsePollInterval);
@@ -187,7 +181,7 @@ double timeOnePaste(XScreen &screen, const TopLevel &window, ClipboardHolder &cl
 // The median of a few pastes of text held by another program, with the focus on the red bar,
 // where it is at start and where the trough clicks leave it; the keys go to the window under
 // the pointer. Leaves the swatch black.
-void measurePaste(XScreen &screen, const TopLevel &window, const Options &options, Run &run)
+void measurePaste(XDisplay &screen, const TopLevel &window, const Options &options, Run &run)
 {
     ClipboardHolder clipboard(screen, options.log);
     screen.movePointer(window.origin + bareBackground);
@@ -201,45 +195,45 @@ void measurePaste(XScreen &screen, const TopLevel &window, const Options &option
 
 // Step n shows (n, n, n); a step shown too briefly to be seen counts as shown when a
 // later one is.
-void recordSteps(XScreen &screen, const TopLevel &window, Clock::time_point pressed, Run &run)
+void recordSteps(XDisplay &screen, const TopLevel &window, Clock::time_point pressed, Run &run)
 {
     while (static_cast<int>(run.stepSeconds.size()) < scheduledSteps &&
            Clock::now() < pressed + holdLength) {
-        const Rgb shown = screen.pixel(window.origin + swatchCentre);
+        const QColor shown = screen.pixel(window.origin + swatchCentre);
         const double seconds = millisecondsBetween(pressed, Clock::now()) / 1000;
-        if (shown.red == shown.green && shown.green == shown.blue)
-            while (static_cast<int>(run.stepSeconds.size()) < std::min(shown.red, scheduledSteps))
+        if (shown.red() == shown.green() && shown.green() == shown.blue())
+            while (static_cast<int>(run.stepSeconds.size()) < std::min(shown.red(), scheduledSteps))
                 run.stepSeconds.push_back(seconds);
         std::this_thread::sleep_for(pollInterval);
     }
 }
 
 // Starts from black, where the response clicks leave the swatch.
-void measureHold(XScreen &screen, const TopLevel &window, const Child &child, Run &run)
+void measureHold(XDisplay &screen, const TopLevel &window, const Child &child, Run &run)
 {
     screen.movePointer(window.origin + upButton);
     std::this_thread::sleep_for(300ms);
     const auto usedBefore = child.processorTime();
     const auto pressed = Clock::now();
-    screen.pressButton();
+    screen.press(1);
     recordSteps(screen, window, pressed, run);
     std::this_thread::sleep_until(pressed + holdLength);
     const auto used = child.processorTime() - usedBefore;
     const auto held = Clock::now() - pressed;
-    screen.releaseButton();
+    screen.release(1);
     run.holdSharePercent = 100.0 * std::chrono::duration<double>(used).count() /
                            std::chrono::duration<double>(held).count();
 }
 
-Point patchCentre(int patch)
+QPoint patchCentre(int patch)
 {
-    return loupePatches[patch] + Point{loupePatchSide / 2, loupePatchSide / 2};
+    return loupePatches[patch] + QPoint(loupePatchSide / 2, loupePatchSide / 2);
 }
 
 // From a pointer move onto the other patch to the loupe showing that patch's colour.
-double timeOneLoupeMove(XScreen &screen, int patch)
+double timeOneLoupeMove(XDisplay &screen, int patch)
 {
-    const Point to = patchCentre(patch);
+    const QPoint to = patchCentre(patch);
     const auto moved = Clock::now();
     screen.movePointer(to);
     const auto shown =
@@ -250,13 +244,13 @@ double timeOneLoupeMove(XScreen &screen, int patch)
 
 // The processor share while the pointer sweeps steadily across the screen, through the
 // patches, as a user looks for a colour.
-double measureLoupeSweep(XScreen &screen, const Child &child)
+double measureLoupeSweep(XDisplay &screen, const Child &child)
 {
     const int moves = static_cast<int>(loupeSweepRate * loupeSweepLength / 1s);
     const auto usedBefore = child.processorTime();
     const auto started = Clock::now();
     for (int move = 0; move < moves; ++move) {
-        screen.movePointer({100 + move * 800 / moves, 130});
+        screen.movePointer(QPoint(100 + move * 800 / moves, 130));
         std::this_thread::sleep_until(started + move * 1s / loupeSweepRate);
     }
     const auto used = child.processorTime() - usedBefore;
@@ -265,17 +259,16 @@ double measureLoupeSweep(XScreen &screen, const Child &child)
 }
 
 // Picks with Ctrl+P, the pointer over the window, and moves by turns to the two patches.
-void measureLoupe(XScreen &screen, const TopLevel &window, const Child &child, Run &run)
+void measureLoupe(XDisplay &screen, const TopLevel &window, const Child &child, Run &run)
 {
     const unsigned long patches[2]{
-        screen.showPatch(loupePatches[0], loupePatchSide, loupePatchSide, loupeColours[0]),
-        screen.showPatch(loupePatches[1], loupePatchSide, loupePatchSide, loupeColours[1])};
+        screen.showPatch(QRect(loupePatches[0], QSize(loupePatchSide, loupePatchSide)),
+                         loupeColours[0]),
+        screen.showPatch(QRect(loupePatches[1], QSize(loupePatchSide, loupePatchSide)),
+                         loupeColours[1])};
     screen.movePointer(window.origin + bareBackground);
     std::this_thread::sleep_for(100ms);
-    screen.pressKey("Control_L");
-    screen.pressKey("p");
-    screen.releaseKey("p");
-    screen.releaseKey("Control_L");
+    screen.pressKey("p", "Control_L");
     timeOneLoupeMove(screen, 0); // the loupe's first showing, not counted
     for (int move = 1; move <= loupeMoves; ++move) {
         std::this_thread::sleep_for(50ms);
@@ -283,12 +276,11 @@ void measureLoupe(XScreen &screen, const TopLevel &window, const Child &child, R
     }
     run.loupeSharePercent = measureLoupeSweep(screen, child);
     screen.pressKey("Escape");
-    screen.releaseKey("Escape");
     for (const unsigned long patch : patches)
         screen.removePatch(patch);
 }
 
-Run measureOnce(XScreen &screen, const Options &options, bool isProgram)
+Run measureOnce(XDisplay &screen, const Options &options, bool isProgram)
 {
     const std::string &title = isProgram ? programTitle : floorTitle;
     screen.movePointer(offWindow);
@@ -456,7 +448,7 @@ int main(int argc, char *argv[])
 {
     try {
         const Options options = parse(argc, argv);
-        XScreen screen;
+        XDisplay screen;
         std::vector<Run> program, floor;
         for (int pair = 0; pair < options.warmup + options.runs; ++pair) {
             Run programRun = measureOnce(screen, options, true);

@@ -6,10 +6,10 @@
 class QMimeData;
 
 // The swatch: a text box whose background shows the colour, and a way for colours in and
-// out. A drag that starts on it carries the colour; a drop of colour data or text on it is
-// offered to the window; its menu (right button, or the menu key) is the window's, not
-// the text box's. Text typed into it stays text, and a press on selected text drags that text
-// as in any text box.
+// out. A drag that starts on it carries the colour; a drop of colour data or text on it, from
+// anywhere but the swatch itself, is offered to the window; its menu (right button, or the
+// menu key) is the window's, not the text box's. Text typed into it stays text, and a press
+// on selected text drags that text as in any text box.
 class ColourSwatch : public QLineEdit
 {
     Q_OBJECT

@@ -5,9 +5,10 @@
 // A push button that shows only a picture and reports presses as they happen.
 //
 // MouseDown comes when any mouse button goes down on it, or when Space goes down while it
-// has the focus; MouseUp when that button or key comes up. The mouse stays captured
-// between the two, so the MouseUp reaches this button wherever the pointer is released.
-// MouseDown handlers may run for as long as the press lasts.
+// has the focus; MouseUp when a mouse button comes up, when Space comes up, or when the focus
+// leaves it while Space is held. The mouse stays captured between the two, so the MouseUp
+// reaches this button wherever the pointer is released. MouseDown handlers may run for as
+// long as the press lasts.
 class PictureButton : public QPushButton
 {
     Q_OBJECT

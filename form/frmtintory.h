@@ -26,8 +26,11 @@ struct Readout;
 struct Rgb;
 } // namespace colour
 
-// The colour mixer's one window. The colour lives in the three scroll bars' positions;
-// the window itself keeps only the units per position and whether a picture button is held.
+// The colour mixer's one window. The colour lives in the three scroll bars' positions and
+// nowhere else. Beside its controls the window keeps the units per position (Factor), whether
+// a picture button is held, what ending the program does, the clock the press-and-hold loop
+// waits on, the copy, paste and pick actions that serve both their keys and the swatch's
+// menu, and the screen picker once the first pick has made it.
 class frmTintory : public QWidget
 {
     Q_OBJECT

@@ -7,26 +7,28 @@ set -uo pipefail
 program=$1
 id=$2
 screenshot=$3
-scratch=$(mktemp -d)
-program_pid=
-finish() {
-    [ -z "$program_pid" ] || { kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; }
-    rm -rf "$scratch"
-}
-trap finish EXIT
-
 source "$(dirname "$0")/../support/checks.sh"
+use_scratch
 
-# The client's own record of its requests to the compositor.
-WAYLAND_DEBUG=client "$program" 2>"$scratch/protocol" &
+# The client's own record of its requests to the compositor, and of the compositor's events.
+WAYLAND_DEBUG=client background "$program" 2>"$scratch/protocol"
 program_pid=$!
-# Shown once a buffer is attached to the window and committed; one more second for the
-# compositor to draw it.
+# The window is on the screen once the compositor has answered a frame callback committed
+# with a buffer of the window: it answers when it has drawn that frame.
+frame_drawn() {
+    awk '/ -> wl_surface@[0-9]+\.frame\(/ && match($0, /wl_callback@[0-9]+/) {
+            asked[substr($0, RSTART, RLENGTH)] = 1
+        }
+        / -> wl_surface@[0-9]+\.attach\(wl_buffer/ { attached = 1 }
+        attached && / wl_callback@[0-9]+\.done\(/ && match($0, /wl_callback@[0-9]+/) &&
+            (substr($0, RSTART, RLENGTH) in asked) { drawn = 1; exit }
+        END { exit !drawn }' "$scratch/protocol"
+}
 for _ in $(seq 100); do
-    grep -q "wl_surface@[0-9]*\.attach(wl_buffer" "$scratch/protocol" && break
+    frame_drawn && break
     sleep 0.1
 done
-sleep 1
+check "the compositor drew the window" frame_drawn
 check "the program runs on Wayland" kill -0 "$program_pid"
 check "the window's app id is $id" grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$id\")" \
     "$scratch/protocol"

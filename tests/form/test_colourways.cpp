@@ -270,14 +270,18 @@ void TestColourWays::dragFromTheSwatchCarriesTheColour()
     QLineEdit *swatch = w.box("txtWindow");
     QString text;
     QColor colour;
-    // The drag runs a loop of its own: look at what it carries from within, then let go.
-    QTimer::singleShot(200, [&] {
+    // The drag runs a loop of its own: look at what it carries from within, once it has
+    // begun, then let go.
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
         if (auto *drag = swatch->findChild<QDrag *>()) {
             text = drag->mimeData()->text();
             colour = qvariant_cast<QColor>(drag->mimeData()->colorData());
+            look.stop();
+            QDrag::cancel();
         }
-        QDrag::cancel();
     });
+    look.start(0);
     QTest::mousePress(swatch, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseMove(swatch, QPoint(40, 40));
     QTest::mouseRelease(swatch, Qt::LeftButton, {}, QPoint(40, 40));

@@ -56,11 +56,6 @@ class HoldWindow : public Window
 public:
     HoldWindow() { form.setHoldClock(&clock); }
 
-    QPoint centreOf(const char *name)
-    {
-        QWidget *control = get<QWidget>(name);
-        return control->mapTo(&form, control->rect().center());
-    }
     // Presses and releases go through the window, as the system delivers them, so the
     // release reaches the pressed button wherever the pointer is.
     void press(const char *button, Qt::MouseButton mouse = Qt::LeftButton)

@@ -1,55 +1,13 @@
-// The window on Qt's Wayland platform, shown by a real compositor: tests/support/on_weston.sh starts
-// a headless Weston for it. The shared window fixture waits for the window to become active,
-// which a compositor without a keyboard or pointer never grants, so the window is shown here
-// and input goes to it directly, as the platform delivers it.
+// The window on Qt's Wayland platform, shown by a real compositor: tests/support/on_weston.sh
+// starts a headless Weston for it. A compositor without a keyboard or pointer never makes the
+// window active, so the fixture only shows it here, and input goes to it directly, as the
+// platform delivers it.
 
-#include "frmtintory.h"
 #include "windowfixture.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
-#include <QScrollBar>
-#include <QTest>
 #include <QTimer>
 #include <QWindow>
-
-namespace {
-
-class ShownWindow
-{
-public:
-    ShownWindow()
-    {
-        form.setEndAction([] {});
-        form.show();
-        exposed = QTest::qWaitForWindowExposed(&form);
-    }
-
-    template <typename Control> Control *get(const char *name)
-    {
-        auto *control = form.findChild<Control *>(QLatin1String(name));
-        if (!control)
-            qFatal("no control named %s", name);
-        return control;
-    }
-    QString text(const char *name) { return get<QLineEdit>(name)->text(); }
-    QPoint centreOf(const char *name)
-    {
-        auto *control = get<QWidget>(name);
-        return control->mapTo(&form, control->rect().center());
-    }
-
-    frmTintory form;
-    bool exposed = false;
-};
-
-QPoint centreOfPart(QScrollBar *bar, QStyle::SubControl part)
-{
-    return Window::partOf(bar, part).center();
-}
-
-} // namespace
 
 class TestWayland : public QObject
 {
@@ -71,7 +29,7 @@ void TestWayland::initTestCase()
 
 void TestWayland::opensAtItsSize()
 {
-    ShownWindow w;
+    Window w(Window::Until::Exposed);
     QVERIFY(w.exposed);
     // The compositor has answered with its first configure by now and kept the size.
     QCOMPARE(w.form.size(), QSize(375, 311));
@@ -103,15 +61,13 @@ void TestWayland::readoutFollowsTheBars()
 {
     QFETCH(QString, bar);
     QFETCH(QString, action);
-    ShownWindow w;
+    Window w(Window::Until::Exposed);
     QVERIFY(w.exposed);
-    auto *scrollBar = w.get<QScrollBar>(qPrintable(bar));
+    QScrollBar *scrollBar = w.bar(qPrintable(bar));
     if (action == QLatin1String("trough"))
-        QTest::mouseClick(scrollBar, Qt::LeftButton, {},
-                          centreOfPart(scrollBar, QStyle::SC_ScrollBarAddPage));
+        Window::clickPart(scrollBar, QStyle::SC_ScrollBarAddPage);
     else if (action == QLatin1String("arrow"))
-        QTest::mouseClick(scrollBar, Qt::LeftButton, {},
-                          centreOfPart(scrollBar, QStyle::SC_ScrollBarAddLine));
+        Window::clickPart(scrollBar, QStyle::SC_ScrollBarAddLine);
     else
         QTest::keyClick(scrollBar, Qt::Key_End);
     QTEST(w.text("txtCode"), "code");
@@ -120,14 +76,14 @@ void TestWayland::readoutFollowsTheBars()
 
 void TestWayland::aClickStepsOnce()
 {
-    ShownWindow w;
+    Window w(Window::Until::Exposed);
     QVERIFY(w.exposed);
-    for (const char *name : {"hsbRed", "hsbGreen", "hsbBlue"})
-        w.get<QScrollBar>(name)->setValue(10);
+    w.setPositions(10, 10, 10);
     const QPoint up = w.centreOf("cmdUp");
-    QTimer::singleShot(30,
+    // The press returns once the hold it starts has ended; the release comes as soon as
+    // the hold first lets events run.
+    QTimer::singleShot(0,
                        [&] { QTest::mouseRelease(w.form.windowHandle(), Qt::LeftButton, {}, up); });
-    // The press returns once the hold it starts has ended.
     QTest::mousePress(w.form.windowHandle(), Qt::LeftButton, {}, up);
     QCOMPARE(w.text("txtCode"), QStringLiteral("0B0B0B"));
     QVERIFY(!w.form.buttonDown());
@@ -135,33 +91,32 @@ void TestWayland::aClickStepsOnce()
 
 void TestWayland::holdStepsUntilTheRelease()
 {
-    ShownWindow w;
+    Window w(Window::Until::Exposed);
     QVERIFY(w.exposed);
-    auto *red = w.get<QScrollBar>("hsbRed");
+    QScrollBar *red = w.bar("hsbRed");
     red->setValue(200);
+    const QPoint down = w.centreOf("cmdDown");
+    const int heldFor = 5; // steps: the scheduled ones, at shrinking waits
     QElapsedTimer held;
     QList<qint64> stepTimes;
-    connect(red, &QScrollBar::valueChanged, this, [&] { stepTimes << held.elapsed(); });
-    const QPoint down = w.centreOf("cmdDown");
-    bool released = false;
-    QTimer::singleShot(1200, [&] {
-        released = true;
-        QTest::mouseRelease(w.form.windowHandle(), Qt::LeftButton, {}, down);
+    // Let go as the last of them shows.
+    connect(red, &QScrollBar::valueChanged, this, [&] {
+        stepTimes << held.elapsed();
+        if (stepTimes.size() == heldFor)
+            QTest::mouseRelease(w.form.windowHandle(), Qt::LeftButton, {}, down);
     });
     held.start();
     QTest::mousePress(w.form.windowHandle(), Qt::LeftButton, {}, down);
-    const qint64 releasedAfter = held.elapsed();
-    qInfo() << "steps at" << stepTimes.mid(0, 6) << "ms, the press returned after" << releasedAfter
-            << "ms," << stepTimes.size() << "steps in all";
+    qInfo() << "steps at" << stepTimes << "ms";
 
     // Steps start after the first wait and repeat while the button is held; the release
     // ends the hold, and nothing moves after it.
-    QVERIFY2(stepTimes.size() >= 5, qPrintable(QString::number(stepTimes.size())));
+    QCOMPARE(stepTimes.size(), heldFor);
     QVERIFY(stepTimes.first() >= 390);
-    QVERIFY(released);
     QVERIFY(!w.form.buttonDown());
     const int atRelease = red->value();
-    QTest::qWait(200);
+    QCOMPARE(atRelease, 200 - heldFor);
+    QCoreApplication::processEvents();
     QCOMPARE(red->value(), atRelease);
     QCOMPARE(w.text("txtCode").left(2),
              QString::number(atRelease, 16).toUpper().rightJustified(2, u'0'));

@@ -11,6 +11,7 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +28,26 @@ QVariant colourArgument(double red, double green, double blue)
     colour << red << green << blue;
     colour.endStructure();
     return QVariant::fromValue(colour);
+}
+
+// Waits until the service has answered a ping sent now over the program's own connection to
+// the session bus: whatever the service sent the program before, and whatever the bus said
+// about it, has then arrived and been handled. Without the service the bus itself answers.
+void pingOverTheBus(const QString &service)
+{
+    const QDBusPendingCall ping =
+        QDBusConnection::sessionBus().asyncCall(QDBusMessage::createMethodCall(
+            service, QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.Peer"),
+            QStringLiteral("Ping")));
+    QTRY_VERIFY(ping.isFinished());
+    QCoreApplication::processEvents();
+}
+
+QStringList namesOnTheBus(const QDBusConnection &observer)
+{
+    QStringList names = observer.interface()->registeredServiceNames();
+    names.sort();
+    return names;
 }
 
 } // namespace
@@ -117,14 +138,17 @@ private slots:
 
 void TestPortalPicker::nothingIsAskedBeforeStart()
 {
-    // Runs first: nothing else in this program has used the session bus yet.
-    QWidget owner;
-    ScreenPicker picker(&owner, ScreenPicker::Way::AskPortal);
-    PortalColourPicker portal;
+    StandInPortal portal(QStringLiteral("colour"));
     QDBusConnection observer = QDBusConnection::connectToBus(
         qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("observer"));
-    const QStringList names = observer.interface()->registeredServiceNames();
-    QCOMPARE(names, QStringList({QStringLiteral("org.freedesktop.DBus"), observer.baseService()}));
+    const QStringList before = namesOnTheBus(observer);
+    QWidget owner;
+    ScreenPicker picker(&owner, ScreenPicker::Way::AskPortal);
+    PortalColourPicker portalPicker;
+    // Neither joined the bus (no new name on it) nor asked the portal anything.
+    QCOMPARE(namesOnTheBus(observer), before);
+    pingOverTheBus(portalService);
+    QCOMPARE(portal.calls, 0);
     QDBusConnection::disconnectFromBus(QStringLiteral("observer"));
 }
 
@@ -207,8 +231,9 @@ void TestPortalPicker::answers()
         QVERIFY(!portal->token.isEmpty());
     }
     // Nothing more follows: not a late reply, nor the portal leaving the bus.
+    pingOverTheBus(portalService);
     portal.reset();
-    QTest::qWait(100);
+    pingOverTheBus(QStringLiteral("org.freedesktop.DBus"));
     QCOMPARE(outcomes(), 1);
 }
 

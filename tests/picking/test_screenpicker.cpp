@@ -128,6 +128,18 @@ struct Outcome
     QSignalSpy hovered, picked, cancelled, failed;
 };
 
+// Counts the mouse presses that reach this program, whichever of its windows they go to.
+struct PressesSeen : QObject
+{
+    PressesSeen() { QCoreApplication::instance()->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::MouseButtonPress;
+        return false;
+    }
+    int count = 0;
+};
+
 } // namespace
 
 class TestScreenPicker : public QObject
@@ -145,7 +157,6 @@ private slots:
     void keysMoveThePointerAndTake();
     void theWindowsShortcutsWaitWhilePicking();
     void failsWhileAnotherProgramHoldsTheKeyboard();
-    void picture();
     void loupeShowsThePixelsAroundThePointer_data();
     void loupeShowsThePixelsAroundThePointer();
     void loupeStaysOnTheScreenBesideThePointer_data();
@@ -273,8 +284,9 @@ void TestScreenPicker::endsWithoutAColour()
         x.pressKey("Escape");
     } else {
         // A slow click: the program sees the press before the button comes up.
+        PressesSeen seen;
         x.press(3);
-        QTest::qWait(100);
+        QTRY_VERIFY(seen.count > 0);
         x.release(3);
     }
     QTRY_COMPARE(outcome.cancelled.size(), 1);
@@ -357,37 +369,6 @@ void TestScreenPicker::failsWhileAnotherProgramHoldsTheKeyboard()
     x.pressKey("Escape");
     QTRY_COMPARE(outcome.cancelled.size(), 1);
     waitUntilReleased();
-}
-
-void TestScreenPicker::picture()
-{
-    // The owner shows the colour under the pointer as it moves, as the program's swatch does.
-    ScreenPicker picker(&owner, ScreenPicker::Way::ReadScreen);
-    Outcome outcome(picker);
-    connect(&picker, &ScreenPicker::hovered, &owner, [this](const QColor &colour) {
-        QPalette palette = owner.palette();
-        palette.setColor(QPalette::Window, colour);
-        owner.setPalette(palette);
-    });
-    x.movePointer(place("even column"));
-    picker.start();
-    x.movePointer(place("odd column"));
-    QTRY_COMPARE(outcome.lastHovered(), oddColumns);
-    QTest::qWait(100);
-
-    // The server leaves the pointer out of a picture of the screen; draw it in where it is.
-    QScreen *first = QGuiApplication::screens().first();
-    const qreal ratio = stripes.devicePixelRatioF();
-    QImage screen = first->grabWindow(0).toImage();
-    screen.setDevicePixelRatio(1);
-    QPoint cursorAt;
-    const QImage pointer = x.cursor(&cursorAt);
-    QPainter(&screen).drawImage(cursorAt, pointer);
-    const QRect around(onScreen(&owner, {}) - QPoint(8, 8), QSize(130, 190) * ratio);
-    QVERIFY(screen.copy(around).save(
-        QStringLiteral("pick%1.png").arg(ratio > 1 ? QStringLiteral("@2x") : QString())));
-    x.pressKey("Escape");
-    QTRY_COMPARE(outcome.cancelled.size(), 1);
 }
 
 void TestScreenPicker::loupeShowsThePixelsAroundThePointer_data()

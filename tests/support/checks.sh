@@ -1,4 +1,4 @@
-# Counted checks for the shell tests; sourced by them.
+# Counted checks for the shell tests, and their scratch space; sourced by them.
 #   check "what it checks" COMMAND ARGS...   runs the command; a failure prints what it checked
 #   report NAME                              prints the counts; fails when any check failed
 passed=0
@@ -16,4 +16,24 @@ check() {
 report() {
     echo "$1: $passed passed, $failed failed"
     [ "$failed" -eq 0 ]
+}
+
+# Scratch space and programs in the background that end with the script:
+#   use_scratch                              makes a private folder, $scratch, removed on exit
+#   background COMMAND ARGS...               starts the command ($! is its pid); ended on exit
+background_pids=()
+use_scratch() {
+    scratch=$(mktemp -d)
+    trap end_script EXIT
+}
+background() {
+    "$@" &
+    background_pids+=($!)
+}
+end_script() {
+    for pid in "${background_pids[@]}"; do
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    rm -rf "$scratch"
 }

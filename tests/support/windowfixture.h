@@ -19,13 +19,25 @@
 class Window
 {
 public:
-    Window()
+    // How far the window gets before the test begins: active, as a user's window is, or only
+    // shown, where the platform never makes it active (a compositor without a keyboard or a
+    // pointer); input then goes to it directly, as the platform delivers it.
+    enum class Until
+    {
+        Active,
+        Exposed
+    };
+
+    explicit Window(Until until = Until::Active)
     {
         form.setEndAction([this] { ++ends; });
         form.show();
         // On a real display the window can take the focus only once it is mapped.
-        if (!QTest::qWaitForWindowExposed(&form))
+        exposed = QTest::qWaitForWindowExposed(&form);
+        if (!exposed)
             qWarning("the window was not shown");
+        if (until == Until::Exposed)
+            return;
         form.activateWindow();
         QApplication::setActiveWindow(&form);
         if (!QTest::qWaitForWindowActive(&form))
@@ -43,6 +55,13 @@ public:
     QLineEdit *box(const char *name) { return get<QLineEdit>(name); }
     QString text(const char *name) { return box(name)->text(); }
     QComboBox *format() { return get<QComboBox>("cboCode"); }
+    // The middle of a control, in the window's coordinates, where events sent to the window
+    // itself go.
+    QPoint centreOf(const char *name)
+    {
+        QWidget *control = get<QWidget>(name);
+        return control->mapTo(&form, control->rect().center());
+    }
 
     QColor swatch()
     {
@@ -152,5 +171,6 @@ public:
     }
 
     frmTintory form;
+    bool exposed = false;
     int ends = 0;
 };
