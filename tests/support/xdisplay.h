@@ -35,6 +35,11 @@ public:
     // Divides the screen into monitors of equal width side by side, as a desktop of that
     // many screens shows to programs started after.
     void splitIntoMonitors(int count);
+    // A top-level window on the screen with this title, shown; 0 when there is none.
+    unsigned long windowNamed(const char *title);
+    // Gives a window the keyboard, or asks it to close, as a window manager does.
+    void giveFocus(unsigned long window);
+    void askToClose(unsigned long window);
     // Where a window's top-left corner is on the screen.
     QPoint originOf(unsigned long window);
 
