@@ -77,10 +77,14 @@ private:
     // Starts the program; the test's own display and bus, and a runtime folder of its own.
     void start(const QStringList &arguments, const QStringList &environment = {});
     bool finished() const { return program->state() == QProcess::NotRunning; }
+    // Waits until the pick has the pointer: the pointer is a cross over the target. Asking
+    // the X server for a grab of the test's own would take it from the pick.
+    void waitForThePick();
     QPoint onTarget() { return x.originOf(target.winId()) + QPoint(60, 40); }
 
     XDisplay &x;
     Target target;
+    QImage cross;
     QTemporaryDir runtimeDirectory;
     std::unique_ptr<QProcess> program;
 };
@@ -91,6 +95,20 @@ void TestCommandLine::initTestCase()
     target.setGeometry(100, 100, 120, 80);
     target.show();
     QVERIFY(QTest::qWaitForWindowExposed(&target));
+    // The pointer's picture over the target, as it is and as a cross.
+    x.movePointer(onTarget());
+    QImage arrow;
+    QTRY_VERIFY(!(arrow = x.cursor()).isNull());
+    target.setCursor(Qt::CrossCursor);
+    QTRY_VERIFY((cross = x.cursor()) != arrow);
+    target.unsetCursor();
+    QTRY_COMPARE(x.cursor(), arrow);
+}
+
+void TestCommandLine::waitForThePick()
+{
+    x.movePointer(onTarget());
+    QTRY_COMPARE_WITH_TIMEOUT(x.cursor(), cross, processTimeout);
 }
 
 void TestCommandLine::start(const QStringList &arguments, const QStringList &environment)
@@ -177,8 +195,7 @@ void TestCommandLine::picksFromTheScreen()
     QFETCH(QStringList, arguments);
     QFETCH(QString, printed);
     start(arguments);
-    QTRY_VERIFY_WITH_TIMEOUT(x.pointerGrabbed(), processTimeout);
-    x.movePointer(onTarget());
+    waitForThePick();
     x.click(1);
     QTRY_VERIFY_WITH_TIMEOUT(finished(), processTimeout);
     QCOMPARE(program->exitCode(), 0);
@@ -197,12 +214,14 @@ void TestCommandLine::givingUpAPickWritesNothing()
 {
     QFETCH(QString, how);
     start({"--pick", "--copy"});
-    QTRY_VERIFY_WITH_TIMEOUT(x.pointerGrabbed(), processTimeout);
-    x.movePointer(onTarget());
-    if (how == QLatin1String("Escape"))
-        x.pressKey("Escape");
-    else
+    waitForThePick();
+    if (how == QLatin1String("Escape")) {
+        // The pick takes the keyboard a moment after the pointer; until then Escape goes to
+        // the window under the pointer, the test's own.
+        QTRY_VERIFY_WITH_TIMEOUT((x.pressKey("Escape"), finished()), processTimeout);
+    } else {
         x.click(3);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(finished(), processTimeout);
     QCOMPARE(program->exitCode(), 1);
     QCOMPARE(program->readAllStandardOutput(), QByteArray());
@@ -249,8 +268,7 @@ void TestCommandLine::theCopyStaysAfterThePick()
     if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
         QSKIP("xclip is not installed (scripts/test installs it)");
     start({"--pick", "--copy"});
-    QTRY_VERIFY_WITH_TIMEOUT(x.pointerGrabbed(), processTimeout);
-    x.movePointer(onTarget());
+    waitForThePick();
     x.click(1);
     QTRY_VERIFY_WITH_TIMEOUT(finished(), processTimeout);
     QCOMPARE(program->exitCode(), 0);
