@@ -1,44 +1,18 @@
 #include "colourtext.h"
 
+#include "ascii.h"
+#include "gamut.h"
+#include "hsl.h"
 #include "names.h"
+#include "oklab.h"
+#include "textscanner.h"
 
-#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace colour {
 
 namespace {
-
-// Character classes by hand, in ASCII: the C library's follow the locale.
-constexpr bool isSurroundingSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-constexpr bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-constexpr bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-constexpr int hexDigitValue(char c)
-{
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-constexpr char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -49,75 +23,26 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-// Reads a text from left to right; every step either consumes what it expects or nothing.
-class Scanner
+// The alpha of an opaque colour: any other finds no colour.
+bool isOpaque(Quantity alpha)
 {
-public:
-    explicit Scanner(std::string_view text) : rest(text) {}
+    return alpha.value == (alpha.percent ? 100.0 : 1.0);
+}
 
-    bool atEnd() const { return rest.empty(); }
-
-    bool take(char expected)
-    {
-        if (rest.empty() || rest.front() != expected)
+// ", alpha" or "/ alpha" as the separator says, or nothing at all; then the closing
+// parenthesis and the end of the text.
+bool takeOpaqueEnd(TextScanner &scanner, char separator)
+{
+    scanner.skipBlanks();
+    if (scanner.take(separator)) {
+        scanner.skipBlanks();
+        const std::optional<Quantity> alpha = scanner.takeQuantity();
+        if (!alpha || !isOpaque(*alpha))
             return false;
-        rest.remove_prefix(1);
-        return true;
+        scanner.skipBlanks();
     }
-
-    bool takeIgnoringCase(std::string_view lowercaseWord)
-    {
-        if (rest.size() < lowercaseWord.size())
-            return false;
-        for (std::size_t i = 0; i < lowercaseWord.size(); ++i)
-            if (lowerAscii(rest[i]) != lowercaseWord[i])
-                return false;
-        rest.remove_prefix(lowercaseWord.size());
-        return true;
-    }
-
-    void skipBlanks()
-    {
-        while (!rest.empty() && isBlank(rest.front()))
-            rest.remove_prefix(1);
-    }
-
-    // One to three decimal digits, 0 to 255; a fourth digit is refused, not left behind.
-    std::optional<int> takeComponent()
-    {
-        int value = 0;
-        std::size_t digits = 0;
-        while (digits < rest.size() && isDigit(rest[digits])) {
-            if (++digits > 3)
-                return std::nullopt;
-            value = value * 10 + (rest[digits - 1] - '0');
-        }
-        if (digits == 0 || value > componentMaximum)
-            return std::nullopt;
-        rest.remove_prefix(digits);
-        return value;
-    }
-
-    // "r, g, b" with blanks allowed around each value.
-    std::optional<Rgb> takeComponentList()
-    {
-        int values[3];
-        for (int i = 0; i < 3; ++i) {
-            if (i > 0 && !take(','))
-                return std::nullopt;
-            skipBlanks();
-            const std::optional<int> value = takeComponent();
-            if (!value)
-                return std::nullopt;
-            values[i] = *value;
-            skipBlanks();
-        }
-        return Rgb{values[0], values[1], values[2]};
-    }
-
-private:
-    std::string_view rest;
-};
+    return scanner.take(')') && scanner.atEnd();
+}
 
 // "#RRGGBB", "RRGGBB" or "#RGB".
 std::optional<Rgb> parseHexCode(std::string_view text)
@@ -139,7 +64,7 @@ std::optional<Rgb> parseHexCode(std::string_view text)
 
 std::optional<Rgb> parseRgbFunction(std::string_view text)
 {
-    Scanner scanner(text);
+    TextScanner scanner(text);
     if (!scanner.takeIgnoringCase("rgb") || !scanner.take('('))
         return std::nullopt;
     const std::optional<Rgb> colour = scanner.takeComponentList();
@@ -151,7 +76,7 @@ std::optional<Rgb> parseRgbFunction(std::string_view text)
 // The window's own " r, g, b", its leading space already trimmed.
 std::optional<Rgb> parseDecimalCode(std::string_view text)
 {
-    Scanner scanner(text);
+    TextScanner scanner(text);
     const std::optional<Rgb> colour = scanner.takeComponentList();
     if (!colour || !scanner.atEnd())
         return std::nullopt;
@@ -166,10 +91,82 @@ std::optional<Rgb> parseName(std::string_view text)
     return parseHexCode(*code);
 }
 
-int clampComponent(int value)
+// Saturation and lightness after the hue, in the comma form or the blank-separated one,
+// which the separator after the hue tells apart; then the end of the text.
+std::optional<Hsl> takeHslAfterHue(TextScanner &scanner, double hue)
 {
-    return std::clamp<int>(value, 0, componentMaximum);
+    const bool blanks = scanner.skipBlanks();
+    const bool commas = scanner.take(',');
+    if (!commas && !blanks)
+        return std::nullopt;
+    scanner.skipBlanks();
+    const std::optional<double> saturation = scanner.takePercentage();
+    if (!saturation)
+        return std::nullopt;
+    const bool blanksBetween = scanner.skipBlanks();
+    if (commas ? !scanner.take(',') : !blanksBetween)
+        return std::nullopt;
+    scanner.skipBlanks();
+    const std::optional<double> lightness = scanner.takePercentage();
+    if (!lightness || !takeOpaqueEnd(scanner, commas ? ',' : '/'))
+        return std::nullopt;
+    return Hsl{hue, *saturation / 100, *lightness / 100};
 }
+
+std::optional<Rgb> parseHslFunction(std::string_view text)
+{
+    TextScanner scanner(text);
+    if (!scanner.takeIgnoringCase("hsl"))
+        return std::nullopt;
+    scanner.takeIgnoringCase("a");
+    if (!scanner.take('('))
+        return std::nullopt;
+    scanner.skipBlanks();
+    const std::optional<double> hue = scanner.takeHue();
+    if (!hue)
+        return std::nullopt;
+    const std::optional<Hsl> hsl = takeHslAfterHue(scanner, *hue);
+    if (!hsl)
+        return std::nullopt;
+    return nearestRgb(srgbOf(*hsl));
+}
+
+// oklch()'s chroma of 100%.
+constexpr double fullChroma = 0.4;
+
+std::optional<Rgb> parseOklchFunction(std::string_view text)
+{
+    TextScanner scanner(text);
+    if (!scanner.takeIgnoringCase("oklch") || !scanner.take('('))
+        return std::nullopt;
+    scanner.skipBlanks();
+    const std::optional<Quantity> lightness = scanner.takeQuantity();
+    if (!lightness || !scanner.skipBlanks())
+        return std::nullopt;
+    const std::optional<Quantity> chroma = scanner.takeQuantity();
+    if (!chroma || !scanner.skipBlanks())
+        return std::nullopt;
+    const std::optional<double> hue = scanner.takeHue();
+    if (!hue || !takeOpaqueEnd(scanner, '/'))
+        return std::nullopt;
+    const Oklch colour{lightness->percent ? lightness->value / 100 : lightness->value,
+                       chroma->percent ? chroma->value / 100 * fullChroma : chroma->value, *hue};
+    return nearestRgb(srgbInGamut(colour));
+}
+
+// A whole number of hundredths (or other units) as decimal text: 6280 with two decimals is
+// "62.80".
+std::string fixedPoint(long long units, int decimals)
+{
+    const std::string sign = units < 0 ? "-" : "";
+    std::string digits = std::to_string(std::llabs(units));
+    if (digits.size() <= static_cast<std::size_t>(decimals))
+        digits.insert(0, decimals + 1 - digits.size(), '0');
+    digits.insert(digits.size() - decimals, 1, '.');
+    return sign + digits;
+}
+
+constexpr std::array<std::string_view, 4> textFormNames{"hex", "rgb", "hsl", "oklch"};
 
 } // namespace
 
@@ -179,7 +176,8 @@ std::optional<Rgb> parseColour(std::string_view text)
         return std::nullopt;
     const std::string_view core = trimmed(text);
     // The forms cannot be mistaken for one another, so the first that reads the text wins.
-    for (const auto parse : {parseHexCode, parseRgbFunction, parseDecimalCode, parseName})
+    for (const auto parse : {parseHexCode, parseRgbFunction, parseDecimalCode, parseName,
+                             parseHslFunction, parseOklchFunction})
         if (const std::optional<Rgb> colour = parse(core))
             return colour;
     return std::nullopt;
@@ -190,23 +188,69 @@ std::string cssHex(Rgb colour)
     constexpr char digits[] = "0123456789ABCDEF";
     std::string text = "#";
     for (const int value : {colour.red, colour.green, colour.blue}) {
-        const int clamped = clampComponent(value);
-        text += digits[clamped / 16];
-        text += digits[clamped % 16];
+        const int component = clampComponent(value);
+        text += digits[component / 16];
+        text += digits[component % 16];
     }
     return text;
 }
 
 std::string cssRgb(Rgb colour)
 {
-    return "rgb(" + std::to_string(clampComponent(colour.red)) + ", " +
-           std::to_string(clampComponent(colour.green)) + ", " +
-           std::to_string(clampComponent(colour.blue)) + ")";
+    const Rgb in = clamped(colour);
+    return "rgb(" + std::to_string(in.red) + ", " + std::to_string(in.green) + ", " +
+           std::to_string(in.blue) + ")";
+}
+
+std::string cssHsl(Rgb colour)
+{
+    const Hsl hsl = hslOf(colour);
+    // A hue of 359.5 or more rounds to 360, which is 0.
+    const long hue = std::lround(hsl.hue) % 360;
+    return "hsl(" + std::to_string(hue) + ", " + std::to_string(std::lround(hsl.saturation * 100)) +
+           "%, " + std::to_string(std::lround(hsl.lightness * 100)) + "%)";
+}
+
+std::string cssOklch(Rgb colour)
+{
+    const Oklch oklch = oklchOf(oklabOf(srgbOf(colour)));
+    // A hue of 359.995 or more rounds to 360.00, which is 0.00.
+    const long long hue = std::llround(oklch.hue * 100) % 36000;
+    return "oklch(" + fixedPoint(std::llround(oklch.lightness * 10000), 2) + "% " +
+           fixedPoint(std::llround(oklch.chroma * 10000), 4) + " " + fixedPoint(hue, 2) + ")";
 }
 
 std::string copyText(Rgb colour, std::string_view format)
 {
     return format == decimalFormat ? cssRgb(colour) : cssHex(colour);
+}
+
+std::optional<TextForm> textFormNamed(std::string_view name)
+{
+    for (std::size_t i = 0; i < textFormNames.size(); ++i)
+        if (equalIgnoringCase(textFormNames[i], name))
+            return static_cast<TextForm>(i);
+    return std::nullopt;
+}
+
+std::string_view textFormName(TextForm form)
+{
+    return textFormNames.at(static_cast<std::size_t>(form));
+}
+
+std::string colourText(Rgb colour, TextForm form)
+{
+    switch (form) {
+    case TextForm::hex:
+        return cssHex(colour);
+    case TextForm::rgb:
+        return cssRgb(colour);
+    case TextForm::hsl:
+        return cssHsl(colour);
+    case TextForm::oklch:
+        return cssOklch(colour);
+    }
+    return cssHex(colour);
 }
 
 } // namespace colour

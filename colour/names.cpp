@@ -1,6 +1,7 @@
 #include "names.h"
 
-#include <algorithm>
+#include "ascii.h"
+
 #include <array>
 
 namespace colour {
@@ -28,17 +29,6 @@ constexpr std::array<NamedColour, 16> table{{
 
 // The usual spelling, which style sheets use, for the colour the window calls "Fuschia".
 constexpr NamedColour usualFuchsia{"FF00FF", "Fuchsia"};
-
-// Plain ASCII folding: names are ASCII, and the user's locale must not change the answer.
-constexpr char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
-}
 
 } // namespace
 

@@ -3,17 +3,11 @@
 #include "names.h"
 #include "websafe.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace colour {
 
 namespace {
-
-int clampComponent(std::int16_t value)
-{
-    return std::min<int>(value, componentMaximum);
-}
 
 void appendHex(std::string &out, std::int16_t value)
 {

@@ -1,21 +1,12 @@
 #pragma once
 
+#include "rgb.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace colour {
-
-// The highest value of a colour component.
-inline constexpr std::int16_t componentMaximum = 255;
-
-struct Rgb
-{
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    bool operator==(const Rgb &) const = default;
-};
 
 // Everything the window shows for one colour.
 struct Readout

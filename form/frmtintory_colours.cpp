@@ -206,7 +206,6 @@ void frmTintory::putSwatchBack()
 {
     // The swatch shows what the readout last showed: the colour of the positions now, which
     // may have moved while the desktop's picker was open.
-    const colour::Rgb shown = shownColour();
-    const auto component = [](int value) { return std::min<int>(value, colour::componentMaximum); };
-    setSwatch(component(shown.red), component(shown.green), component(shown.blue));
+    const colour::Rgb shown = colour::clamped(shownColour());
+    setSwatch(shown.red, shown.green, shown.blue);
 }

@@ -54,6 +54,13 @@ private slots:
     void namesMatchTheReadout();
     void copyForms_data();
     void copyForms();
+    void hslAndOklchForms_data();
+    void hslAndOklchForms();
+    void copyFormsClamp();
+    void outsideSrgbLosesChroma_data();
+    void outsideSrgbLosesChroma();
+    void textFormsByName_data();
+    void textFormsByName();
 };
 
 void TestColourText::accepts_data()
@@ -91,6 +98,53 @@ void TestColourText::accepts_data()
     QTest::newRow("name on its own line") << bytes("\nRed\n") << 0xFF0000;
     QTest::newRow("longest text taken")
         << padded("#3A7BC8", colour::maxColourTextLength) << 0x3A7BC8;
+
+    // hsl(210, 50%, 40%) is exactly #336699.
+    QTest::newRow("hsl()") << bytes("hsl(210, 50%, 40%)") << 0x336699;
+    QTest::newRow("hsl() without spaces") << bytes("hsl(210,50%,40%)") << 0x336699;
+    QTest::newRow("hsl() spaced inside") << bytes("hsl( 210 , 50% ,\t40% )") << 0x336699;
+    QTest::newRow("hsl() of blanks") << bytes("hsl(210 50% 40%)") << 0x336699;
+    QTest::newRow("hsl() of tabs") << bytes("hsl(\t210\t50%\t40%\t)") << 0x336699;
+    QTest::newRow("hsl() with alpha 1") << bytes("hsl(210, 50%, 40%, 1)") << 0x336699;
+    QTest::newRow("hsl() with alpha / 1") << bytes("hsl(210 50% 40% / 1)") << 0x336699;
+    QTest::newRow("hsl() with alpha / 100%") << bytes("hsl(210 50% 40% / 100%)") << 0x336699;
+    QTest::newRow("hsl() with alpha /1.0") << bytes("hsl(210 50% 40%/1.0)") << 0x336699;
+    QTest::newRow("hsla()") << bytes("hsla(210, 50%, 40%, 1)") << 0x336699;
+    QTest::newRow("hsla() without alpha") << bytes("hsla(210 50% 40%)") << 0x336699;
+    QTest::newRow("HSL() with DEG") << bytes("HSL(210DEG, 50%, 40%)") << 0x336699;
+    QTest::newRow("hue in deg") << bytes("hsl(210deg 50% 40%)") << 0x336699;
+    QTest::newRow("hue below 0 wraps") << bytes("hsl(-150, 50%, 40%)") << 0x336699;
+    QTest::newRow("hue above 360 wraps") << bytes("hsl(930, 50%, 40%)") << 0x336699;
+    QTest::newRow("hue just below 0") << bytes("hsl(-0.5, 100%, 50%)") << 0xFF0002;
+    QTest::newRow("decimals") << bytes("hsl(210.0, 50.00%, 40.0%)") << 0x336699;
+    QTest::newRow("signs and exponents") << bytes("hsl(+2.1e2, 5E1%, .4e+2%)") << 0x336699;
+    QTest::newRow("fraction alone") << bytes("hsl(.5e3, 100%, 50%)") << 0x00FF55;
+    QTest::newRow("an underflow is 0") << bytes("hsl(1e-999, 100%, 50%)") << 0xFF0000;
+    QTest::newRow("hsl() rounds, not truncates") << bytes("hsl(0, 0%, 59.9%)") << 0x999999;
+    QTest::newRow("hsl() halfway rounds up") << bytes("hsl(0, 0%, 50%)") << 0x808080;
+    QTest::newRow("saturation above 100% clamps") << bytes("hsl(0, 150%, 50%)") << 0xFF0000;
+    QTest::newRow("saturation below 0 clamps") << bytes("hsl(0 -10% 50%)") << 0x808080;
+    QTest::newRow("lightness above 100% is white") << bytes("hsl(0, 100%, 120%)") << 0xFFFFFF;
+    QTest::newRow("lightness below 0 is black") << bytes("hsl(0 100% -5%)") << 0x000000;
+    QTest::newRow("hsl() on its own line") << bytes("\nhsl(210, 50%, 40%)\r\n") << 0x336699;
+
+    QTest::newRow("oklch()") << bytes("oklch(62.80% 0.2577 29.23)") << 0xFF0000;
+    QTest::newRow("oklch() lightness as a number")
+        << bytes("oklch(0.628 0.2577 29.23)") << 0xFF0000;
+    QTest::newRow("OKLCH() chroma as a percentage")
+        << bytes("OKLCH(62.8% 64.425% 29.23DEG)") << 0xFF0000;
+    QTest::newRow("oklch() with alpha") << bytes("oklch(62.80% 0.2577 29.23 / 1)") << 0xFF0000;
+    QTest::newRow("oklch() with alpha 100%") << bytes("oklch(62.8% .2577 29.23/100%)") << 0xFF0000;
+    QTest::newRow("oklch() spaced inside") << bytes("oklch( 62.8%\t0.2577  29.23 )") << 0xFF0000;
+    QTest::newRow("oklch() hue above 360") << bytes("oklch(62.80% 0.2577 389.23)") << 0xFF0000;
+    QTest::newRow("oklch() hue below 0") << bytes("oklch(62.80% 0.2577 -330.77)") << 0xFF0000;
+    QTest::newRow("oklch() of navy") << bytes("oklch(27.11% 0.1879 264.05)") << 0x000080;
+    QTest::newRow("oklch() grey") << bytes("oklch(59.99% 0 0)") << 0x808080;
+    QTest::newRow("oklch() chroma below 0 is grey") << bytes("oklch(59.99% -0.1 30)") << 0x808080;
+    QTest::newRow("oklch() lightness 100% is white") << bytes("oklch(100% 0.3 30)") << 0xFFFFFF;
+    QTest::newRow("oklch() lightness above 1 is white") << bytes("oklch(1.2 0.1 100)") << 0xFFFFFF;
+    QTest::newRow("oklch() lightness below 0 is black") << bytes("oklch(-10% 0.2 30)") << 0x000000;
+    QTest::newRow("oklch() lightness 0 is black") << bytes("oklch(0 0.2 30)") << 0x000000;
 }
 
 void TestColourText::accepts()
@@ -178,6 +232,66 @@ void TestColourText::refuses_data()
     QTest::newRow("megabytes of text") << QByteArray(4 << 20, 'A');
     QTest::newRow("a code then megabytes of spaces") << "#3A7BC8" + QByteArray(4 << 20, ' ');
     QTest::newRow("megabytes of spaces then a code") << QByteArray(4 << 20, ' ') + "#3A7BC8";
+
+    QTest::newRow("hsl() saturation without %") << bytes("hsl(210, 50, 40%)");
+    QTest::newRow("hsl() lightness without %") << bytes("hsl(210 50% 40)");
+    QTest::newRow("hsl() space before %") << bytes("hsl(210 50 % 40%)");
+    QTest::newRow("hsl() %%") << bytes("hsl(210, 50%%, 40%)");
+    QTest::newRow("hsl() hue as a percentage") << bytes("hsl(50%, 50%, 40%)");
+    QTest::newRow("hsl() alpha 0.5") << bytes("hsl(210, 50%, 40%, 0.5)");
+    QTest::newRow("hsl() alpha / 0") << bytes("hsl(210 50% 40% / 0)");
+    QTest::newRow("hsl() alpha / 50%") << bytes("hsl(210 50% 40% / 50%)");
+    QTest::newRow("hsl() alpha above 1") << bytes("hsl(210 50% 40% / 2)");
+    QTest::newRow("hsl() alpha above 100%") << bytes("hsl(210 50% 40% / 101%)");
+    QTest::newRow("hsl() alpha none") << bytes("hsl(210 50% 40% / none)");
+    QTest::newRow("hsl() slash without alpha") << bytes("hsl(210 50% 40% /)");
+    QTest::newRow("hsl() two alphas") << bytes("hsl(210 50% 40% / 1 / 1)");
+    QTest::newRow("hsla() alpha 0") << bytes("hsla(210, 50%, 40%, 0)");
+    QTest::newRow("hsl() of four without a slash") << bytes("hsl(210 50% 40% 1)");
+    QTest::newRow("hsl() of five") << bytes("hsl(210, 50%, 40%, 1, 1)");
+    QTest::newRow("hsl() of two") << bytes("hsl(210, 50%)");
+    QTest::newRow("hsl() empty") << bytes("hsl()");
+    QTest::newRow("hsl() trailing comma") << bytes("hsl(210, 50%, 40%,)");
+    QTest::newRow("hsl() empty value") << bytes("hsl(210,,50%,40%)");
+    QTest::newRow("hsl() commas then blanks") << bytes("hsl(210, 50% 40%)");
+    QTest::newRow("hsl() blanks then commas") << bytes("hsl(210 50%, 40%)");
+    QTest::newRow("hsl() commas then / alpha") << bytes("hsl(210, 50%, 40% / 1)");
+    QTest::newRow("hsl() blanks then , alpha") << bytes("hsl(210 50% 40%, 1)");
+    QTest::newRow("hsl() values run together") << bytes("hsl(210 50%40%)");
+    QTest::newRow("hsl() hue in rad") << bytes("hsl(3.66rad 50% 40%)");
+    QTest::newRow("hsl() hue in turn") << bytes("hsl(0.58turn 50% 40%)");
+    QTest::newRow("hsl() space before deg") << bytes("hsl(210 deg 50% 40%)");
+    QTest::newRow("hsl() hue none") << bytes("hsl(none 50% 40%)");
+    QTest::newRow("hsl() trailing point") << bytes("hsl(210. 50% 40%)");
+    QTest::newRow("hsl() exponent without digits") << bytes("hsl(2e 50% 40%)");
+    QTest::newRow("hsl() two signs") << bytes("hsl(+-210 50% 40%)");
+    QTest::newRow("hsl() hex number") << bytes("hsl(0xD2 50% 40%)");
+    QTest::newRow("hsl() inf") << bytes("hsl(inf 50% 40%)");
+    QTest::newRow("hsl() nan") << bytes("hsl(nan 50% 40%)");
+    QTest::newRow("hsl() overflowing number") << bytes("hsl(1e999, 50%, 40%)");
+    QTest::newRow("hsl() decimal comma") << bytes("hsl(210 50,5% 40%)");
+    QTest::newRow("hsl() then junk") << bytes("hsl(210, 50%, 40%);");
+    QTest::newRow("hsl() then a word") << bytes("hsl(210, 50%, 40%) x");
+    QTest::newRow("hsl() unclosed") << bytes("hsl(210, 50%, 40%");
+    QTest::newRow("space before hsl's parenthesis") << bytes("hsl (210, 50%, 40%)");
+    QTest::newRow("hsl() line break inside") << bytes("hsl(210,\n50%,40%)");
+    QTest::newRow("two hsl()") << bytes("hsl(210, 50%, 40%) hsl(210, 50%, 40%)");
+    QTest::newRow("hsl() then a code") << bytes("hsl(210 50% 40%) #336699");
+    QTest::newRow("hsb()") << bytes("hsb(210, 50%, 40%)");
+    QTest::newRow("hslaa()") << bytes("hslaa(210, 50%, 40%)");
+
+    QTest::newRow("oklch() with commas") << bytes("oklch(62.8%, 0.2577, 29.23)");
+    QTest::newRow("oklch() of two") << bytes("oklch(62.8% 0.2577)");
+    QTest::newRow("oklch() of four") << bytes("oklch(62.8% 0.2577 29.23 1)");
+    QTest::newRow("oklch() alpha 0.5") << bytes("oklch(62.8% 0.2577 29.23 / 0.5)");
+    QTest::newRow("oklch() hue as a percentage") << bytes("oklch(62.8% 0.2577 29.23%)");
+    QTest::newRow("oklch() hue in rad") << bytes("oklch(62.8% 0.2577 0.51rad)");
+    QTest::newRow("oklch() lightness none") << bytes("oklch(none 0.2577 29.23)");
+    QTest::newRow("oklch() values run together") << bytes("oklch(62.8%0.2577 29.23)");
+    QTest::newRow("oklch() then junk") << bytes("oklch(62.8% 0.2577 29.23)!");
+    QTest::newRow("space before oklch's parenthesis") << bytes("oklch (62.8% 0.2577 29.23)");
+    QTest::newRow("oklab()") << bytes("oklab(62.8% 0.2 0.1)");
+    QTest::newRow("oklch() overflowing chroma") << bytes("oklch(62.8% 2e308 29.23)");
 }
 
 void TestColourText::refuses()
@@ -246,6 +360,168 @@ void TestColourText::copyForms()
     QTEST(QString::fromStdString(copied), "copied");
     const Rgb clamped{std::clamp(red, 0, 255), std::clamp(green, 0, 255), std::clamp(blue, 0, 255)};
     QCOMPARE(shown(packed(parseColour(copied))), shown(packed(clamped)));
+}
+
+// The expected texts come from tests/colour/named_colour_forms.py, which computes them apart from
+// this program's code (hsl through Python's colorsys, oklch through the direct matrices
+// published with OKLab rather than the route through XYZ the program takes). oklch's text
+// reads back as the colour itself for every one of these; hsl's whole numbers land near it.
+void TestColourText::hslAndOklchForms_data()
+{
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<QString>("hsl");
+    QTest::addColumn<QString>("oklch");
+
+    // The sixteen named colours; oklch(62.80% 0.2577 29.23) for red is the published value.
+    QTest::newRow("Black") << 0x000000 << "hsl(0, 0%, 0%)"
+                           << "oklch(0.00% 0.0000 0.00)";
+    QTest::newRow("Navy") << 0x000080 << "hsl(240, 100%, 25%)"
+                          << "oklch(27.11% 0.1879 264.05)";
+    QTest::newRow("Green") << 0x008000 << "hsl(120, 100%, 25%)"
+                           << "oklch(51.98% 0.1769 142.50)";
+    QTest::newRow("Maroon") << 0x800000 << "hsl(0, 100%, 25%)"
+                            << "oklch(37.67% 0.1546 29.23)";
+    QTest::newRow("Blue") << 0x0000FF << "hsl(240, 100%, 50%)"
+                          << "oklch(45.20% 0.3132 264.05)";
+    QTest::newRow("Lime") << 0x00FF00 << "hsl(120, 100%, 50%)"
+                          << "oklch(86.64% 0.2948 142.50)";
+    QTest::newRow("Red") << 0xFF0000 << "hsl(0, 100%, 50%)"
+                         << "oklch(62.80% 0.2577 29.23)";
+    QTest::newRow("Silver") << 0xC0C0C0 << "hsl(0, 0%, 75%)"
+                            << "oklch(80.78% 0.0000 0.00)";
+    QTest::newRow("Teal") << 0x008080 << "hsl(180, 100%, 25%)"
+                          << "oklch(54.31% 0.0927 194.77)";
+    QTest::newRow("Purple") << 0x800080 << "hsl(300, 100%, 25%)"
+                            << "oklch(42.09% 0.1935 328.36)";
+    QTest::newRow("Olive") << 0x808000 << "hsl(60, 100%, 25%)"
+                           << "oklch(58.07% 0.1266 109.77)";
+    QTest::newRow("Gray") << 0x808080 << "hsl(0, 0%, 50%)"
+                          << "oklch(59.99% 0.0000 0.00)";
+    QTest::newRow("Aqua") << 0x00FFFF << "hsl(180, 100%, 50%)"
+                          << "oklch(90.54% 0.1546 194.77)";
+    QTest::newRow("Fuschia") << 0xFF00FF << "hsl(300, 100%, 50%)"
+                             << "oklch(70.17% 0.3225 328.36)";
+    QTest::newRow("Yellow") << 0xFFFF00 << "hsl(60, 100%, 50%)"
+                            << "oklch(96.80% 0.2110 109.77)";
+    QTest::newRow("White") << 0xFFFFFF << "hsl(0, 0%, 100%)"
+                           << "oklch(100.00% 0.0000 0.00)";
+    // Rounding at the ends of the hue circle, and the least chroma that is not grey.
+    QTest::newRow("hue 359.76 rounds to 0") << 0xFF0001 << "hsl(0, 100%, 50%)"
+                                            << "oklch(62.80% 0.2576 29.18)";
+    QTest::newRow("oklch hue 359.999 rounds to 0.00") << 0x300115 << "hsl(334, 96%, 10%)"
+                                                      << "oklch(20.21% 0.0792 0.00)";
+    QTest::newRow("the least chroma of a colour not grey") << 0xFEFFFF << "hsl(180, 100%, 100%)"
+                                                           << "oklch(99.92% 0.0011 197.14)";
+    QTest::newRow("near black") << 0x010000 << "hsl(0, 100%, 0%)"
+                                << "oklch(4.22% 0.0173 29.23)";
+    QTest::newRow("hsl() of whole numbers") << 0x336699 << "hsl(210, 50%, 40%)"
+                                            << "oklch(49.93% 0.0987 250.43)";
+    QTest::newRow("hsl() rounded") << 0x3A7BC8 << "hsl(213, 56%, 51%)"
+                                   << "oklch(57.82% 0.1362 254.36)";
+}
+
+void TestColourText::hslAndOklchForms()
+{
+    QFETCH(int, colour);
+    const Rgb rgb{colour >> 16, colour >> 8 & 0xFF, colour & 0xFF};
+    QTEST(QString::fromStdString(colour::cssHsl(rgb)), "hsl");
+    QTEST(QString::fromStdString(colour::cssOklch(rgb)), "oklch");
+    QTEST(QString::fromStdString(colour::colourText(rgb, colour::TextForm::hsl)), "hsl");
+    QTEST(QString::fromStdString(colour::colourText(rgb, colour::TextForm::oklch)), "oklch");
+
+    QFETCH(QString, oklch);
+    QCOMPARE(shown(packed(parseColour(oklch.toStdString()))), shown(colour));
+    QFETCH(QString, hsl);
+    const std::optional<Rgb> fromHsl = parseColour(hsl.toStdString());
+    QVERIFY(fromHsl);
+    // Whole per cents and degrees place each component within 5 of the colour (their
+    // rounding moves it by at most 0.5% x 2 + 0.5% x 0.5 + 0.5 degree x 0.5 / 30 of 255, and
+    // the last rounding by half a unit more).
+    const int error =
+        std::max({std::abs(fromHsl->red - rgb.red), std::abs(fromHsl->green - rgb.green),
+                  std::abs(fromHsl->blue - rgb.blue)});
+    QVERIFY2(error <= 5, qPrintable(hsl + " reads back as " + shown(packed(fromHsl))));
+}
+
+// Out of range components are clamped, as the swatch clamps them, before any form is made.
+void TestColourText::copyFormsClamp()
+{
+    const Rgb wild{256, -1, 255 * 51};
+    for (const auto form : {colour::TextForm::hex, colour::TextForm::rgb, colour::TextForm::hsl,
+                            colour::TextForm::oklch})
+        QCOMPARE(colour::colourText(wild, form), colour::colourText({255, 0, 255}, form));
+}
+
+// The 8-bit colour of an oklch() colour outside sRGB, mapped into sRGB at the same lightness
+// and hue as style sheets map it, from tests/colour/named_colour_forms.py as above; clipping each
+// channel alone would give the other colour, of another hue or lightness.
+void TestColourText::outsideSrgbLosesChroma_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("colour");
+
+    QTest::newRow("oklch(70% 0.4 145)")
+        << bytes("oklch(70% 0.4 145)") << 0x00C300; // clipped alone: 0x00D200
+    QTest::newRow("oklch(50% 0.4 264)")
+        << bytes("oklch(50% 0.4 264)") << 0x0033FF; // clipped alone: 0x1500FF
+    QTest::newRow("oklch(90% 0.3 30)")
+        << bytes("oklch(90% 0.3 30)") << 0xFFCCC1; // clipped alone: 0xFF7053
+    QTest::newRow("oklch(40% 0.5 330)")
+        << bytes("oklch(40% 0.5 330)") << 0x7D007A; // clipped alone: 0xB700BD
+    QTest::newRow("oklch(80% 0.25 250)")
+        << bytes("oklch(80% 0.25 250)") << 0x7BC3FF; // clipped alone: 0x00C0FF
+    QTest::newRow("oklch(30% 0.2 90)")
+        << bytes("oklch(30% 0.2 90)") << 0x3D2B00; // clipped alone: 0x531A00
+    // Further out at the same lightness and hue, the same colour.
+    QTest::newRow("chroma 1 at the same lightness and hue")
+        << bytes("oklch(70% 1 145)") << 0x00C300;
+    QTest::newRow("chroma as far out as a double goes")
+        << bytes("oklch(70% 1e300 145)") << 0x00C300;
+}
+
+void TestColourText::outsideSrgbLosesChroma()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, colour);
+    QCOMPARE(shown(packed(parseColour(view(text)))), shown(colour));
+}
+
+void TestColourText::textFormsByName_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("form");
+
+    const auto row = [](const char *name, std::optional<colour::TextForm> form) {
+        QTest::newRow(name) << QByteArray(name) << (form ? static_cast<int>(*form) : -1);
+    };
+    row("hex", colour::TextForm::hex);
+    row("rgb", colour::TextForm::rgb);
+    row("hsl", colour::TextForm::hsl);
+    row("oklch", colour::TextForm::oklch);
+    row("HEX", colour::TextForm::hex);
+    row("OkLch", colour::TextForm::oklch);
+    row("", std::nullopt);
+    row("hexadecimal", std::nullopt);
+    row("rgba", std::nullopt);
+    row("hsla", std::nullopt);
+    row(" hsl", std::nullopt);
+    row("oklab", std::nullopt);
+}
+
+// A form found by name gives its name back, and the colour in that form.
+void TestColourText::textFormsByName()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, form);
+    const std::optional<colour::TextForm> found = colour::textFormNamed(view(name));
+    QCOMPARE(found ? static_cast<int>(*found) : -1, form);
+    if (!found)
+        return;
+    QCOMPARE(QByteArray(colour::textFormName(*found).data()).toLower(), name.toLower());
+    const Rgb colour{58, 123, 200};
+    const std::string expected[] = {colour::cssHex(colour), colour::cssRgb(colour),
+                                    colour::cssHsl(colour), colour::cssOklch(colour)};
+    QCOMPARE(colour::colourText(colour, *found), expected[form]);
 }
 
 QTEST_APPLESS_MAIN(TestColourText)

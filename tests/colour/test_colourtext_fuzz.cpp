@@ -6,13 +6,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 // A seeded generator of texts that are colours or nearly colours, for a bounded time. Every
-// text is parsed; what the parser takes must be a colour in range that comes back unchanged
-// through both copy forms and a second parse, and what it takes must be exactly what an
-// independent description of the accepted forms (a regular expression) takes. In the
-// sanitizer build this also shows that no text makes the parser read out of bounds.
+// text is parsed; what the parser takes must be a colour in range that comes back through
+// every copy form and a second parse (hex and rgb unchanged, oklch within 1 in each
+// component, hsl's whole numbers within 5), and what it takes must be exactly what an
+// independent description of the accepted forms (a regular expression, and a check of the
+// numbers it finds) takes. An hsl() text made from numbers must read as the colour another
+// way of computing hsl gives, within 1 for rounding. In the sanitizer build this also shows
+// that no text makes the parser read out of bounds or its arithmetic go astray.
 //
 // TINTORY_FUZZ_SECONDS sets the time (default 5), TINTORY_FUZZ_SEED the seed (default
 // 20260612); a failure prints the seed, the input's number and the input itself.
@@ -77,12 +81,14 @@ constexpr std::array<Name, 17> names{{
 constexpr std::string_view surroundingSpaces = " \t\r\n\f\v";
 
 // Single characters that take part in colour text, and a few that never should.
-constexpr std::string_view characters = "01259aFfGx#,, \t\n\r()rgbR%-+.;\0\x80\xff\xc2\xa0"sv;
+constexpr std::string_view characters = "01259aFfGx#,, \t\n\r()rgbR%-+.;/eEdhl\0\x80\xff\xc2\xa0"sv;
 
 // Pieces of colour text and values just out of range.
-constexpr std::array<std::string_view, 16> tokens{
-    "rgb(", "RGB(", ")",  "#",    ", ",      "255", "256",     "1000",
-    "0255", "007",  "-0", "rgba", "Fuchsia", "Red", "#3A7BC8", " 1, 2, 3"};
+constexpr std::array<std::string_view, 32> tokens{
+    "rgb(", "RGB(",  ")",      "#",     ", ",      "255",  "256",     "1000",
+    "0255", "007",   "-0",     "rgba",  "Fuchsia", "Red",  "#3A7BC8", " 1, 2, 3",
+    "hsl(", "HSLA(", "oklch(", "deg",   "%",       " / ",  "/ 1",     ", 1",
+    "100%", "0.5",   ".5",     "1e999", "e-5",     "none", "360",     " 0.4 "};
 
 char toLowerAscii(char c)
 {
@@ -147,10 +153,109 @@ std::string componentList(Random &random, Rgb colour)
     return out + blanks(random);
 }
 
+// A number as style sheets write it, in one of the ways that give exactly units / 10^decimals.
+std::string cssNumber(Random &random, long units, int decimals)
+{
+    std::string digits = std::to_string(std::labs(units));
+    const std::string sign = units < 0 ? "-" : random.percent(5) ? "+" : "";
+    if (random.percent(10)) // 2105e-1
+        return sign + digits +
+               (decimals > 0 || random.percent(50)
+                    ? inRandomCase(random, "e-") + std::to_string(decimals)
+                    : inRandomCase(random, "e") + "0");
+    digits.insert(0, std::max<int>(0, decimals + 1 - static_cast<int>(digits.size())), '0');
+    if (decimals > 0)
+        digits.insert(digits.size() - decimals, 1, '.');
+    if (digits.starts_with("0.") && random.percent(30)) // .5
+        digits.erase(0, 1);
+    return sign + digits;
+}
+
+// A random number of whole units or tenths, hundredths or thousandths, from low to high.
+std::pair<std::string, double> randomNumber(Random &random, int low, int high)
+{
+    const int decimals = random.percent(50) ? 0 : random.below(3) + 1;
+    const int scale = decimals == 0 ? 1 : decimals == 1 ? 10 : decimals == 2 ? 100 : 1000;
+    const long units = low * scale + random.below((high - low) * scale + 1);
+    return {cssNumber(random, units, decimals), static_cast<double>(units) / scale};
+}
+
+// The opaque alpha, when there is one: 1 or 100% in some spelling.
+std::string opaqueAlpha(Random &random)
+{
+    return random.pick(std::array<std::string_view, 6>{"1", "100%", "1.0", "1e0", "+1", "100.00%"})
+        .data();
+}
+
+// The colour of an hsl() colour as CSS Color 3 computes it, with its two helper values and a
+// hue function of its own; hue in degrees, saturation and lightness from 0 to 1.
+Rgb hslByAnotherWay(double hue, double saturation, double lightness)
+{
+    saturation = std::clamp(saturation, 0.0, 1.0);
+    lightness = std::clamp(lightness, 0.0, 1.0);
+    const double turns = hue / 360 - std::floor(hue / 360);
+    const double m2 = lightness <= 0.5 ? lightness * (saturation + 1)
+                                       : lightness + saturation - lightness * saturation;
+    const double m1 = lightness * 2 - m2;
+    const auto channel = [&](double h) {
+        h -= std::floor(h);
+        double value = m1;
+        if (h * 6 < 1)
+            value = m1 + (m2 - m1) * h * 6;
+        else if (h * 2 < 1)
+            value = m2;
+        else if (h * 3 < 2)
+            value = m1 + (m2 - m1) * (2.0 / 3 - h) * 6;
+        return static_cast<int>(std::floor(value * 255 + 0.5));
+    };
+    return {channel(turns + 1.0 / 3), channel(turns), channel(turns - 1.0 / 3)};
+}
+
+// hsl() or hsla() of random numbers, in the comma form or the blank one, perhaps with an
+// opaque alpha; the colour it stands for, as computed another way.
+std::pair<std::string, Rgb> hslSample(Random &random)
+{
+    const auto [hue, hueValue] = randomNumber(random, random.percent(80) ? 0 : -720, 720);
+    const auto [saturation, saturationValue] =
+        randomNumber(random, random.percent(90) ? 0 : -20, 120);
+    const auto [lightness, lightnessValue] =
+        randomNumber(random, random.percent(90) ? 0 : -20, 120);
+    const bool commas = random.percent(50);
+    const std::string separator =
+        commas ? blanks(random) + ',' + blanks(random) : ' ' + blanks(random);
+    std::string text = inRandomCase(random, random.percent(70) ? "hsl(" : "hsla(") +
+                       blanks(random) + hue +
+                       (random.percent(20) ? inRandomCase(random, "deg") : "") + separator +
+                       saturation + '%' + separator + lightness + '%';
+    if (random.percent(30))
+        text += blanks(random) + (commas ? ',' : '/') + blanks(random) + opaqueAlpha(random);
+    text += blanks(random) + ')';
+    return {text, hslByAnotherWay(hueValue, saturationValue / 100, lightnessValue / 100)};
+}
+
+// oklch() of random numbers, many of them outside sRGB.
+std::string oklchSample(Random &random)
+{
+    std::string lightness = random.percent(50) ? randomNumber(random, -10, 110).first + '%'
+                                               : randomNumber(random, 0, 1).first;
+    std::string chroma = random.percent(20) ? randomNumber(random, -10, 110).first + '%'
+                                            : '.' + std::to_string(random.below(10000));
+    std::string text = inRandomCase(random, "oklch(") + blanks(random) + lightness + ' ' +
+                       blanks(random) + chroma + ' ' + blanks(random) +
+                       randomNumber(random, -400, 400).first +
+                       (random.percent(20) ? inRandomCase(random, "deg") : "");
+    if (random.percent(30))
+        text += blanks(random) + '/' + blanks(random) + opaqueAlpha(random);
+    return text + blanks(random) + ')';
+}
+
+// A valid colour text, and its colour where the sample knows it: within tolerance of it in
+// each component.
 struct Sample
 {
     std::string text;
-    Rgb colour;
+    std::optional<Rgb> colour;
+    int tolerance = 0;
 };
 
 // One of the accepted forms of a random colour, with white space around it.
@@ -158,7 +263,9 @@ Sample validSample(Random &random)
 {
     Rgb colour{random.below(256), random.below(256), random.below(256)};
     std::string text;
-    switch (random.below(6)) {
+    int tolerance = 0;
+    bool known = true;
+    switch (random.below(8)) {
     case 0:
         text = '#' + hexDigits(random, colour);
         break;
@@ -177,6 +284,14 @@ Sample validSample(Random &random)
     case 4:
         text = componentList(random, colour);
         break;
+    case 5:
+        std::tie(text, colour) = hslSample(random);
+        tolerance = 1; // the two ways' floating point may fall on either side of a half
+        break;
+    case 6:
+        text = oklchSample(random);
+        known = false;
+        break;
     default: {
         const Name &named = random.pick(names);
         text = inRandomCase(random, named.name);
@@ -188,7 +303,7 @@ Sample validSample(Random &random)
         text.insert(0, 1, random.pick(surroundingSpaces));
     for (int n = random.percent(50) ? 0 : random.below(3) + 1; n > 0; --n)
         text += random.pick(surroundingSpaces);
-    return {text, colour};
+    return {text, known ? std::optional(colour) : std::nullopt, tolerance};
 }
 
 std::string noise(Random &random)
@@ -244,6 +359,13 @@ void mutate(Random &random, std::string &text)
     }
 }
 
+// A number as style sheets write it, in lower case.
+const QString numberPattern =
+    QStringLiteral(R"((?:[+-]?(?:[0-9]+(?:\.[0-9]+)?|\.[0-9]+)(?:e[+-]?[0-9]+)?))");
+
+// The alpha of hsl()'s comma form, of its blank form, and of oklch().
+const std::array<QString, 3> alphaGroups{"commaAlpha", "slashAlpha", "oklchAlpha"};
+
 // The accepted forms written out independently of the parser's code, as a regular expression
 // over the text's bytes in lower case.
 QRegularExpression colourTextDescription()
@@ -256,10 +378,40 @@ QRegularExpression colourTextDescription()
     QString forms = "#?[0-9a-f]{6}|#[0-9a-f]{3}|rgb\\(" + list + "\\)|" + list;
     for (const Name &named : names)
         forms += '|' + QLatin1String(named.name).toString().toLower();
+    // hsl() and oklch(), whose alpha is checked apart.
+    const QString number = numberPattern;
+    const QString hue = number + "(?:deg)?";
+    const QString percentage = number + '%';
+    const QString quantity = number + "%?";
+    const auto alpha = [&quantity](int which) {
+        return "(?<" + alphaGroups[which] + '>' + quantity + ')';
+    };
+    const QString spaced = "[ \t]+";
+    forms += "|hsla?\\(" + blank + hue + blank + ',' + blank + percentage + blank + ',' + blank +
+             percentage + blank + "(?:," + blank + alpha(0) + blank + ")?\\)";
+    forms += "|hsla?\\(" + blank + hue + spaced + percentage + spaced + percentage + blank +
+             "(?:/" + blank + alpha(1) + blank + ")?\\)";
+    forms += "|oklch\\(" + blank + quantity + spaced + quantity + spaced + hue + blank + "(?:/" +
+             blank + alpha(2) + blank + ")?\\)";
     QRegularExpression description(
         QRegularExpression::anchoredPattern(space + '(' + forms + ')' + space));
     description.optimize();
     return description;
+}
+
+// No number too large for a double; one too small for it (a negative exponent) counts as 0.
+bool numbersFitADouble(const QString &lowered)
+{
+    static const QRegularExpression number(numberPattern);
+    if (!lowered.contains(QLatin1String("hsl")) && !lowered.contains(QLatin1String("oklch")))
+        return true;
+    for (const QRegularExpressionMatch &found : number.globalMatch(lowered)) {
+        bool ok = false;
+        found.captured().toDouble(&ok);
+        if (!ok && !found.captured().contains(QLatin1String("e-")))
+            return false;
+    }
+    return true;
 }
 
 bool describedAsColour(std::string_view text)
@@ -270,7 +422,21 @@ bool describedAsColour(std::string_view text)
     QString lowered(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
     for (std::size_t i = 0; i < text.size(); ++i) // one character per byte, NUL included
         lowered[i] = QChar(static_cast<unsigned char>(toLowerAscii(text[i])));
-    return description.match(lowered).hasMatch();
+    const QRegularExpressionMatch match = description.match(lowered);
+    if (!match.hasMatch())
+        return false;
+    // An alpha is taken only when it is 1 or 100%.
+    for (const QString &group : alphaGroups) {
+        QString alpha = match.captured(group);
+        if (alpha.isEmpty())
+            continue;
+        const bool percent = alpha.endsWith('%');
+        if (percent)
+            alpha.chop(1);
+        if (alpha.toDouble() != (percent ? 100.0 : 1.0))
+            return false;
+    }
+    return numbersFitADouble(lowered);
 }
 
 QString escaped(std::string_view text)
@@ -311,12 +477,34 @@ bool inRange(Rgb colour)
            std::max({colour.red, colour.green, colour.blue}) <= 255;
 }
 
-// What is wrong with the parser's answer for one text, or nothing.
-QString fault(const std::string &text, const std::optional<Rgb> &known)
+int largestError(Rgb one, Rgb two)
+{
+    return std::max({std::abs(one.red - two.red), std::abs(one.green - two.green),
+                     std::abs(one.blue - two.blue)});
+}
+
+// How far each copy form may bring a colour back from itself.
+struct CopyForm
+{
+    colour::TextForm form;
+    int tolerance;
+};
+constexpr std::array<CopyForm, 4> copyForms{{
+    {colour::TextForm::hex, 0},
+    {colour::TextForm::rgb, 0},
+    {colour::TextForm::oklch, 1},
+    {colour::TextForm::hsl, 5},
+}};
+
+// What is wrong with the parser's answer for one text, or nothing. A valid sample must be
+// taken, as its colour when it knows that.
+QString fault(const std::string &text, const std::optional<Sample> &valid)
 {
     const std::optional<Rgb> colour = parseColour(text);
-    if (known && colour != known)
-        return QStringLiteral("a valid form read as %1, not %2").arg(shown(colour), shown(known));
+    if (valid &&
+        (!colour || (valid->colour && largestError(*colour, *valid->colour) > valid->tolerance)))
+        return QStringLiteral("a valid form read as %1, not %2")
+            .arg(shown(colour), valid->colour ? shown(valid->colour) : "a colour");
     if (colour.has_value() != describedAsColour(text))
         return QStringLiteral("read as %1, against the description of the accepted forms")
             .arg(shown(colour));
@@ -324,12 +512,17 @@ QString fault(const std::string &text, const std::optional<Rgb> &known)
         return {};
     if (!inRange(*colour))
         return QStringLiteral("read as %1, out of range").arg(shown(colour));
-    for (const std::string_view format : {colour::decimalFormat, std::string_view("Hexadecimal")}) {
-        const std::string copied = colour::copyText(*colour, format);
-        if (parseColour(copied) != colour)
+    for (const CopyForm &copy : copyForms) {
+        const std::string copied = colour::colourText(*colour, copy.form);
+        const std::optional<Rgb> back = parseColour(copied);
+        if (!back || largestError(*back, *colour) > copy.tolerance)
             return QStringLiteral("read as %1, copied as %2, read back as %3")
-                .arg(shown(colour), QString::fromStdString(copied), shown(parseColour(copied)));
+                .arg(shown(colour), QString::fromStdString(copied), shown(back));
     }
+    // The copies the window makes are these forms exactly.
+    if (colour::copyText(*colour, colour::decimalFormat) != colour::cssRgb(*colour) ||
+        colour::copyText(*colour, "Hexadecimal") != colour::cssHex(*colour))
+        return QStringLiteral("read as %1, copied in another form").arg(shown(colour));
     return {};
 }
 
@@ -362,39 +555,39 @@ void TestColourTextFuzz::parsesNearColoursSafely()
     const std::uint64_t fuzzSeed = seed();
     const double budget = budgetSeconds();
     Random random(fuzzSeed);
-    qint64 inputs = 0, valid = 0, mutatedTaken = 0;
+    qint64 inputs = 0, validTaken = 0, mutatedTaken = 0;
     QElapsedTimer clock;
     clock.start();
     while (inputs % 256 != 0 || clock.elapsed() < budget * 1000) {
         ++inputs;
         std::string text;
-        std::optional<Rgb> known;
+        std::optional<Sample> valid;
         if (random.percent(15)) {
             text = noise(random);
         } else {
             Sample sample = validSample(random);
-            text = std::move(sample.text);
+            text = sample.text;
             const int mutations = random.percent(25) ? 0 : random.below(4) + 1;
             for (int i = 0; i < mutations; ++i)
                 mutate(random, text);
             if (mutations == 0)
-                known = sample.colour;
+                valid = std::move(sample);
         }
-        const QString problem = fault(text, known);
+        const QString problem = fault(text, valid);
         if (!problem.isEmpty())
             QFAIL(qPrintable(QStringLiteral("seed %1, input %2: %3 %4")
                                  .arg(fuzzSeed)
                                  .arg(inputs)
                                  .arg(escaped(text), problem)));
-        if (known)
-            ++valid;
+        if (valid)
+            ++validTaken;
         else if (parseColour(text))
             ++mutatedTaken;
     }
     const double seconds = clock.elapsed() / 1000.0;
     qInfo("seed %llu: %lld inputs in %.1f s (%.0f per second); %lld valid forms taken, "
           "%lld of the others taken. Replay with TINTORY_FUZZ_SEED=%llu.",
-          static_cast<unsigned long long>(fuzzSeed), inputs, seconds, inputs / seconds, valid,
+          static_cast<unsigned long long>(fuzzSeed), inputs, seconds, inputs / seconds, validTaken,
           mutatedTaken, static_cast<unsigned long long>(fuzzSeed));
 }
 

@@ -14,10 +14,21 @@
 #include <QProcess>
 #include <QTimer>
 #include <QToolTip>
+#include <xcb/xcb.h>
 
 namespace {
 
 // The X clipboard as another program sees and holds it.
+// Waits until the toolkit has handled every X event sent to it so far: a round trip on its
+// own connection, then its event loop.
+void catchUpWithXServer()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    QCoreApplication::processEvents();
+}
+
 class OtherProgram
 {
 public:
@@ -36,6 +47,9 @@ public:
         // that it no longer does.
         QClipboard *clipboard = QGuiApplication::clipboard();
         QTRY_VERIFY(!clipboard->ownsClipboard() && !clipboard->mimeData()->formats().isEmpty());
+        // The toolkit dates its own later claim by the last X event it handled; xclip's
+        // claim must be among them, or the server refuses that claim as older.
+        catchUpWithXServer();
     }
     void letGo()
     {

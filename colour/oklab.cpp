@@ -1,0 +1,119 @@
+#include "oklab.h"
+
+#include "hue.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace colour {
+
+namespace {
+
+using Vector = std::array<double, 3>;
+using Matrix = std::array<Vector, 3>;
+
+constexpr Vector operator*(const Matrix &m, const Vector &v)
+{
+    return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
+            m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
+            m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
+}
+
+// The matrices as CSS Color 4 publishes them: sRGB's exactly as the rational numbers that
+// sRGB's primaries and D65 white give, OKLab's to sixteen places.
+constexpr Matrix linearSrgbToXyz{{
+    {506752.0 / 1228815, 87881.0 / 245763, 12673.0 / 70218},
+    {87098.0 / 409605, 175762.0 / 245763, 12673.0 / 175545},
+    {7918.0 / 409605, 87881.0 / 737289, 1001167.0 / 1053270},
+}};
+constexpr Matrix xyzToLinearSrgb{{
+    {12831.0 / 3959, -329.0 / 214, -1974.0 / 3959},
+    {-851781.0 / 878810, 1648619.0 / 878810, 36519.0 / 878810},
+    {705.0 / 12673, -2585.0 / 12673, 705.0 / 667},
+}};
+constexpr Matrix xyzToLms{{
+    {0.8190224379967030, 0.3619062600528904, -0.1288737815209879},
+    {0.0329836539323885, 0.9292868615863434, 0.0361446663506424},
+    {0.0481771893596242, 0.2642395317527308, 0.6335478284694309},
+}};
+constexpr Matrix lmsToXyz{{
+    {1.2268798758459243, -0.5578149944602171, 0.2813910456659647},
+    {-0.0405757452148008, 1.1122868032803170, -0.0717110580655164},
+    {-0.0763729366746601, -0.4214933324022432, 1.5869240198367816},
+}};
+constexpr Matrix lmsToOklab{{
+    {0.2104542683093140, 0.7936177747023054, -0.0040720430116193},
+    {1.9779985324311684, -2.4285922420485799, 0.4505937096174110},
+    {0.0259040424655478, 0.7827717124575296, -0.8086757549230774},
+}};
+constexpr Matrix oklabToLms{{
+    {1.0, 0.3963377773761749, 0.2158037573099136},
+    {1.0, -0.1055613458156586, -0.0638541728258133},
+    {1.0, -0.0894841775298119, -1.2914855480194092},
+}};
+
+// sRGB's transfer function, extended to values outside 0..1 symmetrically about 0.
+double linearFromEncoded(double value)
+{
+    const double magnitude = std::abs(value);
+    if (magnitude <= 0.04045)
+        return value / 12.92;
+    return std::copysign(std::pow((magnitude + 0.055) / 1.055, 2.4), value);
+}
+
+double encodedFromLinear(double value)
+{
+    const double magnitude = std::abs(value);
+    if (magnitude <= 0.0031308)
+        return value * 12.92;
+    return std::copysign(1.055 * std::pow(magnitude, 1 / 2.4) - 0.055, value);
+}
+
+constexpr double degreesPerRadian = 180 / std::numbers::pi;
+
+} // namespace
+
+Oklab oklabOf(Srgb colour)
+{
+    const Vector linear{linearFromEncoded(colour.red), linearFromEncoded(colour.green),
+                        linearFromEncoded(colour.blue)};
+    const Vector lms = xyzToLms * (linearSrgbToXyz * linear);
+    const Vector lab = lmsToOklab * Vector{std::cbrt(lms[0]), std::cbrt(lms[1]), std::cbrt(lms[2])};
+    return {lab[0], lab[1], lab[2]};
+}
+
+Srgb srgbOf(Oklab colour)
+{
+    const Vector root = oklabToLms * Vector{colour.lightness, colour.a, colour.b};
+    const Vector lms{root[0] * root[0] * root[0], root[1] * root[1] * root[1],
+                     root[2] * root[2] * root[2]};
+    const Vector linear = xyzToLinearSrgb * (lmsToXyz * lms);
+    return {encodedFromLinear(linear[0]), encodedFromLinear(linear[1]),
+            encodedFromLinear(linear[2])};
+}
+
+Oklch oklchOf(Oklab colour)
+{
+    const double chroma = std::hypot(colour.a, colour.b);
+    if (chroma < greyChroma)
+        return {colour.lightness, 0, 0};
+    const double hue = std::atan2(colour.b, colour.a) * degreesPerRadian;
+    return {colour.lightness, chroma, wrappedHue(hue)};
+}
+
+Oklab oklabOf(Oklch colour)
+{
+    const double radians = wrappedHue(colour.hue) / degreesPerRadian;
+    return {colour.lightness, colour.chroma * std::cos(radians), colour.chroma * std::sin(radians)};
+}
+
+double deltaEOK(Oklab one, Oklab two)
+{
+    const double dl = one.lightness - two.lightness;
+    const double da = one.a - two.a;
+    const double db = one.b - two.b;
+    return std::sqrt(dl * dl + da * da + db * db);
+}
+
+} // namespace colour

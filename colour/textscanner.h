@@ -1,0 +1,55 @@
+#pragma once
+
+#include "rgb.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace colour {
+
+// A number as style sheets write it, with "%" straight after it or not.
+struct Quantity
+{
+    double value;
+    bool percent;
+};
+
+// Reads a colour text from left to right, piece by piece; every step either consumes what
+// it expects or nothing.
+class TextScanner
+{
+public:
+    explicit TextScanner(std::string_view text) : rest(text) {}
+
+    bool atEnd() const { return rest.empty(); }
+    bool take(char expected);
+    bool takeIgnoringCase(std::string_view lowercaseWord);
+    // Spaces and tabs; whether there were any.
+    bool skipBlanks();
+
+    // One to three decimal digits, 0 to 255; a fourth digit is refused, not left behind.
+    std::optional<int> takeComponent();
+    // "r, g, b" with blanks allowed around each value; when it fails, part may be consumed.
+    std::optional<Rgb> takeComponentList();
+
+    // [+-] (digits [. digits] | . digits) [(e|E) [+-] digits], the exponent only when digits
+    // follow its letter ("1e" is 1 and a letter after it). A number too large for a double
+    // is refused; one too small for it is 0.
+    std::optional<double> takeNumber();
+    // A number with "%" straight after it or not.
+    std::optional<Quantity> takeQuantity();
+    // A number with "%" straight after it: the number of per cent.
+    std::optional<double> takePercentage();
+    // A number of degrees, "deg" in any case straight after it or nothing.
+    std::optional<double> takeHue();
+
+private:
+    char at(std::size_t index) const;
+    std::size_t digitsAt(std::size_t from) const;
+    std::size_t numberLength() const;
+
+    std::string_view rest;
+};
+
+} // namespace colour
