@@ -44,7 +44,8 @@ struct Options
                                             "output as Ctrl+C copies it.")};
     QCommandLineOption format{QStringLiteral("format"),
                               QStringLiteral("The form --print and --pick write the color in: "
-                                             "hex (#RRGGBB) or rgb (rgb(r, g, b))."),
+                                             "hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, "
+                                             "s%, l%)) or oklch (oklch(l% c h))."),
                               QStringLiteral("FORM")};
     QCommandLineOption pick{QStringLiteral("pick"),
                             QStringLiteral("Open no window: pick a color from the screen as "
@@ -173,15 +174,11 @@ commandline::Reading requestOf(const Options &options)
                                .arg(QString::fromUtf8(text)));
     }
     if (parser.isSet(options.format)) {
-        request.form = textFormNamed(parser.value(options.format).toStdString());
-        if (!request.form) {
-            QStringList names;
-            for (const std::string_view name : textFormNames())
-                names << QString::fromLatin1(name.data(), qsizetype(name.size()));
-            return mistake(
-                QStringLiteral("'%1' is no form --format knows; it takes %2.")
-                    .arg(parser.value(options.format), names.join(QStringLiteral(", "))));
-        }
+        request.form = colour::textFormNamed(parser.value(options.format).toStdString());
+        if (!request.form)
+            return mistake(QStringLiteral("'%1' is no form --format knows; it takes hex, rgb, "
+                                          "hsl or oklch.")
+                               .arg(parser.value(options.format)));
     }
     request.webSafe = parser.isSet(options.webSafe);
     request.print = parser.isSet(options.print);

@@ -4,8 +4,7 @@
 // options are read before anything else, so that a mistake is answered without a display;
 // Qt's own (-platform, -style, -display, ...) are let through for Qt to take.
 
-#include "readout.h"
-#include "textform.h"
+#include "colourtext.h"
 
 #include <optional>
 
@@ -14,12 +13,12 @@ namespace commandline {
 // What the command line asks for, once read without a mistake.
 struct Request
 {
-    std::optional<colour::Rgb> colour; // the window starts showing it
-    bool webSafe = false;              // the window starts in web-safe-only mode
-    bool print = false;                // the colour shown at the end goes to standard output
-    std::optional<TextForm> form;      // how it is written; otherwise as a copy gives it
-    bool pick = false;                 // no window: one colour from the screen
-    bool copy = false;                 // the picked colour goes to the clipboard too
+    std::optional<colour::Rgb> colour;    // the window starts showing it
+    bool webSafe = false;                 // the window starts in web-safe-only mode
+    bool print = false;                   // the colour shown at the end goes to standard output
+    std::optional<colour::TextForm> form; // how it is written; otherwise as a copy gives it
+    bool pick = false;                    // no window: one colour from the screen
+    bool copy = false;                    // the picked colour goes to the clipboard too
 };
 
 // How the program ends besides 0: the user gave up the pick, the command line is wrong, or

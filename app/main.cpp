@@ -20,7 +20,8 @@ void startAsAsked(frmTintory &window, const commandline::Request &request)
     if (!request.print)
         return;
     window.setEndAction([&window, form = request.form] {
-        const std::string text = form ? colourText(window.shownColour(), *form) : window.copyText();
+        const std::string text =
+            form ? colour::colourText(window.shownColour(), *form) : window.copyText();
         std::printf("%s\n", text.c_str());
         endTheProgram(0);
     });

@@ -1,6 +1,7 @@
 #include "pickcommand.h"
 
 #include "colourcopy.h"
+#include "colourtext.h"
 #include "commandline.h"
 #include "programend.h"
 #include "screenpicker.h"
@@ -33,7 +34,8 @@ void pickFromScreen(const commandline::Request &request)
     auto *picker = new ScreenPicker(&owner);
     QObject::connect(picker, &ScreenPicker::picked, [&request](const QColor &picked) {
         const colour::Rgb chosen = chosenColour(picked, request.webSafe);
-        const std::string text = colourText(chosen, request.form.value_or(TextForm::Hex));
+        const std::string text =
+            colour::colourText(chosen, request.form.value_or(colour::TextForm::hex));
         if (request.copy)
             copyColourToClipboard(text, chosen);
         std::printf("%s\n", text.c_str());

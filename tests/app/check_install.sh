@@ -48,7 +48,7 @@ offered() {
              echo "${COMPREPLY[*]}"' completion "$completion" tintory "$@"
 }
 check "the completion offers the options" test "$(offered --p)" = "--print --pick"
-check "the completion offers the forms" test "$(offered --print --format "")" = "hex rgb"
+check "the completion offers the forms" test "$(offered --print --format "")" = "hex rgb hsl oklch"
 check "the completion offers the color names" test "$(offered --colour na)" = "navy"
 check "the metainfo file launches the desktop entry" \
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"

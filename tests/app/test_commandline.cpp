@@ -145,6 +145,18 @@ void TestCommandLine::printsTheColourShownAtTheEnd_data()
     QTest::newRow("r, g, b, written as hex")
         << QStringList{"--colour=1, 2, 3", "--format=HEX", "--print"} << "Exit"
         << "#010203";
+    const auto parsedHex = [&](const char *text) { return hex(*colour::parseColour(text)); };
+    QTest::newRow("hsl()") << QStringList{"--colour", "hsl(210, 50%, 40%)", "--print"} << "close"
+                           << parsedHex("hsl(210, 50%, 40%)");
+    QTest::newRow("oklch()") << QStringList{"--colour", "oklch(62.8% 0.2577 29.23)", "--print"}
+                             << "close" << parsedHex("oklch(62.8% 0.2577 29.23)");
+    const colour::Rgb someColour{0x1A, 0x9C, 0x80};
+    QTest::newRow("written as hsl()")
+        << QStringList{"--colour", "#1A9C80", "--print", "--format", "hsl"} << "close"
+        << QString::fromStdString(colour::cssHsl(someColour));
+    QTest::newRow("written as oklch()")
+        << QStringList{"--colour", "#1A9C80", "--print", "--format", "oklch"} << "Exit"
+        << QString::fromStdString(colour::cssOklch(someColour));
     QTest::newRow("rounded by web-safe-only mode")
         << QStringList{"--colour", "#1A9C80", "--web-safe", "--print"} << "close"
         << hex(roundedByWebSafeMode({0x1A, 0x9C, 0x80}));
@@ -187,6 +199,8 @@ void TestCommandLine::picksFromTheScreen_data()
     QTest::newRow("rgb()") << QStringList{"--pick", "--format", "rgb"} << "rgb(52, 122, 156)";
     QTest::newRow("the nearest web-safe color")
         << QStringList{"--web-safe", "--pick"} << QString::fromStdString(hexOf(snapped(target)));
+    QTest::newRow("oklch()") << QStringList{"--pick", "--format", "oklch"}
+                             << QString::fromStdString(colour::cssOklch(target));
     QTest::newRow("copied too") << QStringList{"--pick", "--copy"} << "#347A9C";
 }
 
