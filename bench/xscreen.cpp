@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 #include <poll.h>
 #include <stdexcept>
 #include <string>
@@ -177,6 +178,16 @@ void XScreen::pressKey(const char *name)
 void XScreen::releaseKey(const char *name)
 {
     fakeKey(name, false);
+}
+
+unsigned long XScreen::cursorSerial()
+{
+    XFixesCursorImage *shown = XFixesGetCursorImage(display);
+    if (!shown)
+        throw std::runtime_error("the X server shows no pointer picture");
+    const unsigned long serial = shown->cursor_serial;
+    XFree(shown);
+    return serial;
 }
 
 unsigned long XScreen::clipboardOwner()

@@ -54,6 +54,10 @@ public:
     void pressKey(const char *name);
     void releaseKey(const char *name);
 
+    // Changes whenever the pointer's picture changes, as when a program grabs the pointer
+    // with a picture of its own.
+    unsigned long cursorSerial();
+
     // The window of the program that holds the clipboard, or 0.
     unsigned long clipboardOwner();
 
