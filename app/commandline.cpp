@@ -1,7 +1,10 @@
 #include "commandline.h"
 
+#include "colourtext.h"
+
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -20,8 +23,7 @@ struct Options
             "Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,\n"
             "green and blue, and the window shows the color, its code, its name and\n"
             "whether it is web-safe."));
-        parser.addOption(help);
-        parser.addOption(version);
+        parser.addOptions({help, version, colour, webSafe, print, format, pick, copy});
     }
 
     QCommandLineParser parser;
@@ -29,23 +31,170 @@ struct Options
                             QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Show the version and exit.")};
+    QCommandLineOption colour{{QStringLiteral("colour"), QStringLiteral("color")},
+                              QStringLiteral("Start showing COLOR, given as a paste takes it: "
+                                             "#RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), "
+                                             "oklch(l% c h) or a color name."),
+                              QStringLiteral("COLOR")};
+    QCommandLineOption webSafe{QStringLiteral("web-safe"),
+                               QStringLiteral("Start in Web Safe Only mode, the color rounded to "
+                                              "web-safe; with --pick, write the nearest "
+                                              "web-safe color.")};
+    QCommandLineOption print{QStringLiteral("print"),
+                             QStringLiteral("When the window ends, write its color to standard "
+                                            "output as Ctrl+C copies it.")};
+    QCommandLineOption format{QStringLiteral("format"),
+                              QStringLiteral("The form --print and --pick write the color in: "
+                                             "hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, "
+                                             "s%, l%)) or oklch (oklch(l% c h))."),
+                              QStringLiteral("FORM")};
+    QCommandLineOption pick{QStringLiteral("pick"),
+                            QStringLiteral("Open no window: pick a color from the screen as "
+                                           "Ctrl+P does, write it to standard output and exit.")};
+    QCommandLineOption copy{QStringLiteral("copy"),
+                            QStringLiteral("With --pick, put the color on the clipboard too.")};
 };
 
-const char qtOptionsHelp[] = "\n"
-                             "Qt's own options work too, among them:\n"
-                             "  -platform NAME    Open the window on this platform: xcb, "
-                             "wayland, offscreen.\n"
-                             "  -style NAME       Draw the controls in this style, e.g. Fusion.\n"
-                             "  -display DISPLAY  The X server to use (X11 only).\n"
-                             "\n"
-                             "The keys and the controls are described in tintory(1).\n";
+const char qtOptionsHelp[] =
+    "\n"
+    "Qt's own options work too, among them:\n"
+    "  -platform NAME    Open the window on this platform: xcb, wayland, offscreen.\n"
+    "  -style NAME       Draw the controls in this style, e.g. Fusion.\n"
+    "  -display DISPLAY  The X server to use (X11 only).\n"
+    "\n"
+    "Exit status: 0 when the window was closed or a color was picked; 1 when a pick was\n"
+    "given up, or no display was found; 2 when an option or a color is wrong; 3 when no\n"
+    "color can be picked here.\n"
+    "\n"
+    "The keys and the controls are described in tintory(1).\n";
 
-QStringList argumentsOf(int argc, char *argv[])
+// Qt's options, which Qt takes from the command line once it starts, with one dash or two:
+// those followed by a value, and those that stand alone or carry theirs after "=".
+constexpr std::string_view qtOptionsWithValue[] = {"platform",
+                                                   "platformpluginpath",
+                                                   "platformtheme",
+                                                   "plugin",
+                                                   "qwindowgeometry",
+                                                   "qwindowicon",
+                                                   "qwindowtitle",
+                                                   "geometry",
+                                                   "title",
+                                                   "icon",
+                                                   "session",
+                                                   "style",
+                                                   "stylesheet",
+                                                   "display",
+                                                   "name",
+                                                   "visual"};
+constexpr std::string_view qtOptionsAlone[] = {"reverse", "testability", "widgetcount", "qdebug",
+                                               "qdevel",  "dograb",      "nograb"};
+constexpr std::string_view qtOptionsWithEquals[] = {"style=", "stylesheet=", "qmljsdebugger="};
+// The program's own options that take the next argument as their value.
+constexpr std::string_view ownOptionsWithValue[] = {"colour", "color", "format"};
+
+template <std::size_t size> bool among(std::string_view word, const std::string_view (&words)[size])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
+    return std::ranges::find(words, word) != std::end(words);
+}
+
+// An option's name without its one or two dashes; empty for an argument that is no option.
+std::string_view optionName(std::string_view argument)
+{
+    if (argument.size() < 2 || argument[0] != '-')
+        return {};
+    argument.remove_prefix(argument[1] == '-' ? 2 : 1);
+    return argument;
+}
+
+// The arguments without Qt's options and their values, for the program's parser alone.
+QStringList withoutQtOptions(int argc, char *argv[])
+{
+    QStringList arguments{QString::fromLocal8Bit(argv[0])};
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const std::string_view name = optionName(argument);
+        if (argument == "--") {
+            // Whatever follows is no option.
+            for (; i < argc; ++i)
+                arguments << QString::fromLocal8Bit(argv[i]);
+            break;
+        }
+        if (among(name, ownOptionsWithValue)) {
+            // The value is the program's, whatever it looks like.
+            arguments << QString::fromLocal8Bit(argv[i]);
+            if (i + 1 < argc)
+                arguments << QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        if (among(name, qtOptionsWithValue)) {
+            ++i;
+            continue;
+        }
+        const bool qtWithEquals = std::ranges::any_of(
+            qtOptionsWithEquals, [&](std::string_view prefix) { return name.starts_with(prefix); });
+        if (among(name, qtOptionsAlone) || qtWithEquals)
+            continue;
         arguments << QString::fromLocal8Bit(argv[i]);
+    }
     return arguments;
+}
+
+int refuse(const QString &mistake)
+{
+    std::fprintf(stderr, "tintory: %s\nTry 'tintory --help' for the options.\n",
+                 qPrintable(mistake));
+    return commandline::mistakeStatus;
+}
+
+void printHelp(const Options &options)
+{
+    const QString usage = options.parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                            QStringLiteral("tintory"));
+    std::fputs(qPrintable(usage + QLatin1String(qtOptionsHelp)), stdout);
+}
+
+// The request the options make, or the mistake in them.
+commandline::Reading requestOf(const Options &options)
+{
+    const QCommandLineParser &parser = options.parser;
+    commandline::Reading reading;
+    commandline::Request &request = reading.request;
+    const auto mistake = [&](const QString &text) {
+        reading.exitStatus = refuse(text);
+        return reading;
+    };
+    if (!parser.positionalArguments().isEmpty())
+        return mistake(QStringLiteral("Unexpected argument '%1'.")
+                           .arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(options.colour)) {
+        const QByteArray text = parser.value(options.colour).toUtf8();
+        request.colour = colour::parseColour(std::string_view(text.constData(), text.size()));
+        if (!request.colour)
+            return mistake(QStringLiteral("'%1' is not a color. --color takes #RRGGBB, #RGB, "
+                                          "rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) "
+                                          "or a color name such as Navy.")
+                               .arg(QString::fromUtf8(text)));
+    }
+    if (parser.isSet(options.format)) {
+        request.form = colour::textFormNamed(parser.value(options.format).toStdString());
+        if (!request.form)
+            return mistake(QStringLiteral("'%1' is no form --format knows; it takes hex, rgb, "
+                                          "hsl or oklch.")
+                               .arg(parser.value(options.format)));
+    }
+    request.webSafe = parser.isSet(options.webSafe);
+    request.print = parser.isSet(options.print);
+    request.pick = parser.isSet(options.pick);
+    request.copy = parser.isSet(options.copy);
+    if (request.copy && !request.pick)
+        return mistake(QStringLiteral("--copy only works with --pick: the window copies with "
+                                      "Ctrl+C."));
+    if (request.colour && request.pick)
+        return mistake(QStringLiteral("--color opens the window with a color; it does not work "
+                                      "with --pick."));
+    if (request.form && !request.print && !request.pick)
+        return mistake(QStringLiteral("--format only works with --print or --pick."));
+    return reading;
 }
 
 bool environmentSet(const char *name)
@@ -69,27 +218,24 @@ void describeProgram()
     QGuiApplication::setDesktopFileName(QStringLiteral(TINTORY_APP_ID));
 }
 
-std::optional<int> answerWithoutDisplay(int argc, char *argv[])
+Reading read(int argc, char *argv[])
 {
     // Started from a menu there is nothing to read: the parser is not even made.
     if (argc <= 1)
-        return std::nullopt;
+        return {};
     Options options;
-    const QStringList arguments = argumentsOf(argc, argv);
-    // Qt's options are not known before Qt has started, so errors wait until then.
-    options.parser.parse(arguments);
+    if (!options.parser.parse(withoutQtOptions(argc, argv)))
+        return {{}, refuse(options.parser.errorText())};
     if (options.parser.isSet(options.help)) {
-        const QString usage = options.parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                                                QStringLiteral("tintory"));
-        std::fputs(qPrintable(usage + QLatin1String(qtOptionsHelp)), stdout);
-        return EXIT_SUCCESS;
+        printHelp(options);
+        return {{}, EXIT_SUCCESS};
     }
     if (options.parser.isSet(options.version)) {
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));
-        return EXIT_SUCCESS;
+        return {{}, EXIT_SUCCESS};
     }
-    return std::nullopt;
+    return requestOf(options);
 }
 
 bool haveDisplay(int argc, char *argv[])
@@ -105,24 +251,6 @@ bool haveDisplay(int argc, char *argv[])
                 return true;
     }
     return false;
-}
-
-std::optional<int> rejectLeftoverArguments(const QCoreApplication &app)
-{
-    if (app.arguments().size() <= 1)
-        return std::nullopt;
-    Options options;
-    QString mistake;
-    if (!options.parser.parse(app.arguments()))
-        mistake = options.parser.errorText();
-    else if (!options.parser.positionalArguments().isEmpty())
-        mistake = QStringLiteral("Unexpected argument '%1'.")
-                      .arg(options.parser.positionalArguments().constFirst());
-    if (mistake.isEmpty())
-        return std::nullopt;
-    std::fprintf(stderr, "tintory: %s\nTry 'tintory --help' for the options.\n",
-                 qPrintable(mistake));
-    return 2;
 }
 
 } // namespace commandline

@@ -1,27 +1,49 @@
 #pragma once
 
-// The few things a terminal user can ask of the program. The window itself takes no
-// options; Qt's own (-platform, -style, -display, ...) are left to Qt.
+// What a terminal user, a script or a hotkey can ask of the program. The program's own
+// options are read before anything else, so that a mistake is answered without a display;
+// Qt's own (-platform, -style, -display, ...) are let through for Qt to take.
+
+#include "colourtext.h"
 
 #include <optional>
 
-class QCoreApplication;
-
 namespace commandline {
+
+// What the command line asks for, once read without a mistake.
+struct Request
+{
+    std::optional<colour::Rgb> colour;    // the window starts showing it
+    bool webSafe = false;                 // the window starts in web-safe-only mode
+    bool print = false;                   // the colour shown at the end goes to standard output
+    std::optional<colour::TextForm> form; // how it is written; otherwise as a copy gives it
+    bool pick = false;                    // no window: one colour from the screen
+    bool copy = false;                    // the picked colour goes to the clipboard too
+};
+
+// How the program ends besides 0: the user gave up the pick, the command line is wrong, or
+// there is no way to pick here.
+inline constexpr int pickCancelledStatus = 1;
+inline constexpr int noDisplayStatus = 1;
+inline constexpr int mistakeStatus = 2;
+inline constexpr int cannotPickStatus = 3;
+
+struct Reading
+{
+    Request request;
+    // Set when the program has answered here (--help, --version, a mistake) and ends.
+    std::optional<int> exitStatus;
+};
 
 // The program's name, version and desktop entry, as the desktop and --version see them.
 void describeProgram();
 
-// Answers --help and --version, which need no display: returns the exit status when the
-// program has answered and ends here.
-std::optional<int> answerWithoutDisplay(int argc, char *argv[]);
+// Reads the command line before Qt starts: answers --help and --version, and refuses an
+// option or a value it does not know with a message on standard error.
+Reading read(int argc, char *argv[]);
 
 // Whether Qt has a platform to open the window on: one named on the command line or in
 // QT_QPA_PLATFORM, or an X11 or Wayland display.
 bool haveDisplay(int argc, char *argv[]);
-
-// Once Qt has taken its own options, whatever is left is a mistake: says so and returns
-// the exit status.
-std::optional<int> rejectLeftoverArguments(const QCoreApplication &app);
 
 } // namespace commandline

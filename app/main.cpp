@@ -1,25 +1,53 @@
 #include "commandline.h"
 #include "frmtintory.h"
+#include "pickcommand.h"
+#include "programend.h"
 
 #include <QApplication>
 #include <cstdio>
 
+namespace {
+
+// The window starts as the command line asks, after its own start: the colour is taken as a
+// paste takes it, then web-safe-only mode is switched on as a click on its box does, which
+// rounds that colour.
+void startAsAsked(frmTintory &window, const commandline::Request &request)
+{
+    if (request.colour)
+        window.takeColour(*request.colour);
+    if (request.webSafe)
+        window.switchWebSafeOnly();
+    if (!request.print)
+        return;
+    window.setEndAction([&window, form = request.form] {
+        const std::string text =
+            form ? colour::colourText(window.shownColour(), *form) : window.copyText();
+        std::printf("%s\n", text.c_str());
+        endTheProgram(0);
+    });
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     commandline::describeProgram();
-    if (const std::optional<int> status = commandline::answerWithoutDisplay(argc, argv))
-        return *status;
+    const commandline::Reading reading = commandline::read(argc, argv);
+    if (reading.exitStatus)
+        return *reading.exitStatus;
+    const commandline::Request &request = reading.request;
     // Without a display Qt aborts with a long message; say it in one line instead.
     if (!commandline::haveDisplay(argc, argv)) {
         std::fputs("tintory: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                    "start it from a desktop session, or name a platform with -platform.\n",
                    stderr);
-        return 1;
+        return request.pick ? commandline::cannotPickStatus : commandline::noDisplayStatus;
     }
     QApplication app(argc, argv);
-    if (const std::optional<int> status = commandline::rejectLeftoverArguments(app))
-        return *status;
+    if (request.pick)
+        pickFromScreen(request);
     frmTintory window;
+    startAsAsked(window, request);
     window.show();
     return app.exec();
 }

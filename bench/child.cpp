@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-Child::Child(const std::string &program, const std::string &log)
+Child::Child(const std::string &program, const std::string &log, const char *option)
 {
     pid = fork();
     if (pid < 0)
@@ -19,7 +19,7 @@ Child::Child(const std::string &program, const std::string &log)
             dup2(out, STDOUT_FILENO);
             dup2(out, STDERR_FILENO);
         }
-        execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+        execl(program.c_str(), program.c_str(), option, static_cast<char *>(nullptr));
         _exit(127);
     }
 }

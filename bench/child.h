@@ -8,7 +8,8 @@
 class Child
 {
 public:
-    Child(const std::string &program, const std::string &log);
+    // With one option given to the program, or none.
+    Child(const std::string &program, const std::string &log, const char *option = nullptr);
     ~Child(); // ends the process if it still runs
     Child(const Child &) = delete;
     Child &operator=(const Child &) = delete;

@@ -83,6 +83,7 @@ struct Run
 {
     double startMs = 0;
     double startProcessorMs = 0; // processor time the process used up to its first paint
+    double pickStartMs = 0;      // tintory --pick, from its start to its grab of the pointer
     double residentMiB = 0;
     double responseMs = 0;
     double pasteMs = 0;
@@ -280,6 +281,20 @@ void measureLoupe(XDisplay &screen, const TopLevel &window, const Child &child, 
         screen.removePatch(patch);
 }
 
+// From just before `tintory --pick` is created to its grab of the pointer, seen as the
+// pointer's picture turning into its cross; the pick is then ended unanswered.
+void measurePickStart(XDisplay &screen, const Options &options, Run &run)
+{
+    screen.movePointer(offWindow);
+    const unsigned long before = screen.cursorSerial();
+    const auto launched = Clock::now();
+    Child child(options.program, options.log, "--pick");
+    const auto grabbed =
+        waitUntilShown([&] { return screen.cursorSerial() != before; }, 10s, "the pick's grab");
+    run.pickStartMs = millisecondsBetween(launched, grabbed);
+    child.stop();
+}
+
 Run measureOnce(XDisplay &screen, const Options &options, bool isProgram)
 {
     const std::string &title = isProgram ? programTitle : floorTitle;
@@ -305,6 +320,8 @@ Run measureOnce(XDisplay &screen, const Options &options, bool isProgram)
     child.stop();
     if (!screen.waitUntilGone(*window, Clock::now() + 5s))
         throw std::runtime_error("the window of \"" + title + "\" stayed after its process ended");
+    if (isProgram)
+        measurePickStart(screen, options, run);
     return run;
 }
 
@@ -347,6 +364,9 @@ std::vector<Row> tabulate(const std::vector<Run> &program, const std::vector<Run
     const auto startProcessorMs = [](const Run &run, std::vector<double> &v) {
         v.push_back(run.startProcessorMs);
     };
+    const auto pickStartMs = [](const Run &run, std::vector<double> &v) {
+        v.push_back(run.pickStartMs);
+    };
     const auto residentMiB = [](const Run &run, std::vector<double> &v) {
         v.push_back(run.residentMiB);
     };
@@ -370,6 +390,9 @@ std::vector<Row> tabulate(const std::vector<Run> &program, const std::vector<Run
                     1.10),
         explanatoryRow("   processor time used by then (ms)", 1, collect(program, startProcessorMs),
                        collect(floor, startProcessorMs)),
+        // No window: the pick is ready when it holds the pointer, beside the floor's window.
+        explanatoryRow("   --pick, start to grab (ms)", 1, collect(program, pickStartMs),
+                       collect(floor, startMs)),
         comparedRow("2. Memory, RSS (MiB)", 1, collect(program, residentMiB),
                     collect(floor, residentMiB), 1.10),
         comparedRow("3. Response to a click (ms)", 2, collect(program, responseMs),

@@ -5,23 +5,14 @@
 #include "holdclock.h"
 #include "instantbuttons.h"
 #include "picturebutton.h"
+#include "programend.h"
 #include "readout.h"
 #include "websafe.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-// Ending the program means ending it now: no confirmation, no clean-up, and no way for a
-// press-and-hold loop that is still running to keep it alive.
-void endAtOnce()
-{
-    std::fflush(nullptr);
-    std::_Exit(0);
-}
 
 std::int16_t effective(const ChannelScrollBar *bar, std::int16_t factor)
 {
@@ -43,8 +34,8 @@ void setTextIfChanged(QLineEdit *box, const std::string &text)
 } // namespace
 
 frmTintory::frmTintory(QWidget *parent)
-    : QWidget(parent), endProgram(endAtOnce), steadyClock(std::make_unique<SteadyHoldClock>()),
-      holdClock(steadyClock.get())
+    : QWidget(parent), endProgram([] { endTheProgram(); }),
+      steadyClock(std::make_unique<SteadyHoldClock>()), holdClock(steadyClock.get())
 {
     createControls();
     placeControls();
@@ -175,6 +166,11 @@ void frmTintory::chkSafeOnly_Click()
         for (ChannelScrollBar *bar : channels())
             bar->setValue(bar->thumbPosition() * colour::unitsPerLevel);
     }
+}
+
+void frmTintory::switchWebSafeOnly()
+{
+    chkSafeOnly->click();
 }
 
 void frmTintory::applyRangeLimits(const colour::RangeMode &mode)

@@ -41,7 +41,15 @@ public:
     std::int16_t factor() const { return Factor; }
     bool buttonDown() const { return ButtonDown; }
 
-    // What ending the program does; by default the process ends at once.
+    // The colour the readout shows, and as a copy gives it (the format box's form).
+    colour::Rgb shownColour() const;
+    std::string copyText() const;
+    // Sets the colour as a paste does: the three scroll bars move, red first.
+    void takeColour(const colour::Rgb &taken);
+    // Switches web-safe-only mode as a click on its check box does.
+    void switchWebSafeOnly();
+
+    // What ending the program does; by default endTheProgram().
     void setEndAction(std::function<void()> end) { endProgram = std::move(end); }
     // The clock the press-and-hold loop waits on; the window does not take ownership.
     void setHoldClock(HoldClock *clock) { holdClock = clock; }
@@ -89,10 +97,7 @@ private:
     void showReadout(const colour::Readout &shown);
     void setSwatch(int red, int green, int blue);
 
-    // Colours in and out.
-    colour::Rgb shownColour() const;
-    // The one way in: sets the three scroll bars, red first, as a user's movement does.
-    void takeColour(const colour::Rgb &taken);
+    // Colours in and out; takeColour is the one way in.
     QMimeData *colourData(const std::string &text) const;
     void copyColourAs(const std::string &text);
     void copyColour();

@@ -5,6 +5,7 @@
 #include "frmtintory.h"
 
 #include "channelscrollbar.h"
+#include "colourcopy.h"
 #include "colourswatch.h"
 #include "colourtext.h"
 #include "exacttextcombobox.h"
@@ -111,21 +112,22 @@ void frmTintory::takeColour(const colour::Rgb &taken)
 
 QMimeData *frmTintory::colourData(const std::string &text) const
 {
-    const colour::Rgb shown = shownColour();
-    auto *data = new QMimeData;
-    data->setText(fromStd(text));
-    data->setColorData(QColor(shown.red, shown.green, shown.blue));
-    return data;
+    return colourMimeData(text, shownColour());
 }
 
 void frmTintory::copyColourAs(const std::string &text)
 {
-    QGuiApplication::clipboard()->setMimeData(colourData(text));
+    copyColourToClipboard(text, shownColour());
+}
+
+std::string frmTintory::copyText() const
+{
+    return colour::copyText(shownColour(), cboCode->currentText().toStdString());
 }
 
 void frmTintory::copyColour()
 {
-    copyColourAs(colour::copyText(shownColour(), cboCode->currentText().toStdString()));
+    copyColourAs(copyText());
 }
 
 void frmTintory::pasteColour()

@@ -227,6 +227,56 @@ void XDisplay::splitIntoMonitors(int count)
     XSync(display, False);
 }
 
+unsigned long XDisplay::cursorSerial()
+{
+    XFixesCursorImage *shown = XFixesGetCursorImage(display);
+    if (!shown)
+        throw std::runtime_error("the X server shows no pointer picture");
+    const unsigned long serial = shown->cursor_serial;
+    XFree(shown);
+    return serial;
+}
+
+unsigned long XDisplay::windowNamed(const char *title)
+{
+    Window rootReturn, parent, *children = nullptr;
+    unsigned int count = 0;
+    unsigned long found = 0;
+    XQueryTree(display, root, &rootReturn, &parent, &children, &count);
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        char *name = nullptr;
+        if (XGetWindowAttributes(display, children[i], &attributes) &&
+            attributes.map_state == IsViewable && XFetchName(display, children[i], &name) &&
+            std::string(name) == title)
+            found = children[i];
+        if (name)
+            XFree(name);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+void XDisplay::giveFocus(unsigned long window)
+{
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+}
+
+void XDisplay::askToClose(unsigned long window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+}
+
 QPoint XDisplay::originOf(unsigned long window)
 {
     int x = 0, y = 0;

@@ -58,6 +58,14 @@ public:
     // many screens shows to programs started after.
     void splitIntoMonitors(int count);
 
+    // Changes whenever the pointer's picture changes, as when a program grabs the pointer
+    // with a picture of its own.
+    unsigned long cursorSerial();
+    // A top-level window on the screen with this title, shown; 0 when there is none.
+    unsigned long windowNamed(const char *title);
+    // Gives a window the keyboard, or asks it to close, as a window manager does.
+    void giveFocus(unsigned long window);
+    void askToClose(unsigned long window);
     // Where a window's top-left corner is on the screen.
     QPoint originOf(unsigned long window);
     // Waits, without polling, for a top-level window with this title to be mapped after this

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the program into a scratch prefix, checks that every file lands where a Linux
-# desktop looks for it, that the desktop entry and the metainfo file are valid and that the
-# scalable icon draws. Exits with 77 (skipped) when a validator or the SVG renderer is missing.
+# desktop looks for it, that the desktop entry and the metainfo file are valid, that the
+# scalable icon draws and that the shell's completion offers the options. Exits with 77
+# (skipped) when a validator or the SVG renderer is missing.
 # Usage: check_install.sh BUILD_DIRECTORY APP_ID
 set -euo pipefail
 build=$1
@@ -50,6 +51,16 @@ check "its drawing is 256x256" test "$(png_size "$stage/svg.png")" = "256x256"
 check "the desktop entry runs the installed program" grep -qx "Exec=tintory" "$entry"
 check "the desktop entry names the installed icon" grep -qx "Icon=$id" "$entry"
 check "the manual page is in share/man/man1" test -f "$prefix/share/man/man1/tintory.1"
+completion=$prefix/share/bash-completion/completions/tintory
+check "the bash completion is in share/bash-completion/completions" test -f "$completion"
+# What the completion offers after the words typed so far, the last one being completed.
+offered() {
+    bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _tintory
+             echo "${COMPREPLY[*]}"' completion "$completion" tintory "$@"
+}
+check "the completion offers the options" test "$(offered --p)" = "--print --pick"
+check "the completion offers the forms" test "$(offered --print --format "")" = "hex rgb hsl oklch"
+check "the completion offers the color names" test "$(offered --colour na)" = "navy"
 check "the metainfo file launches the desktop entry" \
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
 check "desktop-file-validate accepts the desktop entry" silent desktop-file-validate "$entry"

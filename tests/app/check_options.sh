@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the program as a terminal user does: --help and --version answer with no display at
 # all, Qt's -platform and QT_QPA_PLATFORM are obeyed, a missing display is said in one line,
-# and an option the program does not know is refused. The package's changelog and the
+# and an option or a value the program does not know is refused before any display is looked
+# for. A pick where nothing can be picked says so in one line. The package's changelog and the
 # AppStream release name the program's own version, on the same date.
 # Usage: check_options.sh PROGRAM VERSION DEBIAN_CHANGELOG METAINFO
 set -uo pipefail
@@ -17,7 +18,7 @@ source "$(dirname "$0")/../support/checks.sh"
 # Runs the program with no display of any kind and no platform named, then with the given
 # environment and arguments; keeps its status, output and errors.
 run() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM "$@" \
+    XDG_RUNTIME_DIR=$scratch env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM "$@" \
         >"$scratch/out" 2>"$scratch/err"
     status=$?
 }
@@ -40,6 +41,10 @@ for help in --help -h; do
     check "$help prints the usage" grep -q "^Usage: tintory \[options\]" "$scratch/out"
     check "$help names --version" grep -q -- "--version" "$scratch/out"
     check "$help names Qt's -platform" grep -q -- "-platform NAME" "$scratch/out"
+    for option in "--colour, --color <COLOR>" --web-safe --print "--format <FORM>" --pick --copy; do
+        check "$help names $option" grep -q -- "$option" "$scratch/out"
+    done
+    check "$help names the exit statuses" grep -q "^Exit status:" "$scratch/out"
     check "$help prints no error" test ! -s "$scratch/err"
 done
 for asked in --version -v "-platform offscreen --version" "-style Fusion -v"; do
@@ -64,6 +69,34 @@ for wrong in --frobnicate stray; do
     check "'$wrong' is refused" test "$status" -eq 2
     check "the refusal names '$wrong'" grep -q "^tintory: .*'${wrong#--}'" "$scratch/err"
 done
+
+# Mistakes are answered before a display is looked for: the same with a display or without.
+while IFS='|' read -r what named arguments; do
+    for platform in "" "-platform offscreen"; do
+        # shellcheck disable=SC2086 # options and their values, split on purpose
+        run "$program" $platform $arguments
+        check "$what is refused${platform:+ with $platform}" test "$status" -eq 2
+        check "the refusal's first line names $named" \
+            grep -q "^tintory: .*$named" <(head -n1 "$scratch/err")
+        check "nothing goes to standard output" test ! -s "$scratch/out"
+    done
+done <<'EOF'
+an unknown option|'bogus'|--bogus
+an unknown option after Qt's|'bogus'|-style Fusion -reverse --bogus
+a value that is no color|'nope'|--colour nope --print
+an option without its value|'--colou\?r'|--color
+a form --format does not know|'cmyk'|--print --format cmyk
+--copy without --pick|--copy|--copy
+--colour with --pick|--color|--pick --colour red
+EOF
+
+run "$program" -platform offscreen --pick
+check "--pick where nothing can be picked ends with 3" test "$status" -eq 3
+check "it says so in one line" test "$(lines "$scratch/err")" -eq 1
+check "it writes nothing to standard output" test ! -s "$scratch/out"
+run "$program" --pick --web-safe
+check "--pick without a display ends with 3" test "$status" -eq 3
+check "it says so in one line" test "$(lines "$scratch/err")" -eq 1
 
 changelog_version=$(sed -n '1s/^tintory (\([^)]*\)).*/\1/p' "$changelog")
 check "debian/changelog is at version $version (it says '$changelog_version')" \

@@ -1,3 +1,5 @@
+#include "readout.h"
+#include "websafe.h"
 #include "windowfixture.h"
 
 class TestModes : public QObject
@@ -14,6 +16,7 @@ private slots:
     void makeSafeSnapsToTheNearestMultiple();
     void makeSafeLeavesSafeColoursAlone();
     void troughClicksMoveOneLevelInWebSafeMode();
+    void aColourTakenThenTheModeSwitchedOnIsRounded();
 
 private:
     static void toggle(Window &w, Window::Press how = Window::Press::Click);
@@ -171,6 +174,23 @@ void TestModes::troughClicksMoveOneLevelInWebSafeMode()
     QCOMPARE(green->value(), 102);
     Window::clickPart(green, QStyle::SC_ScrollBarAddPage);
     QCOMPARE(green->value(), 153);
+}
+
+void TestModes::aColourTakenThenTheModeSwitchedOnIsRounded()
+{
+    // As the command line starts the window: the colour as a paste takes it, then the mode
+    // switched on as a click on its box does.
+    Window w;
+    w.form.takeColour({26, 156, 128});
+    w.form.switchWebSafeOnly();
+    QVERIFY(w.get<QCheckBox>("chkSafeOnly")->isChecked());
+    checkModeRows(w);
+    const auto level = [](int component) {
+        return int(colour::nearestLevel(std::int16_t(component)));
+    };
+    QCOMPARE(w.positions(), (QList<int>{level(26), level(156), level(128)}));
+    QCOMPARE(w.form.shownColour(), (colour::Rgb{51, 153, 153}));
+    QCOMPARE(w.form.copyText(), std::string("#339999"));
 }
 
 QTEST_MAIN(TestModes)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+class QMimeData;
+namespace colour {
+struct Rgb;
+}
+
+// A colour as a copy gives it: the text, for any program, and the colour itself, for those
+// that take colour data. The window's copy, its drag and a pick from the command line all
+// give it this way.
+QMimeData *colourMimeData(const std::string &text, const colour::Rgb &colour);
+void copyColourToClipboard(const std::string &text, const colour::Rgb &colour);
