@@ -43,14 +43,15 @@ const xcb_visualtype_t *visualOf(const xcb_screen_t *screen, xcb_visualid_t id)
     return nullptr;
 }
 
-int bitsPerPixel(const xcb_setup_t *setup, uint8_t depth)
+// How the server lays out the pixels of images of this depth: none when it has no format for it.
+const xcb_format_t *pixmapFormat(const xcb_setup_t *setup, uint8_t depth)
 {
     for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem;
          xcb_format_next(&formats)) {
         if (formats.data->depth == depth)
-            return formats.data->bits_per_pixel;
+            return formats.data;
     }
-    return 0;
+    return nullptr;
 }
 
 // One component of a pixel value, found through the visual's mask for it, as 0 to 255.
@@ -76,16 +77,6 @@ uint32_t pixelAt(const xcb_setup_t *setup, const uint8_t *data, int bytes)
     return pixel;
 }
 
-int scanlinePad(const xcb_setup_t *setup, uint8_t depth)
-{
-    for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem;
-         xcb_format_next(&formats)) {
-        if (formats.data->depth == depth)
-            return formats.data->scanline_pad;
-    }
-    return 32;
-}
-
 // A rectangle of the screen in the server's format, and how to read its pixels as colours.
 class Picture
 {
@@ -106,11 +97,12 @@ public:
         if (visual && visual->_class != XCB_VISUAL_CLASS_TRUE_COLOR &&
             visual->_class != XCB_VISUAL_CLASS_DIRECT_COLOR)
             visual = nullptr;
-        const int bits = bitsPerPixel(setup, reply->depth);
+        const xcb_format_t *format = pixmapFormat(setup, reply->depth);
+        const int bits = format ? format->bits_per_pixel : 0;
         bytes = bits % 8 == 0 ? bits / 8 : 0;
         if (bytes < 1 || bytes > 4)
             return;
-        const int pad = scanlinePad(setup, reply->depth);
+        const int pad = format->scanline_pad;
         stride = (area.width() * bits + pad - 1) / pad * pad / 8;
         size = area.size();
     }
