@@ -3,11 +3,13 @@
 // on the swatch, the swatch's menu, and picking from the screen with real X input.
 
 #include "childserver.h"
+#include "selectionowner.h"
 #include "windowfixture.h"
 #include "xdisplay.h"
 
 #include <QClipboard>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -78,6 +80,22 @@ void chooseFromNextMenu(std::function<void(QMenu *)> check, Qt::Key accessKey)
     });
 }
 
+void openSwatchMenu(QLineEdit *swatch)
+{
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, swatch->rect().center(),
+                              swatch->mapToGlobal(swatch->rect().center()));
+    QApplication::sendEvent(swatch, &request);
+}
+
+const QString noAnswer = QStringLiteral("The program holding the clipboard does not answer");
+
+// A tool tip that has gone, so that the next one shows apart from it.
+void hideToolTip()
+{
+    QToolTip::hideText();
+    QTRY_VERIFY(QToolTip::text().isEmpty());
+}
+
 QStringList itemTexts(QMenu *menu)
 {
     QStringList texts;
@@ -109,6 +127,11 @@ private slots:
     void dropOnTheSwatch_data();
     void dropOnTheSwatch();
     void swatchMenuCopiesPastesAndPicks();
+    void stuckOwnerNeverHoldsUpTheWindow();
+    void slowOwnerStillPastes();
+    void lateAnswersAreThrownAway();
+    void middleClickOnTheSwatchTakesTheSelection_data();
+    void middleClickOnTheSwatchTakesTheSelection();
     void pickTakesThePixelOrPutsTheSwatchBack();
 
 private:
@@ -202,7 +225,7 @@ void TestColourWays::pasteSetsTheBars()
                          [&changed, bar] { changed << bar->objectName(); });
     other.hold(held, type);
     QTest::keyClick(w.bar("hsbBlue"), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w.positions(), positions);
+    QTRY_COMPARE(w.positions(), positions);
     // Red, then green, then blue, each as a movement of its own; the mode stays.
     QCOMPARE(changed, (QList<QString>{"hsbRed", "hsbGreen", "hsbBlue"}));
     QCOMPARE(w.text("txtCode"), code);
@@ -231,9 +254,9 @@ void TestColourWays::pasteOfNoColourChangesNothingAndSaysSo()
         other.hold(held);
     w.markReadout();
     QTest::keyClick(w.bar("hsbRed"), Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("No colour code in the clipboard"));
     QCOMPARE(w.positions(), (QList<int>{10, 20, 30}));
     QVERIFY(!w.readoutRan());
-    QTRY_COMPARE(QToolTip::text(), QStringLiteral("No colour code in the clipboard"));
     QToolTip::hideText();
 }
 
@@ -324,7 +347,8 @@ void TestColourWays::swatchMenuCopiesPastesAndPicks()
     other.hold("no colour here");
     chooseFromNextMenu(
         [](QMenu *menu) {
-            QCOMPARE(
+            // The paste item is settled once the clipboard has answered.
+            QTRY_COMPARE(
                 itemTexts(menu),
                 (QStringList{"&Copy as #FF00FF\tCtrl+C", "Copy as &rgb(255, 0, 255)",
                              "&Paste colour\tCtrl+V (greyed)", "Pick from the &screen\tCtrl+P"}));
@@ -336,7 +360,126 @@ void TestColourWays::swatchMenuCopiesPastesAndPicks()
     other.hold("navy");
     chooseFromNextMenu([](QMenu *menu) { QVERIFY(menu->actions().at(3)->isEnabled()); }, Qt::Key_P);
     openMenu();
-    QCOMPARE(w.positions(), (QList<int>{0, 0, 128}));
+    QTRY_COMPARE(w.positions(), (QList<int>{0, 0, 128}));
+}
+
+void TestColourWays::stuckOwnerNeverHoldsUpTheWindow()
+{
+    XDisplay x;
+    Window w;
+    w.setPositions(10, 20, 30);
+    w.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    SelectionOwner stuck;
+    stuck.hold("#FFFFFF", SelectionOwner::never);
+    QTRY_VERIFY(!QGuiApplication::clipboard()->ownsClipboard());
+    QScrollBar *red = w.bar("hsbRed");
+    red->setFocus();
+
+    QElapsedTimer waiting;
+    waiting.start();
+    x.pressKey("v", "Control_L");
+    QTRY_COMPARE(stuck.requestsSeen(), 1);
+    // Real keys from the server move the bar while the paste waits.
+    for (int step = 1; step <= 3; ++step) {
+        x.pressKey("Right");
+        QTRY_COMPARE(red->value(), 10 + step);
+    }
+    qInfo("keys moved the bar %lld ms into the paste", waiting.elapsed());
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), noAnswer, 3000);
+    qInfo("the paste gave up after %lld ms", waiting.elapsed());
+    QCOMPARE(w.positions(), (QList<int>{13, 20, 30}));
+    hideToolTip();
+
+    // The swatch's menu opens at once; its paste, chosen before any answer, gives up alike.
+    chooseFromNextMenu([](QMenu *menu) { QVERIFY(menu->actions().at(3)->isEnabled()); }, Qt::Key_P);
+    openSwatchMenu(w.box("txtWindow"));
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), noAnswer, 3000);
+    QCOMPARE(w.positions(), (QList<int>{13, 20, 30}));
+    hideToolTip();
+}
+
+void TestColourWays::slowOwnerStillPastes()
+{
+    Window w;
+    SelectionOwner slow;
+    slow.hold("#3A7BC8", 300);
+    QTRY_VERIFY(!QGuiApplication::clipboard()->ownsClipboard());
+    QTest::keyClick(w.bar("hsbRed"), Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(w.positions(), (QList<int>{58, 123, 200}));
+    QCOMPARE(QToolTip::text(), QString());
+}
+
+void TestColourWays::lateAnswersAreThrownAway()
+{
+    Window w;
+    w.setPositions(10, 20, 30);
+    QScrollBar *red = w.bar("hsbRed");
+    SelectionOwner owner;
+    // The first answer comes after its paste gave up.
+    owner.hold("#010203", 1500);
+    QTRY_VERIFY(!QGuiApplication::clipboard()->ownsClipboard());
+    QTest::keyClick(red, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), noAnswer, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(owner.answersSent(), 1, 3000);
+    hideToolTip();
+    // The second comes after a newer paste started, and has finished.
+    owner.change("#040506", 600);
+    QTest::keyClick(red, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(owner.requestsSeen(), 2);
+    owner.change("#070809", 0);
+    QTest::keyClick(red, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(w.positions(), (QList<int>{7, 8, 9}));
+    QTRY_COMPARE(owner.answersSent(), 4);
+    // One more paste, answered after the late answers: had either been taken, its paste
+    // would have gone on to ask for the text.
+    owner.change("#0A0B0C", 0);
+    QTest::keyClick(red, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(w.positions(), (QList<int>{10, 11, 12}));
+    QCOMPARE(owner.requestsSeen(), 6);
+}
+
+void TestColourWays::middleClickOnTheSwatchTakesTheSelection_data()
+{
+    QTest::addColumn<QByteArray>("selected");
+    QTest::addColumn<QList<int>>("positions");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a colour code")
+        << QByteArray("#3A7BC8") << QList<int>{58, 123, 200} << QString();
+    QTest::newRow("no colour") << QByteArray("a note") << QList<int>{9, 9, 9}
+                               << "No color code in the selection";
+}
+
+void TestColourWays::middleClickOnTheSwatchTakesTheSelection()
+{
+    QFETCH(QByteArray, selected);
+    QFETCH(QList<int>, positions);
+    QFETCH(QString, message);
+    Window w;
+    w.setPositions(9, 9, 9);
+    QProcess holder;
+    holder.start(QStringLiteral("xclip"), {"-quiet", "-selection", "primary", "-i"});
+    QVERIFY(holder.waitForStarted());
+    holder.write(selected);
+    holder.closeWriteChannel();
+    QTRY_VERIFY(!QGuiApplication::clipboard()->ownsSelection() &&
+                QGuiApplication::clipboard()->text(QClipboard::Selection) == selected);
+
+    QLineEdit *swatch = w.box("txtWindow");
+    QTest::mouseClick(swatch, Qt::MiddleButton, {}, swatch->rect().center());
+    if (message.isEmpty())
+        QTRY_COMPARE(w.positions(), positions);
+    else
+        QTRY_COMPARE(QToolTip::text(), message);
+    QCOMPARE(w.positions(), positions);
+    QCOMPARE(w.text("txtWindow"), QString());
+    hideToolTip();
+    // The other text boxes paste the selection's text as usual.
+    QLineEdit *name = w.box("txtName");
+    QTest::mouseClick(name, Qt::MiddleButton, {}, name->rect().center());
+    QVERIFY(name->text().contains(QString::fromUtf8(selected)));
+    holder.kill();
+    holder.waitForFinished();
 }
 
 void TestColourWays::pickTakesThePixelOrPutsTheSwatchBack()
