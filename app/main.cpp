@@ -1,11 +1,18 @@
+#include "clipboardkeeper.h"
 #include "commandline.h"
 #include "frmtintory.h"
 
 #include <QApplication>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
+    // The hidden run that keeps a copied colour on the clipboard once the window has ended;
+    // no toolkit starts for it.
+    if (argc == 2 && std::strcmp(argv[1], clipboardKeeperOption) == 0)
+        return runClipboardKeeper(STDIN_FILENO, STDOUT_FILENO);
     commandline::describeProgram();
     if (const std::optional<int> status = commandline::answerWithoutDisplay(argc, argv))
         return *status;

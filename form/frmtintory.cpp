@@ -4,6 +4,7 @@
 #include "exacttextcombobox.h"
 #include "holdclock.h"
 #include "instantbuttons.h"
+#include "keeponexit.h"
 #include "picturebutton.h"
 #include "readout.h"
 #include "websafe.h"
@@ -16,9 +17,11 @@
 namespace {
 
 // Ending the program means ending it now: no confirmation, no clean-up, and no way for a
-// press-and-hold loop that is still running to keep it alive.
+// press-and-hold loop that is still running to keep it alive. A colour it copied stays on
+// the clipboard.
 void endAtOnce()
 {
+    keepClipboardOnExit();
     std::fflush(nullptr);
     std::_Exit(0);
 }
