@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QWindow>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -89,6 +90,9 @@ void keepClipboardOnExit()
     const std::optional<KeptOffer> offer = offerHeld();
     if (!offer)
         return;
+    // The window goes at once, as on any exit; only the process waits for the keeper.
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        window->hide();
     int offerPipe[2];
     int readyPipe[2];
     if (pipe2(offerPipe, O_CLOEXEC) != 0)

@@ -139,12 +139,16 @@ public:
             x.pressKey("Right");
         x.pressKey("c", "Control_L");
     }
-    // Presses Exit by its access key; how long the started process took to return.
+    // Presses Exit by its access key; how long the window took to go, and the started
+    // process to return.
     qint64 exitByKey()
     {
         QElapsedTimer took;
         took.start();
         x.pressKey("x", "Alt_L");
+        while (windowCalled("Websafe Color Tintory") != 0 && took.elapsed() < 5000)
+            QTest::qWait(1);
+        qInfo("the window went %lld ms after Alt+X", took.elapsed());
         if (!process.waitForFinished(5000))
             return -1;
         return took.elapsed();
