@@ -136,7 +136,12 @@ void XSelectionRequest::takeNotify(const xcb_selection_notify_event_t *notify)
         return;
     QMimeData offer;
     if (notify->property == XCB_ATOM_NONE) {
-        finish(offer); // refused: nothing in a form this program takes
+        // An owner that lists no targets may still give text; otherwise it holds nothing in
+        // a form this program takes.
+        if (askedTarget == atoms.targets)
+            askFor(atoms.utf8);
+        else
+            finish(offer);
         return;
     }
     const xcb_get_property_cookie_t cookie =

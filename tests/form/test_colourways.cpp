@@ -380,22 +380,29 @@ void TestColourWays::stuckOwnerNeverHoldsUpTheWindow()
     waiting.start();
     x.pressKey("v", "Control_L");
     QTRY_COMPARE(stuck.requestsSeen(), 1);
-    // Real keys from the server move the bar while the paste waits.
-    for (int step = 1; step <= 3; ++step) {
-        x.pressKey("Right");
-        QTRY_COMPARE(red->value(), 10 + step);
+    // Real keys from the server move the bar, right and back, all the while the paste waits.
+    int moved = 0;
+    qint64 slowest = 0;
+    while (QToolTip::text() != noAnswer && waiting.elapsed() < 3000) {
+        const bool right = moved % 2 == 0;
+        QElapsedTimer key;
+        key.start();
+        x.pressKey(right ? "Right" : "Left");
+        QVERIFY(QTest::qWaitFor([&] { return red->value() == (right ? 11 : 10); }, 1000));
+        ++moved;
+        slowest = std::max(slowest, key.elapsed());
     }
-    qInfo("keys moved the bar %lld ms into the paste", waiting.elapsed());
-    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), noAnswer, 3000);
-    qInfo("the paste gave up after %lld ms", waiting.elapsed());
-    QCOMPARE(w.positions(), (QList<int>{13, 20, 30}));
+    qInfo("the paste gave up after %lld ms; %d keys meanwhile, the slowest shown after %lld ms",
+          waiting.elapsed(), moved, slowest);
+    QCOMPARE(QToolTip::text(), noAnswer);
+    QCOMPARE(w.positions(), (QList<int>{10 + moved % 2, 20, 30}));
     hideToolTip();
 
     // The swatch's menu opens at once; its paste, chosen before any answer, gives up alike.
     chooseFromNextMenu([](QMenu *menu) { QVERIFY(menu->actions().at(3)->isEnabled()); }, Qt::Key_P);
     openSwatchMenu(w.box("txtWindow"));
     QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), noAnswer, 3000);
-    QCOMPARE(w.positions(), (QList<int>{13, 20, 30}));
+    QCOMPARE(w.positions(), (QList<int>{10 + moved % 2, 20, 30}));
     hideToolTip();
 }
 
