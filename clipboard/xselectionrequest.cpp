@@ -68,6 +68,7 @@ bool XSelectionRequest::connectOnce()
     root = screens.data->root;
     atoms = {internAtom(connection, selectionName),
              internAtom(connection, "TINTORY_OFFER"),
+             internAtom(connection, "TINTORY_COLOUR"),
              internAtom(connection, "TARGETS"),
              internAtom(connection, "INCR"),
              internAtom(connection, "application/x-color"),
@@ -99,14 +100,18 @@ bool XSelectionRequest::start()
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, requestor, root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
     deadline->start();
-    askFor(atoms.targets);
+    // Both at once, to spare the owner a round trip: colour data, then UTF-8 text.
+    askFor(atoms.colour);
+    askFor(atoms.utf8);
     return true;
 }
 
 void XSelectionRequest::askFor(std::uint32_t target)
 {
-    askedTarget = target;
-    xcb_convert_selection(connection, requestor, atoms.selection, target, atoms.property,
+    pending.push_back(target);
+    // Each answer on a property of its own, as two may be under way.
+    const std::uint32_t property = target == atoms.colour ? atoms.colourProperty : atoms.property;
+    xcb_convert_selection(connection, requestor, atoms.selection, target, property,
                           XCB_CURRENT_TIME);
     xcb_flush(connection);
 }
@@ -132,63 +137,89 @@ void XSelectionRequest::readEvents()
 
 void XSelectionRequest::takeNotify(const xcb_selection_notify_event_t *notify)
 {
-    if (requestor == 0 || notify->requestor != requestor || notify->target != askedTarget)
+    const auto asked = std::find(pending.begin(), pending.end(), notify->target);
+    if (requestor == 0 || notify->requestor != requestor || asked == pending.end())
         return;
-    QMimeData offer;
-    if (notify->property == XCB_ATOM_NONE) {
-        // An owner that lists no targets may still give text; otherwise it holds nothing in
-        // a form this program takes.
-        if (askedTarget == atoms.targets)
-            askFor(atoms.utf8);
-        else
-            finish(offer);
-        return;
-    }
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, requestor, atoms.property, XCB_GET_PROPERTY_TYPE_ANY, 0,
-                         longestReadBytes / 4);
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
-    if (!reply || reply->type == atoms.incr) {
-        std::free(reply);
-        finish(offer);
+    // An owner answers in the order it was asked: an answer to the text means it passed
+    // over the colour data, if that is still unanswered.
+    pending.erase(notify->target == atoms.colour ? asked : pending.begin(), asked + 1);
+    const Answer answer = answerIn(notify);
+    if (answer.inPieces) {
+        finish({}, {}); // longer than any colour, in whatever form
         return;
     }
-    const auto *bytes = static_cast<const char *>(xcb_get_property_value(reply));
-    const int length = xcb_get_property_value_length(reply);
-    if (askedTarget == atoms.targets) {
-        const auto *offered = reinterpret_cast<const std::uint32_t *>(bytes);
-        const int count = reply->format == 32 ? length / 4 : 0;
-        std::uint32_t wanted = XCB_ATOM_NONE;
-        // Colour data first, then the richest text.
-        for (std::uint32_t candidate : {atoms.colour, atoms.utf8, atoms.textUtf8, atoms.string}) {
-            if (std::find(offered, offered + count, candidate) != offered + count) {
-                wanted = candidate;
-                break;
-            }
-        }
-        std::free(reply);
+    if (notify->target == atoms.targets) {
+        const std::uint32_t wanted = textTargetAmong(answer.bytes.value_or(QByteArray()));
         if (wanted == XCB_ATOM_NONE)
-            finish(offer);
+            finish({}, {});
         else
             askFor(wanted);
         return;
     }
-    const QByteArray data(bytes, length);
-    std::free(reply);
-    if (askedTarget == atoms.colour) {
-        if (const QColor colour = colourFrom(data); colour.isValid())
-            offer.setColorData(colour);
-    } else if (askedTarget == atoms.string) {
-        offer.setText(QString::fromLatin1(data));
-    } else {
-        offer.setText(QString::fromUtf8(data));
+    if (notify->target == atoms.colour) {
+        // Some owners answer any target with their text; colour data says it is one.
+        const QColor colour = answer.type == atoms.colour
+                                  ? colourFrom(answer.bytes.value_or(QByteArray()))
+                                  : QColor();
+        if (colour.isValid()) {
+            finish(colour, {}); // colour data comes before any text
+            return;
+        }
+    } else if (answer.bytes) {
+        finish({}, notify->target == atoms.string ? QString::fromLatin1(*answer.bytes)
+                                                  : QString::fromUtf8(*answer.bytes));
+        return;
     }
-    finish(offer);
+    if (!pending.empty())
+        return;
+    // Neither colour data nor UTF-8 text: the owner's list may name another form of text.
+    if (!askedForTargets) {
+        askedForTargets = true;
+        askFor(atoms.targets);
+    } else {
+        finish({}, {});
+    }
 }
 
-void XSelectionRequest::finish(const QMimeData &offer)
+XSelectionRequest::Answer XSelectionRequest::answerIn(const xcb_selection_notify_event_t *notify)
+{
+    Answer answer;
+    if (notify->property == XCB_ATOM_NONE)
+        return answer; // refused
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, requestor, notify->property, XCB_GET_PROPERTY_TYPE_ANY, 0,
+                         longestReadBytes / 4);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (reply) {
+        answer.type = reply->type;
+        answer.inPieces = reply->type == atoms.incr;
+        if (!answer.inPieces)
+            answer.bytes = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                                      xcb_get_property_value_length(reply));
+    }
+    std::free(reply);
+    return answer;
+}
+
+std::uint32_t XSelectionRequest::textTargetAmong(const QByteArray &targetList) const
+{
+    const auto *offered = reinterpret_cast<const std::uint32_t *>(targetList.constData());
+    const auto *end = offered + targetList.size() / 4;
+    for (std::uint32_t candidate : {atoms.textUtf8, atoms.string}) {
+        if (std::find(offered, end, candidate) != end)
+            return candidate;
+    }
+    return XCB_ATOM_NONE;
+}
+
+void XSelectionRequest::finish(const QColor &colour, const QString &text)
 {
     dropRequest();
+    QMimeData offer;
+    if (colour.isValid())
+        offer.setColorData(colour);
+    if (!text.isNull())
+        offer.setText(text);
     emit answered(&offer);
 }
 
@@ -207,5 +238,6 @@ void XSelectionRequest::dropRequest()
         xcb_flush(connection);
     }
     requestor = 0;
-    askedTarget = 0;
+    pending.clear();
+    askedForTargets = false;
 }

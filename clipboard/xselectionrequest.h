@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
+class QColor;
 class QMimeData;
 class QSocketNotifier;
 class QTimer;
@@ -10,7 +14,8 @@ struct xcb_connection_t;
 struct xcb_selection_notify_event_t;
 
 // One X selection asked for at a time on a connection of its own, driven by the event loop:
-// first the targets it offers, then colour data or text. Each request gets a requestor
+// colour data and UTF-8 text at once, and, when the owner gives neither, another form of
+// text its list of targets names. Each request gets a requestor
 // window of its own, so an answer to an earlier request, sent to a window that is gone,
 // never arrives. Transfers in pieces (INCR) are refused: a colour text is tiny.
 class XSelectionRequest : public QObject
@@ -33,7 +38,15 @@ private:
     void readEvents();
     void takeNotify(const xcb_selection_notify_event_t *notify);
     void askFor(std::uint32_t target);
-    void finish(const QMimeData &offer);
+    struct Answer
+    {
+        std::optional<QByteArray> bytes; // nothing when refused or offered in pieces
+        std::uint32_t type = 0;
+        bool inPieces = false; // INCR, which this reader refuses
+    };
+    Answer answerIn(const xcb_selection_notify_event_t *notify);
+    std::uint32_t textTargetAmong(const QByteArray &targetList) const;
+    void finish(const QColor &colour, const QString &text);
     void giveUp();
     void dropRequest();
 
@@ -42,10 +55,12 @@ private:
     QSocketNotifier *incoming = nullptr;
     QTimer *deadline;
     std::uint32_t root = 0;
-    std::uint32_t requestor = 0; // the window of the request under way; 0 when none
-    std::uint32_t askedTarget = 0;
+    std::uint32_t requestor = 0;        // the window of the request under way; 0 when none
+    std::vector<std::uint32_t> pending; // asked and not yet answered, in the order asked
+    bool askedForTargets = false;
     struct Atoms
     {
-        std::uint32_t selection, property, targets, incr, colour, utf8, textUtf8, string;
+        std::uint32_t selection, property, colourProperty, targets, incr, colour, utf8, textUtf8,
+            string;
     } atoms{};
 };

@@ -198,6 +198,9 @@ void TestColourWays::pasteSetsTheBars_data()
                              << "3A7BC8";
     QTest::newRow("rgb() with space around")
         << QByteArray("  rgb(1,2,3)\n") << text << false << QList<int>{1, 2, 3} << "010203";
+    // As long as colour data, and offered as any form the reader asks for, as xclip does.
+    QTest::newRow("eight bytes of text")
+        << QByteArray("#3A7BC8\n") << text << false << QList<int>{58, 123, 200} << "3A7BC8";
     QTest::newRow("a name") << QByteArray("SILVER") << text << false << QList<int>{192, 192, 192}
                             << "C0C0C0";
     QTest::newRow("web-safe: nearest levels")
@@ -379,7 +382,7 @@ void TestColourWays::stuckOwnerNeverHoldsUpTheWindow()
     QElapsedTimer waiting;
     waiting.start();
     x.pressKey("v", "Control_L");
-    QTRY_COMPARE(stuck.requestsSeen(), 1);
+    QTRY_VERIFY(stuck.requestsSeen() > 0);
     // Real keys from the server move the bar, right and back, all the while the paste waits.
     int moved = 0;
     qint64 slowest = 0;
@@ -422,28 +425,31 @@ void TestColourWays::lateAnswersAreThrownAway()
     Window w;
     w.setPositions(10, 20, 30);
     QScrollBar *red = w.bar("hsbRed");
+    QList<int> redMoves;
+    QObject::connect(red, &QScrollBar::valueChanged, [&redMoves](int value) { redMoves << value; });
     SelectionOwner owner;
-    // The first answer comes after its paste gave up.
+    // The first answers come after their paste gave up.
     owner.hold("#010203", 1500);
     QTRY_VERIFY(!QGuiApplication::clipboard()->ownsClipboard());
     QTest::keyClick(red, Qt::Key_V, Qt::ControlModifier);
     QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), noAnswer, 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(owner.answersSent(), 1, 3000);
+    const int firstAsked = owner.requestsSeen();
+    QTRY_COMPARE_WITH_TIMEOUT(owner.answersSent(), firstAsked, 3000);
     hideToolTip();
-    // The second comes after a newer paste started, and has finished.
+    // The next come after a newer paste started, and has finished.
     owner.change("#040506", 600);
     QTest::keyClick(red, Qt::Key_V, Qt::ControlModifier);
-    QTRY_COMPARE(owner.requestsSeen(), 2);
+    QTRY_VERIFY(owner.requestsSeen() > firstAsked);
     owner.change("#070809", 0);
     QTest::keyClick(red, Qt::Key_V, Qt::ControlModifier);
     QTRY_COMPARE(w.positions(), (QList<int>{7, 8, 9}));
-    QTRY_COMPARE(owner.answersSent(), 4);
-    // One more paste, answered after the late answers: had either been taken, its paste
-    // would have gone on to ask for the text.
+    QTRY_COMPARE(owner.answersSent(), owner.requestsSeen());
+    // One more paste, answered after all the late answers: only the two pastes that were
+    // answered in time moved the bars.
     owner.change("#0A0B0C", 0);
     QTest::keyClick(red, Qt::Key_V, Qt::ControlModifier);
     QTRY_COMPARE(w.positions(), (QList<int>{10, 11, 12}));
-    QCOMPARE(owner.requestsSeen(), 6);
+    QCOMPARE(redMoves, (QList<int>{7, 10}));
 }
 
 void TestColourWays::middleClickOnTheSwatchTakesTheSelection_data()
