@@ -1,3 +1,4 @@
+#include "clipboardkeeper.h"
 #include "commandline.h"
 #include "frmtintory.h"
 #include "pickcommand.h"
@@ -5,6 +6,8 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +34,10 @@ void startAsAsked(frmTintory &window, const commandline::Request &request)
 
 int main(int argc, char *argv[])
 {
+    // The hidden run that keeps a copied colour on the clipboard once the window has ended;
+    // no toolkit starts for it.
+    if (argc == 2 && std::strcmp(argv[1], clipboardKeeperOption) == 0)
+        return runClipboardKeeper(STDIN_FILENO, STDOUT_FILENO);
     commandline::describeProgram();
     const commandline::Reading reading = commandline::read(argc, argv);
     if (reading.exitStatus)

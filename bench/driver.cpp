@@ -312,8 +312,8 @@ Run measureOnce(XDisplay &screen, const Options &options, bool isProgram)
     std::this_thread::sleep_until(painted + 1s);
     run.residentMiB = static_cast<double>(child.residentKiB()) / 1024;
     measureResponse(screen, *window, run);
+    measurePaste(screen, *window, options, run);
     if (isProgram) {
-        measurePaste(screen, *window, options, run);
         measureHold(screen, *window, child, run);
         measureLoupe(screen, *window, child, run);
     }
@@ -397,9 +397,9 @@ std::vector<Row> tabulate(const std::vector<Run> &program, const std::vector<Run
                     collect(floor, residentMiB), 1.10),
         comparedRow("3. Response to a click (ms)", 2, collect(program, responseMs),
                     collect(floor, responseMs), 1.10),
-        // The floor has no paste: a paste must answer as fast as its trough click.
+        // Against the floor's own paste: the clipboard read through Qt, as any Qt program reads it.
         comparedRow("   Response to a paste (ms)", 2, collect(program, pasteMs),
-                    collect(floor, responseMs), 1.10),
+                    collect(floor, pasteMs), 1.10),
         boundedRow("4. Hold: CPU share (%)", 1, collect(program, holdShare), 0, 10, "<= 10 %"),
     };
     const std::array<double, scheduledSteps> schedule{0.4, 0.7, 0.9, 1.0, 1.0};

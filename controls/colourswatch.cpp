@@ -34,6 +34,10 @@ ColourSwatch::ColourSwatch(QWidget *parent) : QLineEdit(parent)
 
 void ColourSwatch::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
     // A press on selected text drags that text, as in any text box; anywhere else a drag
     // takes the colour along.
     colourDragPossible = event->button() == Qt::LeftButton && !hasSelectedText();
@@ -52,6 +56,17 @@ void ColourSwatch::mouseMoveEvent(QMouseEvent *event)
     }
     if (!colourDragPossible)
         QLineEdit::mouseMoveEvent(event);
+}
+
+void ColourSwatch::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The text box would insert the selection's text here; the swatch takes its colour.
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        emit selectionPasteRequested();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void ColourSwatch::dragColourOut()

@@ -20,6 +20,7 @@ class ChannelScrollBar;
 class ColourSwatch;
 class QMimeData;
 class ScreenPicker;
+class SelectionReader;
 namespace colour {
 struct RangeMode;
 struct Readout;
@@ -67,6 +68,7 @@ private:
     void setAccessibleNames();
     void connectHandlers();
     void connectColourWays();
+    void connectClipboardReaders();
     QAction *addWindowAction(const QString &text, const QKeySequence &keys,
                              void (frmTintory::*act)());
 
@@ -102,6 +104,9 @@ private:
     void copyColourAs(const std::string &text);
     void copyColour();
     void pasteColour();
+    void takeOffered(const QMimeData *offer, const QString &noColourMessage);
+    void settleMenuPaste(const QMimeData *offer);
+    void pasteSelection();
     void dropColour(const QMimeData *data);
     void showSwatchMenu(const QPoint &at);
     void pickColour();
@@ -121,6 +126,12 @@ private:
     QAction *actCopy = nullptr;
     QAction *actPaste = nullptr;
     QAction *actPick = nullptr;
+    // The clipboard for a paste, the clipboard for the menu's paste item, and the primary
+    // selection for a middle click; each answers later, or gives up.
+    SelectionReader *pasteReader = nullptr;
+    SelectionReader *menuProbe = nullptr;
+    SelectionReader *selectionReader = nullptr;
+    bool swatchMenuOpen = false;
 
     PictureButton *cmdUp;
     QLabel *Image1;

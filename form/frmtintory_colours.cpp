@@ -11,6 +11,7 @@
 #include "exacttextcombobox.h"
 #include "readout.h"
 #include "screenpicker.h"
+#include "selectionreader.h"
 #include "websafe.h"
 
 #include <QAction>
@@ -83,6 +84,27 @@ void frmTintory::connectColourWays()
     txtWindow->setDragData([this] { return colourData(colour::cssHex(shownColour())); });
     connect(txtWindow, &ColourSwatch::dropped, this, &frmTintory::dropColour);
     connect(txtWindow, &ColourSwatch::menuRequested, this, &frmTintory::showSwatchMenu);
+    connectClipboardReaders();
+}
+
+void frmTintory::connectClipboardReaders()
+{
+    const QString noAnswer = QStringLiteral("The program holding the %1 does not answer");
+    pasteReader = new SelectionReader(SelectionReader::Selection::Clipboard, this);
+    connect(pasteReader, &SelectionReader::answered, this, [this](const QMimeData *offer) {
+        takeOffered(offer, QStringLiteral("No color code in the clipboard"));
+    });
+    connect(pasteReader, &SelectionReader::noAnswer, this,
+            [this, noAnswer] { tellUser(noAnswer.arg(QStringLiteral("clipboard"))); });
+    menuProbe = new SelectionReader(SelectionReader::Selection::Clipboard, this);
+    connect(menuProbe, &SelectionReader::answered, this, &frmTintory::settleMenuPaste);
+    selectionReader = new SelectionReader(SelectionReader::Selection::Primary, this);
+    connect(selectionReader, &SelectionReader::answered, this, [this](const QMimeData *offer) {
+        takeOffered(offer, QStringLiteral("No color code in the selection"));
+    });
+    connect(selectionReader, &SelectionReader::noAnswer, this,
+            [this, noAnswer] { tellUser(noAnswer.arg(QStringLiteral("selection"))); });
+    connect(txtWindow, &ColourSwatch::selectionPasteRequested, this, &frmTintory::pasteSelection);
 }
 
 bool frmTintory::eventFilter(QObject *watched, QEvent *event)
@@ -132,11 +154,23 @@ void frmTintory::copyColour()
 
 void frmTintory::pasteColour()
 {
-    const std::optional<colour::Rgb> pasted = colourIn(QGuiApplication::clipboard()->mimeData());
-    if (pasted)
-        takeColour(*pasted);
+    // The answer comes later, or the read gives up; the window goes on meanwhile.
+    pasteReader->read();
+}
+
+void frmTintory::pasteSelection()
+{
+    if (QGuiApplication::clipboard()->supportsSelection())
+        selectionReader->read();
+}
+
+void frmTintory::takeOffered(const QMimeData *offer, const QString &noColourMessage)
+{
+    const std::optional<colour::Rgb> taken = colourIn(offer);
+    if (taken)
+        takeColour(*taken);
     else
-        tellUser(QStringLiteral("No color code in the clipboard"));
+        tellUser(noColourMessage);
 }
 
 void frmTintory::dropColour(const QMimeData *data)
@@ -187,10 +221,21 @@ void frmTintory::showSwatchMenu(const QPoint &at)
     menu.addSeparator();
     menu.addAction(actPaste);
     menu.addAction(actPick);
-    actPaste->setEnabled(colourIn(QGuiApplication::clipboard()->mimeData()).has_value());
+    // The menu opens at once; its paste item is greyed once the clipboard is known to hold
+    // no colour. Chosen before that, it pastes when the answer comes.
+    swatchMenuOpen = true;
+    actPaste->setEnabled(true);
+    menuProbe->read();
     menu.exec(at);
+    swatchMenuOpen = false;
     // Ctrl+V pastes whatever the clipboard holds by then.
     actPaste->setEnabled(true);
+}
+
+void frmTintory::settleMenuPaste(const QMimeData *offer)
+{
+    if (swatchMenuOpen)
+        actPaste->setEnabled(colourIn(offer).has_value());
 }
 
 void frmTintory::pickColour()

@@ -290,7 +290,6 @@ void TestCommandLine::theCopyStaysAfterThePick()
     QProcess reader;
     reader.start(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"});
     QVERIFY(reader.waitForFinished(processTimeout));
-    QEXPECT_FAIL("", "the clipboard goes with the program until its end hands it on", Abort);
     QCOMPARE(reader.readAllStandardOutput(), QByteArray("#347A9C"));
 }
 

@@ -3,11 +3,13 @@
 // on the swatch, the swatch's menu, and picking from the screen with real X input.
 
 #include "childserver.h"
+#include "selectionowner.h"
 #include "windowfixture.h"
 #include "xdisplay.h"
 
 #include <QClipboard>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -92,6 +94,22 @@ void chooseFromNextMenu(std::function<void(QMenu *)> check, Qt::Key accessKey)
     });
 }
 
+void openSwatchMenu(QLineEdit *swatch)
+{
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, swatch->rect().center(),
+                              swatch->mapToGlobal(swatch->rect().center()));
+    QApplication::sendEvent(swatch, &request);
+}
+
+const QString noAnswer = QStringLiteral("The program holding the clipboard does not answer");
+
+// A tool tip that has gone, so that the next one shows apart from it.
+void hideToolTip()
+{
+    QToolTip::hideText();
+    QTRY_VERIFY(QToolTip::text().isEmpty());
+}
+
 QStringList itemTexts(QMenu *menu)
 {
     QStringList texts;
@@ -123,6 +141,11 @@ private slots:
     void dropOnTheSwatch_data();
     void dropOnTheSwatch();
     void swatchMenuCopiesPastesAndPicks();
+    void stuckOwnerNeverHoldsUpTheWindow();
+    void slowOwnerStillPastes();
+    void lateAnswersAreThrownAway();
+    void middleClickOnTheSwatchTakesTheSelection_data();
+    void middleClickOnTheSwatchTakesTheSelection();
     void pickTakesThePixelOrPutsTheSwatchBack();
 
 private:
@@ -189,6 +212,9 @@ void TestColourWays::pasteSetsTheBars_data()
                              << "3A7BC8";
     QTest::newRow("rgb() with space around")
         << QByteArray("  rgb(1,2,3)\n") << text << false << QList<int>{1, 2, 3} << "010203";
+    // As long as colour data, and offered as any form the reader asks for, as xclip does.
+    QTest::newRow("eight bytes of text")
+        << QByteArray("#3A7BC8\n") << text << false << QList<int>{58, 123, 200} << "3A7BC8";
     QTest::newRow("a name") << QByteArray("SILVER") << text << false << QList<int>{192, 192, 192}
                             << "C0C0C0";
     QTest::newRow("web-safe: nearest levels")
@@ -216,7 +242,7 @@ void TestColourWays::pasteSetsTheBars()
                          [&changed, bar] { changed << bar->objectName(); });
     other.hold(held, type);
     QTest::keyClick(w.bar("hsbBlue"), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w.positions(), positions);
+    QTRY_COMPARE(w.positions(), positions);
     // Red, then green, then blue, each as a movement of its own; the mode stays.
     QCOMPARE(changed, (QList<QString>{"hsbRed", "hsbGreen", "hsbBlue"}));
     QCOMPARE(w.text("txtCode"), code);
@@ -245,9 +271,9 @@ void TestColourWays::pasteOfNoColourChangesNothingAndSaysSo()
         other.hold(held);
     w.markReadout();
     QTest::keyClick(w.bar("hsbRed"), Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("No color code in the clipboard"));
     QCOMPARE(w.positions(), (QList<int>{10, 20, 30}));
     QVERIFY(!w.readoutRan());
-    QTRY_COMPARE(QToolTip::text(), QStringLiteral("No color code in the clipboard"));
     QToolTip::hideText();
 }
 
@@ -342,7 +368,8 @@ void TestColourWays::swatchMenuCopiesPastesAndPicks()
     other.hold("no colour here");
     chooseFromNextMenu(
         [](QMenu *menu) {
-            QCOMPARE(
+            // The paste item is settled once the clipboard has answered.
+            QTRY_COMPARE(
                 itemTexts(menu),
                 (QStringList{"&Copy as #FF00FF\tCtrl+C", "Copy as &rgb(255, 0, 255)",
                              "Copy as &hsl(300, 100%, 50%)", "Copy as &oklch(70.17% 0.3225 328.36)",
@@ -368,7 +395,136 @@ void TestColourWays::swatchMenuCopiesPastesAndPicks()
         },
         Qt::Key_P);
     openMenu();
-    QCOMPARE(w.positions(), (QList<int>{0, 0, 128}));
+    QTRY_COMPARE(w.positions(), (QList<int>{0, 0, 128}));
+}
+
+void TestColourWays::stuckOwnerNeverHoldsUpTheWindow()
+{
+    XDisplay x;
+    Window w;
+    w.setPositions(10, 20, 30);
+    w.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    SelectionOwner stuck;
+    stuck.hold("#FFFFFF", SelectionOwner::never);
+    QTRY_VERIFY(!QGuiApplication::clipboard()->ownsClipboard());
+    QScrollBar *red = w.bar("hsbRed");
+    red->setFocus();
+
+    QElapsedTimer waiting;
+    waiting.start();
+    x.pressKey("v", "Control_L");
+    QTRY_VERIFY(stuck.requestsSeen() > 0);
+    // Real keys from the server move the bar, right and back, all the while the paste waits.
+    int moved = 0;
+    qint64 slowest = 0;
+    while (QToolTip::text() != noAnswer && waiting.elapsed() < 3000) {
+        const bool right = moved % 2 == 0;
+        QElapsedTimer key;
+        key.start();
+        x.pressKey(right ? "Right" : "Left");
+        QVERIFY(QTest::qWaitFor([&] { return red->value() == (right ? 11 : 10); }, 1000));
+        ++moved;
+        slowest = std::max(slowest, key.elapsed());
+    }
+    qInfo("the paste gave up after %lld ms; %d keys meanwhile, the slowest shown after %lld ms",
+          waiting.elapsed(), moved, slowest);
+    QCOMPARE(QToolTip::text(), noAnswer);
+    QCOMPARE(w.positions(), (QList<int>{10 + moved % 2, 20, 30}));
+    hideToolTip();
+
+    // The swatch's menu opens at once; its paste, chosen before any answer, gives up alike.
+    chooseFromNextMenu([](QMenu *menu) { QVERIFY(menu->actions().at(3)->isEnabled()); }, Qt::Key_P);
+    openSwatchMenu(w.box("txtWindow"));
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), noAnswer, 3000);
+    QCOMPARE(w.positions(), (QList<int>{10 + moved % 2, 20, 30}));
+    hideToolTip();
+}
+
+void TestColourWays::slowOwnerStillPastes()
+{
+    Window w;
+    SelectionOwner slow;
+    slow.hold("#3A7BC8", 300);
+    QTRY_VERIFY(!QGuiApplication::clipboard()->ownsClipboard());
+    QTest::keyClick(w.bar("hsbRed"), Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(w.positions(), (QList<int>{58, 123, 200}));
+    QCOMPARE(QToolTip::text(), QString());
+}
+
+void TestColourWays::lateAnswersAreThrownAway()
+{
+    Window w;
+    w.setPositions(10, 20, 30);
+    QScrollBar *red = w.bar("hsbRed");
+    QList<int> redMoves;
+    QObject::connect(red, &QScrollBar::valueChanged, [&redMoves](int value) { redMoves << value; });
+    SelectionOwner owner;
+    // The first answers come after their paste gave up.
+    owner.hold("#010203", 1500);
+    QTRY_VERIFY(!QGuiApplication::clipboard()->ownsClipboard());
+    QTest::keyClick(red, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), noAnswer, 3000);
+    const int firstAsked = owner.requestsSeen();
+    QTRY_COMPARE_WITH_TIMEOUT(owner.answersSent(), firstAsked, 3000);
+    hideToolTip();
+    // The next come after a newer paste started, and has finished.
+    owner.change("#040506", 600);
+    QTest::keyClick(red, Qt::Key_V, Qt::ControlModifier);
+    QTRY_VERIFY(owner.requestsSeen() > firstAsked);
+    owner.change("#070809", 0);
+    QTest::keyClick(red, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(w.positions(), (QList<int>{7, 8, 9}));
+    QTRY_COMPARE(owner.answersSent(), owner.requestsSeen());
+    // One more paste, answered after all the late answers: only the two pastes that were
+    // answered in time moved the bars.
+    owner.change("#0A0B0C", 0);
+    QTest::keyClick(red, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(w.positions(), (QList<int>{10, 11, 12}));
+    QCOMPARE(redMoves, (QList<int>{7, 10}));
+}
+
+void TestColourWays::middleClickOnTheSwatchTakesTheSelection_data()
+{
+    QTest::addColumn<QByteArray>("selected");
+    QTest::addColumn<QList<int>>("positions");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a colour code")
+        << QByteArray("#3A7BC8") << QList<int>{58, 123, 200} << QString();
+    QTest::newRow("no colour") << QByteArray("a note") << QList<int>{9, 9, 9}
+                               << "No color code in the selection";
+}
+
+void TestColourWays::middleClickOnTheSwatchTakesTheSelection()
+{
+    QFETCH(QByteArray, selected);
+    QFETCH(QList<int>, positions);
+    QFETCH(QString, message);
+    Window w;
+    w.setPositions(9, 9, 9);
+    QProcess holder;
+    holder.start(QStringLiteral("xclip"), {"-quiet", "-selection", "primary", "-i"});
+    QVERIFY(holder.waitForStarted());
+    holder.write(selected);
+    holder.closeWriteChannel();
+    QTRY_VERIFY(!QGuiApplication::clipboard()->ownsSelection() &&
+                QGuiApplication::clipboard()->text(QClipboard::Selection) == selected);
+
+    QLineEdit *swatch = w.box("txtWindow");
+    QTest::mouseClick(swatch, Qt::MiddleButton, {}, swatch->rect().center());
+    if (message.isEmpty())
+        QTRY_COMPARE(w.positions(), positions);
+    else
+        QTRY_COMPARE(QToolTip::text(), message);
+    QCOMPARE(w.positions(), positions);
+    QCOMPARE(w.text("txtWindow"), QString());
+    hideToolTip();
+    // The other text boxes paste the selection's text as usual.
+    QLineEdit *name = w.box("txtName");
+    QTest::mouseClick(name, Qt::MiddleButton, {}, name->rect().center());
+    QVERIFY(name->text().contains(QString::fromUtf8(selected)));
+    holder.kill();
+    holder.waitForFinished();
 }
 
 void TestColourWays::pickTakesThePixelOrPutsTheSwatchBack()

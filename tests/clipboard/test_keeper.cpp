@@ -1,0 +1,265 @@
+// A colour the program copied outlives its window: the real program on a private X display,
+// driven by real keys, copies and exits; another program then reads the clipboard. With a
+// clipboard manager the manager keeps the colour; without one, or with one that does not
+// answer, a keeper process with no window serves it until another program takes the
+// clipboard.
+
+#include "childserver.h"
+#include "standinmanager.h"
+#include "xdisplay.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QtTest>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+
+namespace {
+
+// The keepers serving this test's display, by process id.
+QList<int> keepersOnThisDisplay()
+{
+    QList<int> found;
+    const QByteArray display = "DISPLAY=" + qgetenv("DISPLAY");
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isProcess = false;
+        const int pid = entry.toInt(&isProcess);
+        if (!isProcess)
+            continue;
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (!command.open(QIODevice::ReadOnly) || !environment.open(QIODevice::ReadOnly))
+            continue;
+        if (command.readAll() == QByteArray("tintory\0--keep-clipboard\0", 25) &&
+            environment.readAll().split('\0').contains(display))
+            found << pid;
+    }
+    return found;
+}
+
+QByteArray readClipboard(const QString &type = QStringLiteral("UTF8_STRING"))
+{
+    QProcess reader;
+    reader.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", type, "-o"});
+    if (!reader.waitForFinished(5000))
+        reader.kill();
+    return reader.readAllStandardOutput();
+}
+
+void putOnClipboard(const QByteArray &text)
+{
+    QProcess writer;
+    writer.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-i"});
+    writer.write(text);
+    writer.closeWriteChannel();
+    QVERIFY(writer.waitForFinished(5000)); // xclip goes to the background to serve it
+}
+
+// The forms the clipboard's owner offers, besides those the conventions ask of any owner.
+QSet<QByteArray> offeredForms()
+{
+    QSet<QByteArray> forms;
+    for (const QByteArray &form : readClipboard(QStringLiteral("TARGETS")).split('\n')) {
+        if (!form.isEmpty() && form != "TARGETS" && form != "TIMESTAMP" && form != "MULTIPLE" &&
+            form != "SAVE_TARGETS")
+            forms << form;
+    }
+    return forms;
+}
+
+QByteArray colourBytes(int red, int green, int blue)
+{
+    const quint16 parts[] = {quint16(red * 257), quint16(green * 257), quint16(blue * 257), 0xFFFF};
+    return QByteArray(reinterpret_cast<const char *>(parts), sizeof parts);
+}
+
+// The program's window as the X server knows it, by its caption; 0 until it is shown.
+std::uint32_t windowCalled(const QByteArray &caption)
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_query_tree_reply_t *tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, screen->root), nullptr);
+    std::uint32_t found = 0;
+    const xcb_window_t *children = xcb_query_tree_children(tree);
+    for (int at = 0; tree && at < xcb_query_tree_children_length(tree) && !found; ++at) {
+        xcb_get_property_reply_t *name =
+            xcb_get_property_reply(connection,
+                                   xcb_get_property(connection, 0, children[at], XCB_ATOM_WM_NAME,
+                                                    XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+                                   nullptr);
+        xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, children[at]), nullptr);
+        if (name && attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+            QByteArray(static_cast<const char *>(xcb_get_property_value(name)),
+                       xcb_get_property_value_length(name)) == caption)
+            found = children[at];
+        std::free(name);
+        std::free(attributes);
+    }
+    std::free(tree);
+    xcb_disconnect(connection);
+    return found;
+}
+
+void focus(std::uint32_t window)
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    xcb_disconnect(connection);
+}
+
+// The real program, started as a user starts it, driven by keys from the X server.
+class Program
+{
+public:
+    explicit Program(XDisplay &x) : x(x)
+    {
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(TINTORY_PROGRAM), {});
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT((window = windowCalled("Websafe Color Tintory")) != 0, 10000);
+        focus(window);
+    }
+    ~Program()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+    // Moves the red bar, which has the focus at start, by key, and copies.
+    void copyRed(int steps)
+    {
+        for (int step = 0; step < steps; ++step)
+            x.pressKey("Right");
+        x.pressKey("c", "Control_L");
+    }
+    // Presses Exit by its access key; how long the window took to go, and the started
+    // process to return.
+    qint64 exitByKey()
+    {
+        QElapsedTimer took;
+        took.start();
+        x.pressKey("x", "Alt_L");
+        while (windowCalled("Websafe Color Tintory") != 0 && took.elapsed() < 5000)
+            QTest::qWait(1);
+        qInfo("the window went %lld ms after Alt+X", took.elapsed());
+        if (!process.waitForFinished(5000))
+            return -1;
+        return took.elapsed();
+    }
+    int exitCode() const { return process.exitCode(); }
+
+private:
+    XDisplay &x;
+    QProcess process;
+    std::uint32_t window = 0;
+};
+
+} // namespace
+
+class TestKeeper : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void copiedColourOutlivesTheWindow_data();
+    void copiedColourOutlivesTheWindow();
+    void secondCopyReplacesTheKeeper();
+    void withoutACopyNothingStays();
+
+private:
+    XDisplay x;
+};
+
+void TestKeeper::cleanup()
+{
+    // Another program takes the clipboard: any keeper ends.
+    putOnClipboard("left by the test");
+    QTRY_VERIFY(keepersOnThisDisplay().isEmpty());
+}
+
+void TestKeeper::copiedColourOutlivesTheWindow_data()
+{
+    QTest::addColumn<QString>("manager");
+    QTest::newRow("no clipboard manager") << "none";
+    QTest::newRow("a clipboard manager") << "answering";
+    QTest::newRow("a clipboard manager that does not answer") << "stuck";
+}
+
+void TestKeeper::copiedColourOutlivesTheWindow()
+{
+    QFETCH(QString, manager);
+    std::unique_ptr<StandInManager> standIn;
+    if (manager != QLatin1String("none"))
+        standIn = std::make_unique<StandInManager>(manager == QLatin1String("answering"));
+    Program program(x);
+    program.copyRed(3);
+    QTRY_COMPARE(readClipboard(), QByteArray("#030000"));
+    const QSet<QByteArray> offered = offeredForms();
+
+    const qint64 took = program.exitByKey();
+    QVERIFY(took >= 0);
+    QCOMPARE(program.exitCode(), 0);
+    qInfo("the started process returned %lld ms after Alt+X", took);
+    QCOMPARE(readClipboard(), QByteArray("#030000"));
+    QCOMPARE(readClipboard(QStringLiteral("application/x-color")), colourBytes(3, 0, 0));
+    // The same forms as the program's own copy.
+    QCOMPARE(offeredForms(), offered);
+    if (manager == QLatin1String("answering")) {
+        // The manager keeps it; nothing of the program stays.
+        QTRY_VERIFY(keepersOnThisDisplay().isEmpty());
+        QVERIFY(standIn->holdsClipboard());
+        QCOMPARE(standIn->saved().value("application/x-color"), colourBytes(3, 0, 0));
+        return;
+    }
+    QCOMPARE(keepersOnThisDisplay().size(), 1);
+    // Once another program takes the clipboard, the keeper ends.
+    putOnClipboard("another program's text");
+    QTRY_VERIFY(keepersOnThisDisplay().isEmpty());
+    QCOMPARE(readClipboard(), QByteArray("another program's text"));
+}
+
+void TestKeeper::secondCopyReplacesTheKeeper()
+{
+    for (const int steps : {1, 2}) {
+        Program program(x);
+        program.copyRed(steps);
+        QTRY_COMPARE(readClipboard(), QString::asprintf("#%02X0000", steps).toLatin1());
+        QVERIFY(program.exitByKey() >= 0);
+        QTRY_COMPARE(keepersOnThisDisplay().size(), 1);
+    }
+    QCOMPARE(readClipboard(), QByteArray("#020000"));
+}
+
+void TestKeeper::withoutACopyNothingStays()
+{
+    putOnClipboard("#123456");
+    Program program(x);
+    program.copyRed(0); // Ctrl+C alone copies black; take the clipboard back before Exit
+    QTRY_COMPARE(readClipboard(), QByteArray("#000000"));
+    putOnClipboard("someone else's");
+    QTRY_COMPARE(readClipboard(), QByteArray("someone else's"));
+    const qint64 took = program.exitByKey();
+    QVERIFY(took >= 0);
+    QCOMPARE(program.exitCode(), 0);
+    qInfo("the started process returned %lld ms after Alt+X", took);
+    QVERIFY(keepersOnThisDisplay().isEmpty());
+    QCOMPARE(readClipboard(), QByteArray("someone else's"));
+}
+
+int main(int argc, char **argv)
+{
+    const ChildServer display = privateXDisplay({"-screen", "0", "800x600x24"});
+    const ChildServer bus = privateSessionBus(PRIVATE_BUS_CONFIG);
+    QCoreApplication app(argc, argv);
+    TestKeeper test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_keeper.moc"
