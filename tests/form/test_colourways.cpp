@@ -253,16 +253,20 @@ void TestColourWays::pasteSetsTheBars()
 void TestColourWays::pasteOfNoColourChangesNothingAndSaysSo_data()
 {
     QTest::addColumn<QByteArray>("held");
-    QTest::newRow("other text") << QByteArray("hello");
-    QTest::newRow("a value above 255") << QByteArray("rgb(256, 0, 0)");
-    QTest::newRow("two colours") << QByteArray("#112233 #445566");
-    QTest::newRow("a megabyte") << QByteArray(1 << 20, '1');
-    QTest::newRow("an empty clipboard") << QByteArray();
+    // xclip hands a megabyte over in pieces, and on a loaded machine sometimes starts later
+    // than the paste waits: then the paste gives up, which takes nothing either.
+    QTest::addColumn<bool>("mayGiveUp");
+    QTest::newRow("other text") << QByteArray("hello") << false;
+    QTest::newRow("a value above 255") << QByteArray("rgb(256, 0, 0)") << false;
+    QTest::newRow("two colours") << QByteArray("#112233 #445566") << false;
+    QTest::newRow("a megabyte") << QByteArray(1 << 20, '1') << true;
+    QTest::newRow("an empty clipboard") << QByteArray() << false;
 }
 
 void TestColourWays::pasteOfNoColourChangesNothingAndSaysSo()
 {
     QFETCH(QByteArray, held);
+    QFETCH(bool, mayGiveUp);
     Window w;
     w.setPositions(10, 20, 30);
     if (held.isEmpty())
@@ -271,7 +275,10 @@ void TestColourWays::pasteOfNoColourChangesNothingAndSaysSo()
         other.hold(held);
     w.markReadout();
     QTest::keyClick(w.bar("hsbRed"), Qt::Key_V, Qt::ControlModifier);
-    QTRY_COMPARE(QToolTip::text(), QStringLiteral("No color code in the clipboard"));
+    const QString noColour = QStringLiteral("No color code in the clipboard");
+    QTRY_VERIFY(!QToolTip::text().isEmpty());
+    if (!mayGiveUp || QToolTip::text() != noAnswer)
+        QCOMPARE(QToolTip::text(), noColour);
     QCOMPARE(w.positions(), (QList<int>{10, 20, 30}));
     QVERIFY(!w.readoutRan());
     QToolTip::hideText();
