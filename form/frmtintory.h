@@ -68,7 +68,7 @@ private:
     void setAccessibleNames();
     void connectHandlers();
     void connectColourWays();
-    void connectClipboardReaders();
+    void makeClipboardReaders();
     QAction *addWindowAction(const QString &text, const QKeySequence &keys,
                              void (frmTintory::*act)());
 

@@ -84,11 +84,14 @@ void frmTintory::connectColourWays()
     txtWindow->setDragData([this] { return colourData(colour::cssHex(shownColour())); });
     connect(txtWindow, &ColourSwatch::dropped, this, &frmTintory::dropColour);
     connect(txtWindow, &ColourSwatch::menuRequested, this, &frmTintory::showSwatchMenu);
-    connectClipboardReaders();
+    connect(txtWindow, &ColourSwatch::selectionPasteRequested, this, &frmTintory::pasteSelection);
 }
 
-void frmTintory::connectClipboardReaders()
+void frmTintory::makeClipboardReaders()
 {
+    // Made on first use: nothing of reading the clipboard runs at start.
+    if (pasteReader)
+        return;
     const QString noAnswer = QStringLiteral("The program holding the %1 does not answer");
     pasteReader = new SelectionReader(SelectionReader::Selection::Clipboard, this);
     connect(pasteReader, &SelectionReader::answered, this, [this](const QMimeData *offer) {
@@ -104,7 +107,6 @@ void frmTintory::connectClipboardReaders()
     });
     connect(selectionReader, &SelectionReader::noAnswer, this,
             [this, noAnswer] { tellUser(noAnswer.arg(QStringLiteral("selection"))); });
-    connect(txtWindow, &ColourSwatch::selectionPasteRequested, this, &frmTintory::pasteSelection);
 }
 
 bool frmTintory::eventFilter(QObject *watched, QEvent *event)
@@ -155,13 +157,16 @@ void frmTintory::copyColour()
 void frmTintory::pasteColour()
 {
     // The answer comes later, or the read gives up; the window goes on meanwhile.
+    makeClipboardReaders();
     pasteReader->read();
 }
 
 void frmTintory::pasteSelection()
 {
-    if (QGuiApplication::clipboard()->supportsSelection())
-        selectionReader->read();
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        return;
+    makeClipboardReaders();
+    selectionReader->read();
 }
 
 void frmTintory::takeOffered(const QMimeData *offer, const QString &noColourMessage)
@@ -175,11 +180,7 @@ void frmTintory::takeOffered(const QMimeData *offer, const QString &noColourMess
 
 void frmTintory::dropColour(const QMimeData *data)
 {
-    const std::optional<colour::Rgb> dropped = colourIn(data);
-    if (dropped)
-        takeColour(*dropped);
-    else
-        tellUser(QStringLiteral("No color code in what was dropped"));
+    takeOffered(data, QStringLiteral("No color code in what was dropped"));
 }
 
 void frmTintory::tellUser(const QString &message)
@@ -225,6 +226,7 @@ void frmTintory::showSwatchMenu(const QPoint &at)
     // no colour. Chosen before that, it pastes when the answer comes.
     swatchMenuOpen = true;
     actPaste->setEnabled(true);
+    makeClipboardReaders();
     menuProbe->read();
     menu.exec(at);
     swatchMenuOpen = false;
