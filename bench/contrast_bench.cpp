@@ -49,6 +49,15 @@ void nearestFullRange(benchmark::State &state)
     runNearest(state, false);
 }
 
+// Each pair alone, for the slowest: the argument is the pair's place in the list.
+void nearestFullRangePair(benchmark::State &state)
+{
+    const Pair &pair = pairs[static_cast<std::size_t>(state.range(0))];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            colour::nearestReaching(pair.text, pair.background, pair.level, false));
+}
+
 void nearestWebSafe(benchmark::State &state)
 {
     runNearest(state, true);
@@ -68,5 +77,6 @@ void contrastFigures(benchmark::State &state)
 } // namespace
 
 BENCHMARK(nearestFullRange)->Unit(benchmark::kMillisecond);
+BENCHMARK(nearestFullRangePair)->DenseRange(0, pairs.size() - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(nearestWebSafe)->Unit(benchmark::kMicrosecond);
 BENCHMARK(contrastFigures);

@@ -115,6 +115,8 @@ void ContrastView::createControls()
     backgroundSwatch->setAutoFillBackground(true);
     backgroundSwatch->setFixedSize(24, 24);
     backgroundSwatch->setAccessibleName(QStringLiteral("Background color swatch"));
+    lblText = figure(this, QStringLiteral("lblText"));
+    lblText->setAccessibleName(QStringLiteral("Text color"));
     lblBackground = figure(this, QStringLiteral("lblBackground"));
     lblBackground->setAccessibleName(QStringLiteral("Background color"));
 
@@ -153,6 +155,8 @@ void ContrastView::placeControls()
 
     auto *backgroundLine = new QHBoxLayout;
     backgroundLine->addWidget(backgroundSwatch);
+    backgroundLine->addWidget(lblText);
+    backgroundLine->addSpacing(12);
     backgroundLine->addWidget(lblBackground, 1);
 
     auto *figures = new QVBoxLayout;
@@ -177,8 +181,8 @@ void ContrastView::placeControls()
     whole->setSizeConstraint(QLayout::SetFixedSize);
 
     // The Tab key goes from the figures to the buttons, in reading order.
-    QWidget *previous = lblBackground;
-    for (QWidget *next : std::initializer_list<QWidget *>{lblRatio}) {
+    QWidget *previous = lblText;
+    for (QWidget *next : std::initializer_list<QWidget *>{lblBackground, lblRatio}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -191,6 +195,9 @@ void ContrastView::placeControls()
         setTabOrder(previous, next);
         previous = next;
     }
+    // The view opens on its first button; Tab goes on through the buttons and round to the
+    // figures.
+    cmdPaste->setFocus();
 }
 
 void ContrastView::connectControls()
@@ -240,7 +247,8 @@ void ContrastView::showFigures()
     }
     lblLc->setText(QStringLiteral("APCA Lc %1")
                        .arg(fromStd(colour::lcText(colour::apcaContrast(text, ground)))));
-    lblBackground->setText(QStringLiteral("Background %1").arg(fromStd(colour::cssHex(ground))));
+    lblText->setText(QStringLiteral("Text %1").arg(fromStd(colour::cssHex(text))));
+    lblBackground->setText(QStringLiteral("on background %1").arg(fromStd(colour::cssHex(ground))));
     showSamples(ground);
 }
 

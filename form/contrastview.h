@@ -60,6 +60,7 @@ private:
     std::array<QLabel *, 5> lblLevels{};
     QLabel *lblLc;
     QFrame *backgroundSwatch;
+    QLabel *lblText;
     QLabel *lblBackground;
     QLabel *lblMessage;
     QPushButton *cmdPaste;

@@ -117,10 +117,11 @@ void TestContrastView::opensByItsKeyAndFollowsTheWindow()
     // Black on white at first.
     QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 21.00:1"));
     QCOMPARE(label("lblLc")->text(), QStringLiteral("APCA Lc 106.0"));
-    QCOMPARE(label("lblBackground")->text(), QStringLiteral("Background #FFFFFF"));
+    QCOMPARE(label("lblBackground")->text(), QStringLiteral("on background #FFFFFF"));
     // The window moves to #777777: 4.478, cut to 4.47, short of AA for normal text.
     w->setPositions(0x77, 0x77, 0x77);
     QCOMPARE(view->textColour(), (colour::Rgb{0x77, 0x77, 0x77}));
+    QCOMPARE(label("lblText")->text(), QStringLiteral("Text #777777"));
     QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 4.47:1"));
     QCOMPARE(label("lblLevel0")->text(), QStringLiteral("AA normal text (4.50:1): fails"));
     QCOMPARE(label("lblLevel1")->text(), QStringLiteral("AA large text (3.00:1): passes"));
@@ -146,7 +147,7 @@ void TestContrastView::useAsBackgroundFromTheSwatchMenu()
     // The window moves on; the background stays.
     w->setPositions(255, 255, 255);
     QCOMPARE(view->background(), (colour::Rgb{0x33, 0x66, 0x99}));
-    QCOMPARE(label("lblBackground")->text(), QStringLiteral("Background #336699"));
+    QCOMPARE(label("lblBackground")->text(), QStringLiteral("on background #336699"));
     QCOMPARE(label("lblLc")->text(),
              QString::fromStdString(
                  colour::lcText(colour::apcaContrast({255, 255, 255}, {0x33, 0x66, 0x99})))
