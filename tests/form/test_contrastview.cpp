@@ -35,6 +35,7 @@ private slots:
     void useAsBackgroundFromTheSwatchMenu();
     void pasteSetsTheBackground_data();
     void pasteSetsTheBackground();
+    void pickWhereNothingCanBePickedSaysSo();
     void swapTradesTheColours();
     void nearestPassingColour_data();
     void nearestPassingColour();
@@ -185,6 +186,17 @@ void TestContrastView::pasteSetsTheBackground()
     QTRY_COMPARE(hexOf(view->background()), background);
     QTEST(label("lblMessage")->text(), "message");
     // The window's colour is untouched.
+    QCOMPARE(w->positions(), (QList<int>{0, 0, 0}));
+}
+
+// The offscreen platform has no screen to read: the pick fails on the next turn of the event
+// loop, the view says why, and the background stays.
+void TestContrastView::pickWhereNothingCanBePickedSaysSo()
+{
+    QVERIFY(openByKey());
+    QTest::keyClick(view, Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(!label("lblMessage")->text().isEmpty());
+    QCOMPARE(view->background(), (colour::Rgb{255, 255, 255}));
     QCOMPARE(w->positions(), (QList<int>{0, 0, 0}));
 }
 
