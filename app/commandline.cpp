@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "colourtext.h"
+#include "contrastcommand.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -23,7 +24,7 @@ struct Options
             "Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,\n"
             "green and blue, and the window shows the color, its code, its name and\n"
             "whether it is web-safe."));
-        parser.addOptions({help, version, colour, webSafe, print, format, pick, copy});
+        parser.addOptions({help, version, colour, webSafe, print, format, pick, copy, contrast});
     }
 
     QCommandLineParser parser;
@@ -53,6 +54,13 @@ struct Options
                                            "Ctrl+P does, write it to standard output and exit.")};
     QCommandLineOption copy{QStringLiteral("copy"),
                             QStringLiteral("With --pick, put the color on the clipboard too.")};
+    // Two values: the parser shows the value's name in one pair of angle brackets.
+    QCommandLineOption contrast{
+        QStringLiteral("contrast"),
+        QStringLiteral("Open no window: write the contrast ratio of TEXT on BACKGROUND, the "
+                       "levels it reaches, its APCA Lc and, when it falls short of AA for normal "
+                       "text, the nearest color that reaches it (web-safe with --web-safe)."),
+        QStringLiteral("TEXT> <BACKGROUND")};
 };
 
 const char qtOptionsHelp[] =
@@ -64,7 +72,8 @@ const char qtOptionsHelp[] =
     "\n"
     "Exit status: 0 when the window was closed or a color was picked; 1 when a pick was\n"
     "given up, or no display was found; 2 when an option or a color is wrong; 3 when no\n"
-    "color can be picked here.\n"
+    "color can be picked here. With --contrast: 0 when the pair reaches AA for normal text,\n"
+    "1 when it does not.\n"
     "\n"
     "The keys and the controls are described in tintory(1).\n";
 
@@ -118,6 +127,15 @@ QStringList withoutQtOptions(int argc, char *argv[])
             for (; i < argc; ++i)
                 arguments << QString::fromLocal8Bit(argv[i]);
             break;
+        }
+        if (name == "contrast") {
+            // Two colours follow; each goes to the parser as a value of its own option.
+            arguments << QString::fromLocal8Bit(argv[i]);
+            if (i + 1 < argc)
+                arguments << QString::fromLocal8Bit(argv[++i]);
+            if (i + 1 < argc)
+                arguments << QStringLiteral("--contrast") << QString::fromLocal8Bit(argv[++i]);
+            continue;
         }
         if (among(name, ownOptionsWithValue)) {
             // The value is the program's, whatever it looks like.
@@ -197,6 +215,36 @@ commandline::Reading requestOf(const Options &options)
     return reading;
 }
 
+// tintory --contrast TEXT BACKGROUND [--web-safe] answers at once, or names its mistake.
+int contrastAnswer(const Options &options)
+{
+    const QCommandLineParser &parser = options.parser;
+    const QStringList colours = parser.values(options.contrast);
+    if (colours.size() != 2)
+        return refuse(QStringLiteral("--contrast takes two colors, the text's and the "
+                                     "background's, e.g. --contrast '#336699' white."));
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("Unexpected argument '%1'.")
+                          .arg(parser.positionalArguments().constFirst()));
+    for (const QCommandLineOption *other :
+         {&options.colour, &options.print, &options.format, &options.pick, &options.copy}) {
+        if (parser.isSet(*other))
+            return refuse(QStringLiteral("--contrast opens no window; of the other options it "
+                                         "only works with --web-safe."));
+    }
+    std::optional<colour::Rgb> pair[2];
+    for (int index = 0; index < 2; ++index) {
+        const QByteArray text = colours[index].toUtf8();
+        pair[index] = colour::parseColour(std::string_view(text.constData(), text.size()));
+        if (!pair[index])
+            return refuse(QStringLiteral("'%1' is not a color. --contrast takes two colors as "
+                                         "--color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, "
+                                         "hsl(h, s%, l%), oklch(l% c h) or a color name.")
+                              .arg(colours[index]));
+    }
+    return answerContrast(*pair[0], *pair[1], parser.isSet(options.webSafe));
+}
+
 bool environmentSet(const char *name)
 {
     const char *value = std::getenv(name);
@@ -235,6 +283,8 @@ Reading read(int argc, char *argv[])
                     qPrintable(QCoreApplication::applicationVersion()));
         return {{}, EXIT_SUCCESS};
     }
+    if (options.parser.isSet(options.contrast))
+        return {{}, contrastAnswer(options)};
     return requestOf(options);
 }
 

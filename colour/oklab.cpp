@@ -2,6 +2,7 @@
 
 #include "hue.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -53,6 +54,27 @@ constexpr Matrix oklabToLms{{
     {1.0, -0.0894841775298119, -1.2914855480194092},
 }};
 
+constexpr Matrix operator*(const Matrix &m, const Matrix &n)
+{
+    Matrix product{};
+    for (std::size_t row = 0; row < 3; ++row)
+        for (std::size_t column = 0; column < 3; ++column)
+            product[row][column] =
+                m[row][0] * n[0][column] + m[row][1] * n[1][column] + m[row][2] * n[2][column];
+    return product;
+}
+
+// Linear sRGB straight to the cone responses. Every entry is positive, so each response
+// grows with each component, and a box of colours reaches its least and greatest responses
+// at its two extreme corners.
+constexpr Matrix linearSrgbToLms = xyzToLms * linearSrgbToXyz;
+static_assert(std::ranges::all_of(linearSrgbToLms,
+                                  [](const Vector &row) {
+                                      return std::ranges::all_of(row,
+                                                                 [](double v) { return v > 0; });
+                                  }),
+              "oklabBoxOf needs cone responses that grow with every component");
+
 // sRGB's transfer function, extended to values outside 0..1 symmetrically about 0.
 double linearFromEncoded(double value)
 {
@@ -81,6 +103,30 @@ Oklab oklabOf(Srgb colour)
     const Vector lms = xyzToLms * (linearSrgbToXyz * linear);
     const Vector lab = lmsToOklab * Vector{std::cbrt(lms[0]), std::cbrt(lms[1]), std::cbrt(lms[2])};
     return {lab[0], lab[1], lab[2]};
+}
+
+OklabBox oklabBoxOf(Srgb low, Srgb high)
+{
+    const auto rootsOf = [](Srgb colour) {
+        const Vector lms =
+            linearSrgbToLms * Vector{linearFromEncoded(colour.red), linearFromEncoded(colour.green),
+                                     linearFromEncoded(colour.blue)};
+        return Vector{std::cbrt(lms[0]), std::cbrt(lms[1]), std::cbrt(lms[2])};
+    };
+    const Vector rootsLow = rootsOf(low);
+    const Vector rootsHigh = rootsOf(high);
+    // Each OKLab axis mixes the roots with signs of its own: the low end takes the low root
+    // where the weight is positive and the high one where it is negative.
+    Vector least{};
+    Vector greatest{};
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        for (std::size_t cone = 0; cone < 3; ++cone) {
+            const double weight = lmsToOklab[axis][cone];
+            least[axis] += weight * (weight > 0 ? rootsLow[cone] : rootsHigh[cone]);
+            greatest[axis] += weight * (weight > 0 ? rootsHigh[cone] : rootsLow[cone]);
+        }
+    }
+    return {{least[0], least[1], least[2]}, {greatest[0], greatest[1], greatest[2]}};
 }
 
 Srgb srgbOf(Oklab colour)

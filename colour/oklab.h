@@ -38,6 +38,16 @@ Srgb srgbOf(Oklab colour);
 Oklch oklchOf(Oklab colour);
 Oklab oklabOf(Oklch colour);
 
+// The least box in OKLab, axis by axis, that holds every colour of a box of sRGB colours
+// from low to high (each component of low at most that of high, both within 0..1): what a
+// search through the sRGB cube needs to rule out a whole box at once.
+struct OklabBox
+{
+    Oklab low;
+    Oklab high;
+};
+OklabBox oklabBoxOf(Srgb low, Srgb high);
+
 // The distance of two colours in OKLab: 0.02 is about the smallest difference an eye sees.
 double deltaEOK(Oklab one, Oklab two);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 class QMimeData;
@@ -12,3 +13,7 @@ struct Rgb;
 // give it this way.
 QMimeData *colourMimeData(const std::string &text, const colour::Rgb &colour);
 void copyColourToClipboard(const std::string &text, const colour::Rgb &colour);
+
+// The colour that data holds, as a paste or a drop takes it: colour data first, then text
+// that holds exactly one colour.
+std::optional<colour::Rgb> colourIn(const QMimeData *data);

@@ -96,6 +96,7 @@ void frmTintory::ShowColor()
     const std::int16_t g = effective(hsbGreen, Factor);
     const std::int16_t b = effective(hsbBlue, Factor);
     showReadout(colour::readout(r, g, b, cboCode->currentText().toStdString()));
+    followInContrast();
 }
 
 colour::Rgb frmTintory::shownColour() const

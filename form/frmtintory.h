@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class ChannelScrollBar;
 class ColourSwatch;
+class ContrastView;
 class QMimeData;
 class ScreenPicker;
 class SelectionReader;
@@ -31,7 +32,8 @@ struct Rgb;
 // nowhere else. Beside its controls the window keeps the units per position (Factor), whether
 // a picture button is held, what ending the program does, the clock the press-and-hold loop
 // waits on, the copy, paste and pick actions that serve both their keys and the swatch's
-// menu, and the screen picker once the first pick has made it.
+// menu, the screen picker once the first pick has made it, and the contrast view once it has
+// been opened.
 class frmTintory : public QWidget
 {
     Q_OBJECT
@@ -111,6 +113,10 @@ private:
     void showSwatchMenu(const QPoint &at);
     void pickColour();
     void putSwatchBack();
+    // The contrast view: opened by its key or the swatch's menu, following the colour shown.
+    void showContrast();
+    void useAsBackground();
+    void followInContrast();
     void tellUser(const QString &message);
     // Sets the maximum and the large change of the three bars, red first.
     void applyRangeLimits(const colour::RangeMode &mode);
@@ -126,6 +132,9 @@ private:
     QAction *actCopy = nullptr;
     QAction *actPaste = nullptr;
     QAction *actPick = nullptr;
+    QAction *actContrast = nullptr;
+    QAction *actUseAsBackground = nullptr;
+    ContrastView *contrastView = nullptr;
     // The clipboard for a paste, the clipboard for the menu's paste item, and the primary
     // selection for a middle click; each answers later, or gives up.
     SelectionReader *pasteReader = nullptr;

@@ -8,6 +8,7 @@
 #include "colourcopy.h"
 #include "colourswatch.h"
 #include "colourtext.h"
+#include "contrastview.h"
 #include "exacttextcombobox.h"
 #include "readout.h"
 #include "screenpicker.h"
@@ -36,24 +37,6 @@ colour::Rgb rgbOf(const QColor &colour)
     return {rgb.red(), rgb.green(), rgb.blue()};
 }
 
-// The colour that data holds: colour data first, then text that holds exactly one colour.
-std::optional<colour::Rgb> colourIn(const QMimeData *data)
-{
-    if (!data)
-        return std::nullopt;
-    if (data->hasColor()) {
-        const QColor colour = qvariant_cast<QColor>(data->colorData());
-        if (colour.isValid())
-            return rgbOf(colour);
-    }
-    if (!data->hasText())
-        return std::nullopt;
-    // A longer text holds no colour; the parser needs no more of it to say so.
-    QByteArray text = data->text().left(colour::maxColourTextLength + 1).toUtf8();
-    text.truncate(colour::maxColourTextLength + 1);
-    return colour::parseColour(std::string_view(text.constData(), text.size()));
-}
-
 } // namespace
 
 QAction *frmTintory::addWindowAction(const QString &text, const QKeySequence &keys,
@@ -76,6 +59,10 @@ void frmTintory::connectColourWays()
                                &frmTintory::pasteColour);
     actPick = addWindowAction(QStringLiteral("Pick from the &screen"),
                               QKeySequence(Qt::CTRL | Qt::Key_P), &frmTintory::pickColour);
+    actContrast = addWindowAction(QStringLiteral("Con&trast..."),
+                                  QKeySequence(Qt::CTRL | Qt::Key_T), &frmTintory::showContrast);
+    actUseAsBackground = new QAction(QStringLiteral("Use as &Background"), this);
+    connect(actUseAsBackground, &QAction::triggered, this, &frmTintory::useAsBackground);
     // A text box claims Ctrl+C for its own copy; without selected text it lets it through.
     // The format box holds the focus on its text field's behalf and hands it the key.
     for (QWidget *box : std::initializer_list<QWidget *>{txtWindow, txtCode, txtName, txtWebSafe,
@@ -222,6 +209,9 @@ void frmTintory::showSwatchMenu(const QPoint &at)
     menu.addSeparator();
     menu.addAction(actPaste);
     menu.addAction(actPick);
+    menu.addSeparator();
+    menu.addAction(actContrast);
+    menu.addAction(actUseAsBackground);
     // The menu opens at once; its paste item is greyed once the clipboard is known to hold
     // no colour. Chosen before that, it pastes when the answer comes.
     swatchMenuOpen = true;
@@ -267,4 +257,30 @@ void frmTintory::putSwatchBack()
     // may have moved while the desktop's picker was open.
     const colour::Rgb shown = colour::clamped(shownColour());
     setSwatch(shown.red, shown.green, shown.blue);
+}
+
+void frmTintory::showContrast()
+{
+    // Made on first use; it stays, with its background, until the window ends.
+    if (!contrastView) {
+        contrastView = new ContrastView(this);
+        contrastView->setWebSafeOnly([this] { return Factor == colour::webSafeRange.factor; });
+        connect(contrastView, &ContrastView::colourChosen, this, &frmTintory::takeColour);
+    }
+    contrastView->setTextColour(colour::clamped(shownColour()));
+    contrastView->show();
+    contrastView->raise();
+    contrastView->activateWindow();
+}
+
+void frmTintory::useAsBackground()
+{
+    showContrast();
+    contrastView->setBackground(colour::clamped(shownColour()));
+}
+
+void frmTintory::followInContrast()
+{
+    if (contrastView)
+        contrastView->setTextColour(colour::clamped(shownColour()));
 }

@@ -61,6 +61,10 @@ offered() {
 check "the completion offers the options" test "$(offered --p)" = "--print --pick"
 check "the completion offers the forms" test "$(offered --print --format "")" = "hex rgb hsl oklch"
 check "the completion offers the color names" test "$(offered --colour na)" = "navy"
+check "the completion offers --contrast" test "$(offered --con)" = "--contrast"
+check "the completion offers names for --contrast's text" test "$(offered --contrast na)" = "navy"
+check "and for its background" test "$(offered --contrast navy ye)" = "yellow"
+check "and options after both" test "$(offered --contrast navy yellow --web)" = "--web-safe"
 check "the metainfo file launches the desktop entry" \
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
 check "desktop-file-validate accepts the desktop entry" silent desktop-file-validate "$entry"

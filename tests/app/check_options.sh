@@ -41,7 +41,8 @@ for help in --help -h; do
     check "$help prints the usage" grep -q "^Usage: tintory \[options\]" "$scratch/out"
     check "$help names --version" grep -q -- "--version" "$scratch/out"
     check "$help names Qt's -platform" grep -q -- "-platform NAME" "$scratch/out"
-    for option in "--colour, --color <COLOR>" --web-safe --print "--format <FORM>" --pick --copy; do
+    for option in "--colour, --color <COLOR>" --web-safe --print "--format <FORM>" --pick --copy \
+        "--contrast <TEXT> <BACKGROUND>"; do
         check "$help names $option" grep -q -- "$option" "$scratch/out"
     done
     check "$help names the exit statuses" grep -q "^Exit status:" "$scratch/out"
@@ -88,6 +89,30 @@ an option without its value|'--colou\?r'|--color
 a form --format does not know|'cmyk'|--print --format cmyk
 --copy without --pick|--copy|--copy
 --colour with --pick|--color|--pick --colour red
+--contrast with one color|two colors|--contrast red
+--contrast with a wrong text color|'nope'|--contrast nope white
+--contrast with a wrong background|'#12345'|--contrast red #12345
+--contrast with --print|--contrast|--contrast red white --print
+--contrast with a third color|'blue'|--contrast red white blue
+EOF
+
+# --contrast TEXT BACKGROUND answers without a display: the ratio alone, cut to two decimals,
+# the levels reached, APCA's Lc, and below AA for normal text the nearest color that reaches
+# it; the status says whether the pair reaches AA.
+while IFS='|' read -r what wanted expected arguments; do
+    # shellcheck disable=SC2086 # options and their values, split on purpose
+    run "$program" $arguments
+    check "--contrast, $what, ends with $wanted" test "$status" -eq "$wanted"
+    check "--contrast, $what, writes $expected" \
+        test "$(tr '\n' '/' <"$scratch/out")" = "$expected"
+    check "--contrast, $what, writes no error" test ! -s "$scratch/err"
+done <<'EOF'
+black on white|0|21.00:1/passes: AA normal text, AA large text, AAA normal text, AAA large text, Non-text/Lc 106.0/|--contrast black white
+white on black, Lc negative|0|21.00:1/passes: AA normal text, AA large text, AAA normal text, AAA large text, Non-text/Lc -107.9/|--contrast #FFF black
+4.49995 cut, not rounded|1|4.49:1/passes: AA large text, Non-text/Lc 70.7/nearest: #0C8764 reaches AA normal text/|--contrast #0D8764 white
+the nearest web-safe color|1|4.47:1/passes: AA large text, Non-text/Lc 71.1/nearest: #666666 (web-safe) reaches AA normal text/|--web-safe --contrast #777777 white
+just above AA|0|4.54:1/passes: AA normal text, AA large text, AAA large text, Non-text/Lc 71.6/|--contrast #767676 rgb(255,255,255)
+no level|1|1.00:1/passes: none/Lc 0.0/nearest: #000041 reaches AA normal text/|--contrast #3A7BC8 #3A7BC8 -platform offscreen
 EOF
 
 run "$program" -platform offscreen --pick

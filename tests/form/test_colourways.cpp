@@ -8,8 +8,10 @@
 #include "xdisplay.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QDrag>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -147,6 +149,7 @@ private slots:
     void middleClickOnTheSwatchTakesTheSelection_data();
     void middleClickOnTheSwatchTakesTheSelection();
     void pickTakesThePixelOrPutsTheSwatchBack();
+    void contrastViewTakesItsBackgroundFromTheClipboardAndTheScreen();
 
 private:
     OtherProgram other;
@@ -380,7 +383,8 @@ void TestColourWays::swatchMenuCopiesPastesAndPicks()
                 itemTexts(menu),
                 (QStringList{"&Copy as #FF00FF\tCtrl+C", "Copy as &rgb(255, 0, 255)",
                              "Copy as &hsl(300, 100%, 50%)", "Copy as &oklch(70.17% 0.3225 328.36)",
-                             "&Paste color\tCtrl+V (greyed)", "Pick from the &screen\tCtrl+P"}));
+                             "&Paste color\tCtrl+V (greyed)", "Pick from the &screen\tCtrl+P",
+                             "Con&trast...\tCtrl+T", "Use as &Background"}));
         },
         Qt::Key_R);
     openMenu();
@@ -571,6 +575,46 @@ void TestColourWays::pickTakesThePixelOrPutsTheSwatchBack()
     x.click(1);
     QTRY_COMPARE(w.positions(), (QList<int>{200, 100, 50}));
     QCOMPARE(w.text("txtCode"), QStringLiteral("C86432"));
+}
+
+// The contrast view's background comes through the same clipboard reader and screen picker
+// as the window's colour; the window's colour stays.
+void TestColourWays::contrastViewTakesItsBackgroundFromTheClipboardAndTheScreen()
+{
+    XDisplay x;
+    Window w;
+    w.setPositions(10, 20, 30);
+    QWidget target;
+    target.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    target.setGeometry(20, 380, 80, 60);
+    QPalette palette = target.palette();
+    palette.setColor(QPalette::Window, QColor(200, 100, 50));
+    target.setPalette(palette);
+    target.setAutoFillBackground(true);
+    target.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&target));
+    w.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+
+    QTest::keyClick(w.bar("hsbRed"), Qt::Key_T, Qt::ControlModifier);
+    auto *view = w.form.findChild<QDialog *>(QStringLiteral("frmContrast"));
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    auto *background = view->findChild<QLabel *>(QStringLiteral("lblBackground"));
+    QCOMPARE(background->text(), QStringLiteral("on background #FFFFFF"));
+
+    other.hold("navy");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(background->text(), QStringLiteral("on background #000080"));
+
+    x.movePointer(x.originOf(target.winId()) + QPoint(40, 30));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    // The samples show the colour under the pointer until the click takes it.
+    auto *samples = view->findChild<QWidget *>(QStringLiteral("samples"));
+    QTRY_COMPARE(samples->palette().color(QPalette::Window), QColor(200, 100, 50));
+    x.click(1);
+    QTRY_COMPARE(background->text(), QStringLiteral("on background #C86432"));
+    QCOMPARE(w.positions(), (QList<int>{10, 20, 30}));
 }
 
 int main(int argc, char **argv)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "rgb.h"
+
+// tintory --contrast TEXT BACKGROUND: whether text in one colour reads on another, answered
+// on standard output without a window. The first line is the ratio alone ("4.47:1"), then the
+// levels reached, then APCA's Lc; when AA for normal text is not reached, a line starting
+// "nearest" gives the nearest colour that reaches it (a web-safe one when webSafeOnly).
+
+// How the answer ends: the pair reaches AA for normal text, or it does not.
+inline constexpr int contrastReachedStatus = 0;
+inline constexpr int contrastShortStatus = 1;
+
+int answerContrast(const colour::Rgb &text, const colour::Rgb &background, bool webSafeOnly);

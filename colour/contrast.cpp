@@ -1,0 +1,293 @@
+#include "contrast.h"
+
+#include "oklab.h"
+#include "websafe.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <queue>
+#include <vector>
+
+namespace colour {
+
+namespace {
+
+// A ratio within this of a level counts as reaching it: binary arithmetic may put a ratio
+// that is exactly a level's a few units of the last place (about 1e-15) below it. Of all
+// pairs of 8-bit colours, the one whose ratio comes nearest a level from below still falls
+// short by 6e-14 (#0D8764 on white by 5e-5), so no pair short of a level is let through.
+constexpr double ratioTolerance = 1e-14;
+
+// sRGB's transfer function for each 8-bit component, worked out once.
+const std::array<double, 256> &linearComponents()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> linear{};
+        for (std::size_t component = 0; component < linear.size(); ++component) {
+            const double encoded = double(component) / componentMaximum;
+            linear[component] =
+                encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+        }
+        return linear;
+    }();
+    return table;
+}
+
+double ratioOfLuminances(double one, double two)
+{
+    const double lighter = std::max(one, two);
+    const double darker = std::min(one, two);
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// APCA's estimate of screen luminance: a plain 2.4 power, its own weights.
+double apcaLuminance(Rgb colour)
+{
+    const Rgb in = clamped(colour);
+    const auto power = [](int component) {
+        return std::pow(double(component) / componentMaximum, 2.4);
+    };
+    return 0.2126729 * power(in.red) + 0.7151522 * power(in.green) + 0.0721750 * power(in.blue);
+}
+
+// Near black APCA lifts the luminance, as flare and the eye do.
+double softClamped(double luminance)
+{
+    constexpr double blackThreshold = 0.022;
+    constexpr double blackClamp = 1.414;
+    if (luminance > blackThreshold)
+        return luminance;
+    return luminance + std::pow(blackThreshold - luminance, blackClamp);
+}
+
+int codeOf(Rgb colour)
+{
+    return (colour.red << 16) | (colour.green << 8) | colour.blue;
+}
+
+// The best colour found so far: the least distance, and of equal ones the lowest code.
+struct Nearest
+{
+    std::optional<Rgb> colour;
+    double distance = std::numeric_limits<double>::infinity();
+
+    void offer(Rgb candidate, double candidateDistance)
+    {
+        if (candidateDistance < distance ||
+            (candidateDistance == distance && codeOf(candidate) < codeOf(*colour))) {
+            colour = candidate;
+            distance = candidateDistance;
+        }
+    }
+};
+
+std::optional<Rgb> nearestWebSafe(Rgb text, Rgb background, ContrastLevel level)
+{
+    const Oklab target = oklabOf(srgbOf(text));
+    Nearest nearest;
+    for (int red = 0; red <= componentMaximum; red += unitsPerLevel)
+        for (int green = 0; green <= componentMaximum; green += unitsPerLevel)
+            for (int blue = 0; blue <= componentMaximum; blue += unitsPerLevel) {
+                const Rgb candidate{red, green, blue};
+                if (reachesLevel(candidate, background, level))
+                    nearest.offer(candidate, deltaEOK(target, oklabOf(srgbOf(candidate))));
+            }
+    return nearest.colour;
+}
+
+// A box of 8-bit colours, from low to high in each component, and the least distance any of
+// its colours can have from the target.
+struct ColourBox
+{
+    Rgb low;
+    Rgb high;
+    double bound = 0;
+    bool operator>(const ColourBox &other) const { return bound > other.bound; }
+};
+
+// The least distance from a point to a range on one axis.
+double outside(double value, double low, double high)
+{
+    return value < low ? low - value : value > high ? value - high : 0;
+}
+
+// Searches the sRGB cube best box first: a box is halved along its longest side, and a half
+// is dropped when none of its colours can reach the level (luminance grows with every
+// component, so the box's extreme corners bound its ratios) or when all of them lie farther
+// than the best colour found. What is left at the end is the nearest.
+class CubeSearch
+{
+public:
+    CubeSearch(Rgb text, Rgb background, ContrastLevel level)
+        : target(oklabOf(srgbOf(text))), backgroundLuminance(relativeLuminance(background)),
+          level(level)
+    {
+    }
+
+    std::optional<Rgb> run()
+    {
+        consider({{0, 0, 0}, {componentMaximum, componentMaximum, componentMaximum}});
+        while (!boxes.empty() && boxes.top().bound <= nearest.distance) {
+            const ColourBox box = boxes.top();
+            boxes.pop();
+            if (box.low == box.high)
+                nearest.offer(box.low, deltaEOK(target, oklabOf(srgbOf(box.low))));
+            else
+                split(box);
+        }
+        return nearest.colour;
+    }
+
+private:
+    bool mayReach(const ColourBox &box) const
+    {
+        const auto reaches = [this](Rgb corner) {
+            return reachesRatio(ratioOfLuminances(relativeLuminance(corner), backgroundLuminance),
+                                level);
+        };
+        return reaches(box.low) || reaches(box.high);
+    }
+
+    void consider(ColourBox box)
+    {
+        if (!mayReach(box))
+            return;
+        const OklabBox range = oklabBoxOf(srgbOf(box.low), srgbOf(box.high));
+        const double dl = outside(target.lightness, range.low.lightness, range.high.lightness);
+        const double da = outside(target.a, range.low.a, range.high.a);
+        const double db = outside(target.b, range.low.b, range.high.b);
+        // A little below the true bound, so that rounding never drops the nearest colour or
+        // one as near.
+        box.bound = std::sqrt(dl * dl + da * da + db * db) - 1e-9;
+        if (box.bound <= nearest.distance)
+            boxes.push(box);
+    }
+
+    void split(const ColourBox &box)
+    {
+        const int redSpan = box.high.red - box.low.red;
+        const int greenSpan = box.high.green - box.low.green;
+        const int blueSpan = box.high.blue - box.low.blue;
+        int Rgb::*side = &Rgb::red;
+        if (greenSpan >= redSpan && greenSpan >= blueSpan)
+            side = &Rgb::green;
+        else if (blueSpan >= redSpan && blueSpan >= greenSpan)
+            side = &Rgb::blue;
+        const int middle = (box.low.*side + box.high.*side) / 2;
+        ColourBox lower = box;
+        lower.high.*side = middle;
+        ColourBox upper = box;
+        upper.low.*side = middle + 1;
+        consider(lower);
+        consider(upper);
+    }
+
+    Oklab target;
+    double backgroundLuminance;
+    ContrastLevel level;
+    Nearest nearest;
+    std::priority_queue<ColourBox, std::vector<ColourBox>, std::greater<>> boxes;
+};
+
+} // namespace
+
+double relativeLuminance(Rgb colour)
+{
+    const Rgb in = clamped(colour);
+    const std::array<double, 256> &linear = linearComponents();
+    return 0.2126 * linear[in.red] + 0.7152 * linear[in.green] + 0.0722 * linear[in.blue];
+}
+
+double contrastRatio(Rgb one, Rgb two)
+{
+    return ratioOfLuminances(relativeLuminance(one), relativeLuminance(two));
+}
+
+std::string ratioText(double ratio)
+{
+    const auto hundredths = static_cast<long>(std::floor((ratio + ratioTolerance) * 100));
+    char text[32];
+    std::snprintf(text, sizeof text, "%ld.%02ld:1", hundredths / 100, hundredths % 100);
+    return text;
+}
+
+double levelRatio(ContrastLevel level)
+{
+    switch (level) {
+    case ContrastLevel::nonText:
+    case ContrastLevel::aaLarge:
+        return 3;
+    case ContrastLevel::aaNormal:
+    case ContrastLevel::aaaLarge:
+        return 4.5;
+    case ContrastLevel::aaaNormal:
+        return 7;
+    }
+    return 0;
+}
+
+std::string_view levelName(ContrastLevel level)
+{
+    switch (level) {
+    case ContrastLevel::nonText:
+        return "Non-text";
+    case ContrastLevel::aaLarge:
+        return "AA large text";
+    case ContrastLevel::aaNormal:
+        return "AA normal text";
+    case ContrastLevel::aaaLarge:
+        return "AAA large text";
+    case ContrastLevel::aaaNormal:
+        return "AAA normal text";
+    }
+    return {};
+}
+
+bool reachesRatio(double ratio, ContrastLevel level)
+{
+    return ratio + ratioTolerance >= levelRatio(level);
+}
+
+bool reachesLevel(Rgb text, Rgb background, ContrastLevel level)
+{
+    return reachesRatio(contrastRatio(text, background), level);
+}
+
+double apcaContrast(Rgb text, Rgb background)
+{
+    const double textY = softClamped(apcaLuminance(text));
+    const double backgroundY = softClamped(apcaLuminance(background));
+    if (std::abs(backgroundY - textY) < 0.0005)
+        return 0;
+    constexpr double scale = 1.14;
+    constexpr double offset = 0.027;
+    constexpr double clip = 0.1;
+    if (backgroundY > textY) {
+        // Dark text on a light background.
+        const double sapc = (std::pow(backgroundY, 0.56) - std::pow(textY, 0.57)) * scale;
+        return sapc < clip ? 0 : (sapc - offset) * 100;
+    }
+    const double sapc = (std::pow(backgroundY, 0.65) - std::pow(textY, 0.62)) * scale;
+    return sapc > -clip ? 0 : (sapc + offset) * 100;
+}
+
+std::string lcText(double lc)
+{
+    const double tenths = std::round(lc * 10);
+    char text[32];
+    // No "-0.0" for a figure that rounds to nothing.
+    std::snprintf(text, sizeof text, "%.1f", tenths == 0 ? 0.0 : tenths / 10);
+    return text;
+}
+
+std::optional<Rgb> nearestReaching(Rgb text, Rgb background, ContrastLevel level, bool webSafeOnly)
+{
+    if (webSafeOnly)
+        return nearestWebSafe(clamped(text), clamped(background), level);
+    if (reachesLevel(text, background, level))
+        return clamped(text);
+    return CubeSearch(clamped(text), clamped(background), level).run();
+}
+
+} // namespace colour

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "rgb.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace colour {
+
+// Whether text in one colour reads on another: the contrast ratio of the web's accessibility
+// guidelines (WCAG 2) with its levels, the lightness contrast of APCA, and the nearest colour
+// that reaches a level.
+
+// WCAG 2's relative luminance, 0 (black) to 1 (white): the sRGB components made linear (the
+// straight part below 0.04045) and weighted 0.2126, 0.7152 and 0.0722.
+double relativeLuminance(Rgb colour);
+
+// (L1 + 0.05) / (L2 + 0.05) with the lighter colour's luminance on top: 1 to 21, the same
+// whichever colour is the text.
+double contrastRatio(Rgb one, Rgb two);
+
+// The ratio as it is shown, "4.49:1": two decimals, cut and never rounded up, so that a pair
+// short of a level never reads as reaching it. A ratio that is a level's by value but
+// falls a hair below it in binary arithmetic reads as the level, as reachesRatio() counts it.
+std::string ratioText(double ratio);
+
+// The levels of WCAG 2, from the weakest claim to the strongest.
+enum class ContrastLevel
+{
+    nonText,   // 3:1, controls and graphics
+    aaLarge,   // 3:1, large text
+    aaNormal,  // 4.5:1, normal text
+    aaaLarge,  // 4.5:1
+    aaaNormal, // 7:1
+};
+inline constexpr std::array<ContrastLevel, 5> contrastLevels{
+    ContrastLevel::aaNormal, ContrastLevel::aaLarge, ContrastLevel::aaaNormal,
+    ContrastLevel::aaaLarge, ContrastLevel::nonText};
+
+double levelRatio(ContrastLevel level);
+// "AA normal text", "AA large text", "AAA normal text", "AAA large text", "Non-text".
+std::string_view levelName(ContrastLevel level);
+
+// Whether a ratio reaches a level's; decided on the ratio itself, never on its shown text.
+bool reachesRatio(double ratio, ContrastLevel level);
+bool reachesLevel(Rgb text, Rgb background, ContrastLevel level);
+
+// APCA's lightness contrast Lc of text on a background (W3 version 0.0.98G-4g): positive for
+// dark text on a light background, negative for light text on a dark one, 0 where the two
+// are too close to tell apart; black on white is about 106, white on black about -108.
+double apcaContrast(Rgb text, Rgb background);
+// Lc with one decimal, rounded to nearest: "63.1", "-107.9", "0.0".
+std::string lcText(double lc);
+
+// The 8-bit text colour nearest to text in OKLab (deltaEOK) that reaches the level on the
+// background; text itself when it already does. With webSafeOnly, only the 216 web-safe
+// colours count. Of two equally near, the one with the lower code (red first) is taken.
+// Nothing when no colour reaches the level there, as for some mid greys at AAA.
+std::optional<Rgb> nearestReaching(Rgb text, Rgb background, ContrastLevel level,
+                                   bool webSafeOnly = false);
+
+} // namespace colour

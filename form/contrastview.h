@@ -1,0 +1,71 @@
+#pragma once
+
+#include "rgb.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class ScreenPicker;
+class SelectionReader;
+
+// Whether the window's colour reads as text on a background colour: samples of large and
+// normal text, the contrast ratio with each level it reaches, and APCA's Lc. A window of its
+// own beside the main one, left open while the user mixes: the text colour follows the main
+// window. The background comes by paste, by a pick from the screen, by the main window's
+// "Use as Background", or by Swap; Swap and the nearest passing colour hand a colour back to
+// the main window, which takes it as a paste does (colourChosen).
+class ContrastView : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit ContrastView(QWidget *parent);
+
+    colour::Rgb textColour() const { return text; }
+    colour::Rgb background() const { return ground; }
+    void setTextColour(const colour::Rgb &colour);
+    void setBackground(const colour::Rgb &colour);
+    // Asked when the nearest passing colour is wanted: whether it must be web-safe.
+    void setWebSafeOnly(std::function<bool()> asked) { webSafeOnly = std::move(asked); }
+
+signals:
+    // The main window's colour should become this one.
+    void colourChosen(const colour::Rgb &colour);
+
+private:
+    void createControls();
+    void placeControls();
+    void connectControls();
+    void showFigures();
+    void showSamples(const colour::Rgb &shownGround);
+    void pasteBackground();
+    void pickBackground();
+    void swapColours();
+    void takeNearestPassing();
+    void tell(const QString &message);
+
+    colour::Rgb text{0, 0, 0};
+    colour::Rgb ground{255, 255, 255};
+    std::function<bool()> webSafeOnly;
+    SelectionReader *pasteReader = nullptr;
+    ScreenPicker *picker = nullptr;
+
+    QFrame *samples;
+    QLabel *lblLargeSample;
+    QLabel *lblNormalSample;
+    QLabel *lblRatio;
+    std::array<QLabel *, 5> lblLevels{};
+    QLabel *lblLc;
+    QFrame *backgroundSwatch;
+    QLabel *lblText;
+    QLabel *lblBackground;
+    QLabel *lblMessage;
+    QPushButton *cmdPaste;
+    QPushButton *cmdPick;
+    QPushButton *cmdSwap;
+    QPushButton *cmdNearest;
+    QPushButton *cmdClose;
+};

@@ -1,0 +1,289 @@
+// The contrast view driven as a user drives it: opened by its key or the swatch's menu, it
+// follows the window's colour, takes a background by paste and by "Use as Background", swaps
+// the two, and moves the window to the nearest colour that reaches AA.
+
+#include "colourtext.h"
+#include "contrast.h"
+#include "contrastview.h"
+#include "windowfixture.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+
+namespace {
+
+QString hexOf(const colour::Rgb &colour)
+{
+    return QString::fromStdString(colour::cssHex(colour));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(colour::Rgb)
+
+class TestContrastView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void opensByItsKeyAndFollowsTheWindow();
+    void useAsBackgroundFromTheSwatchMenu();
+    void pasteSetsTheBackground_data();
+    void pasteSetsTheBackground();
+    void pickWhereNothingCanBePickedSaysSo();
+    void swapTradesTheColours();
+    void nearestPassingColour_data();
+    void nearestPassingColour();
+    void everyControlIsNamedAndReachedByTab();
+
+private:
+    ContrastView *openByKey();
+    QLabel *label(const char *name) { return view->findChild<QLabel *>(QLatin1String(name)); }
+    QPushButton *button(const char *name)
+    {
+        return view->findChild<QPushButton *>(QLatin1String(name));
+    }
+    colour::Rgb windowColour()
+    {
+        const QList<int> at = w->positions();
+        const int factor = w->form.factor();
+        return {at[0] * factor, at[1] * factor, at[2] * factor};
+    }
+    void chooseFromSwatchMenu(const QString &itemText);
+
+    std::unique_ptr<Window> w;
+    ContrastView *view = nullptr;
+};
+
+void TestContrastView::init()
+{
+    w = std::make_unique<Window>();
+    view = nullptr;
+}
+
+void TestContrastView::cleanup()
+{
+    w.reset();
+}
+
+ContrastView *TestContrastView::openByKey()
+{
+    // A window system gives the activation back to the window when the view closes; the
+    // offscreen platform leaves it with the closed view. The window's key works wherever its
+    // focus is.
+    QApplication::setActiveWindow(&w->form);
+    QWidget *focus = w->form.focusWidget();
+    QTest::keyClick(focus ? focus : &w->form, Qt::Key_T, Qt::ControlModifier);
+    view = w->form.findChild<ContrastView *>();
+    if (view && !QTest::qWaitForWindowExposed(view))
+        qWarning("the contrast view was not shown");
+    return view;
+}
+
+// Opens the swatch's menu with the menu key and chooses an item by its access key.
+void TestContrastView::chooseFromSwatchMenu(const QString &itemText)
+{
+    bool chosen = false;
+    QTimer::singleShot(0, &w->form, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *item : menu->actions()) {
+            if (item->text() == itemText) {
+                QTest::keyClick(menu, QKeySequence::mnemonic(item->text())[0].key());
+                chosen = true;
+            }
+        }
+        if (!chosen)
+            menu->close();
+    });
+    QLineEdit *swatch = w->box("txtWindow");
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, swatch->rect().center(),
+                              swatch->mapToGlobal(swatch->rect().center()));
+    QApplication::sendEvent(swatch, &request);
+    QVERIFY2(chosen, qPrintable(QStringLiteral("no item \"%1\" in the menu").arg(itemText)));
+    view = w->form.findChild<ContrastView *>();
+}
+
+void TestContrastView::opensByItsKeyAndFollowsTheWindow()
+{
+    QVERIFY(openByKey());
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->windowTitle(), QStringLiteral("Contrast"));
+    // Black on white at first.
+    QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 21.00:1"));
+    QCOMPARE(label("lblLc")->text(), QStringLiteral("APCA Lc 106.0"));
+    QCOMPARE(label("lblBackground")->text(), QStringLiteral("on background #FFFFFF"));
+    // The window moves to #777777: 4.478, cut to 4.47, short of AA for normal text.
+    w->setPositions(0x77, 0x77, 0x77);
+    QCOMPARE(view->textColour(), (colour::Rgb{0x77, 0x77, 0x77}));
+    QCOMPARE(label("lblText")->text(), QStringLiteral("Text #777777"));
+    QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 4.47:1"));
+    QCOMPARE(label("lblLevel0")->text(), QStringLiteral("AA normal text (4.50:1): fails"));
+    QCOMPARE(label("lblLevel1")->text(), QStringLiteral("AA large text (3.00:1): passes"));
+    QCOMPARE(label("lblLc")->text(), QStringLiteral("APCA Lc 71.1"));
+    const QImage samples = view->findChild<QWidget *>("samples")->grab().toImage();
+    QCOMPARE(samples.pixelColor(samples.width() - 4, samples.height() - 4), QColor(Qt::white));
+    // Escape closes it; the key opens it again, as it was.
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!view->isVisible());
+    QVERIFY(openByKey());
+    QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 4.47:1"));
+}
+
+void TestContrastView::useAsBackgroundFromTheSwatchMenu()
+{
+    w->setPositions(0x33, 0x66, 0x99);
+    chooseFromSwatchMenu(QStringLiteral("Use as &Background"));
+    QVERIFY(view);
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->background(), (colour::Rgb{0x33, 0x66, 0x99}));
+    QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 1.00:1"));
+    QCOMPARE(label("lblLc")->text(), QStringLiteral("APCA Lc 0.0"));
+    // The window moves on; the background stays.
+    w->setPositions(255, 255, 255);
+    QCOMPARE(view->background(), (colour::Rgb{0x33, 0x66, 0x99}));
+    QCOMPARE(label("lblBackground")->text(), QStringLiteral("on background #336699"));
+    QCOMPARE(label("lblLc")->text(),
+             QString::fromStdString(
+                 colour::lcText(colour::apcaContrast({255, 255, 255}, {0x33, 0x66, 0x99})))
+                 .prepend(QStringLiteral("APCA Lc ")));
+}
+
+void TestContrastView::pasteSetsTheBackground_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Ctrl+V, a color") << true << " navy\n"
+                                     << "#000080"
+                                     << "";
+    QTest::newRow("the button, hsl()") << false << "hsl(0, 100%, 50%)"
+                                       << "#FF0000"
+                                       << "";
+    QTest::newRow("no color") << true << "hello"
+                              << "#FFFFFF"
+                              << "No color code in the clipboard: the background stays.";
+}
+
+void TestContrastView::pasteSetsTheBackground()
+{
+    QFETCH(bool, byKey);
+    QFETCH(QString, clipboard);
+    QVERIFY(openByKey());
+    QGuiApplication::clipboard()->setText(clipboard);
+    if (byKey)
+        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    else
+        QTest::mouseClick(button("cmdPaste"), Qt::LeftButton);
+    QFETCH(QString, background);
+    QTRY_COMPARE(hexOf(view->background()), background);
+    QTEST(label("lblMessage")->text(), "message");
+    // The window's colour is untouched.
+    QCOMPARE(w->positions(), (QList<int>{0, 0, 0}));
+}
+
+// The offscreen platform has no screen to read: the pick fails on the next turn of the event
+// loop, the view says why, and the background stays.
+void TestContrastView::pickWhereNothingCanBePickedSaysSo()
+{
+    QVERIFY(openByKey());
+    QTest::keyClick(view, Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(!label("lblMessage")->text().isEmpty());
+    QCOMPARE(view->background(), (colour::Rgb{255, 255, 255}));
+    QCOMPARE(w->positions(), (QList<int>{0, 0, 0}));
+}
+
+void TestContrastView::swapTradesTheColours()
+{
+    w->setPositions(0x33, 0x66, 0x99);
+    chooseFromSwatchMenu(QStringLiteral("Use as &Background"));
+    QVERIFY(view);
+    w->setPositions(250, 250, 210);
+    Window::press(button("cmdSwap"), Window::Press::Click);
+    // The window takes the old background, red first, as a paste moves it.
+    QCOMPARE(w->positions(), (QList<int>{0x33, 0x66, 0x99}));
+    QCOMPARE(w->text("txtCode"), QStringLiteral("336699"));
+    QCOMPARE(view->textColour(), (colour::Rgb{0x33, 0x66, 0x99}));
+    QCOMPARE(view->background(), (colour::Rgb{250, 250, 210}));
+    // Its access key swaps them back.
+    QApplication::setActiveWindow(view);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    // A push button pressed by its access key shows the press a moment before it clicks.
+    QTRY_COMPARE(w->positions(), (QList<int>{250, 250, 210}));
+    QCOMPARE(view->background(), (colour::Rgb{0x33, 0x66, 0x99}));
+}
+
+void TestContrastView::nearestPassingColour_data()
+{
+    QTest::addColumn<bool>("webSafeOnly");
+    QTest::addColumn<colour::Rgb>("start");
+    QTest::newRow("full range, #0D8764") << false << colour::Rgb{0x0D, 0x87, 0x64};
+    QTest::newRow("full range, orange") << false << colour::Rgb{255, 165, 0};
+    QTest::newRow("web-safe, #66CC99") << true << colour::Rgb{0x66, 0xCC, 0x99};
+}
+
+// The button moves the window to the nearest colour that reaches AA on the background, a
+// web-safe one in web-safe-only mode, through the window's own way in.
+void TestContrastView::nearestPassingColour()
+{
+    QFETCH(bool, webSafeOnly);
+    QFETCH(colour::Rgb, start);
+    if (webSafeOnly)
+        QTest::mouseClick(w->get<QCheckBox>("chkSafeOnly"), Qt::LeftButton);
+    w->form.takeColour(start);
+    QCOMPARE(windowColour(), start);
+    QVERIFY(openByKey());
+    const colour::Rgb white{255, 255, 255};
+    const std::optional<colour::Rgb> expected =
+        colour::nearestReaching(start, white, colour::ContrastLevel::aaNormal, webSafeOnly);
+    QVERIFY(expected && *expected != start);
+    Window::press(button("cmdNearest"), Window::Press::Click);
+    QCOMPARE(hexOf(windowColour()), hexOf(*expected));
+    QCOMPARE(view->textColour(), *expected);
+    QVERIFY(label("lblLevel0")->text().endsWith(QStringLiteral("passes")));
+    // Pressed again, the colour already reaches AA and stays.
+    Window::press(button("cmdNearest"), Window::Press::Click);
+    QCOMPARE(hexOf(windowColour()), hexOf(*expected));
+    QCOMPARE(label("lblMessage")->text(),
+             QStringLiteral("The window's color already reaches AA on this background."));
+}
+
+void TestContrastView::everyControlIsNamedAndReachedByTab()
+{
+    QVERIFY(openByKey());
+    QApplication::setActiveWindow(view);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QSet<QWidget *> reached;
+    QWidget *first = QApplication::focusWidget();
+    QVERIFY(first && first->window() == view);
+    for (int step = 0; step < 30; ++step) {
+        reached << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const QList<QWidget *> controls = view->findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        const bool takesFocus = control->focusPolicy() & Qt::TabFocus;
+        const bool isFigureOrButton =
+            qobject_cast<QPushButton *>(control) || (qobject_cast<QLabel *>(control) && takesFocus);
+        if (!isFigureOrButton)
+            continue;
+        QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(),
+                 qPrintable(control->objectName()));
+    }
+    for (const char *name : {"cmdPaste", "cmdPick", "cmdSwap", "cmdNearest"})
+        QVERIFY2(!button(name)->accessibleDescription().isEmpty(), name);
+    QVERIFY(!view->findChild<QWidget *>("samples")->accessibleName().isEmpty());
+}
+
+QTEST_MAIN(TestContrastView)
+#include "test_contrastview.moc"

@@ -1,0 +1,55 @@
+// Draws the contrast view into a PNG file, as the README shows it: the window's colour as
+// the text on a background, both given as a paste takes them.
+// Usage: tintory_contrastshot FILE [TEXT BACKGROUND]   (defaults: #0D8764 on white)
+
+#include "colourtext.h"
+#include "contrastview.h"
+#include "frmtintory.h"
+
+#include <QAction>
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments().mid(1);
+    if (arguments.size() != 1 && arguments.size() != 3) {
+        std::fputs("usage: tintory_contrastshot FILE [TEXT BACKGROUND]\n", stderr);
+        return 2;
+    }
+    const auto colourOf = [&](int index, const char *otherwise) {
+        const QByteArray text =
+            arguments.size() == 3 ? arguments.at(index).toUtf8() : QByteArray(otherwise);
+        return colour::parseColour(std::string_view(text.constData(), text.size()));
+    };
+    const std::optional<colour::Rgb> text = colourOf(1, "#0D8764");
+    const std::optional<colour::Rgb> background = colourOf(2, "white");
+    if (!text || !background) {
+        std::fputs("tintory_contrastshot: TEXT and BACKGROUND must be colors\n", stderr);
+        return 2;
+    }
+    frmTintory window;
+    window.show();
+    window.takeColour(*background);
+    // The view opens by the window's own action, as Ctrl+T opens it.
+    for (QAction *action : window.actions()) {
+        if (action->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Contrast")))
+            action->trigger();
+    }
+    auto *view = window.findChild<ContrastView *>();
+    if (!view) {
+        std::fputs("tintory_contrastshot: the contrast view did not open\n", stderr);
+        return 1;
+    }
+    view->setBackground(*background);
+    window.takeColour(*text);
+    // The view lays itself out again for the new texts on the next turn of the event loop.
+    QApplication::processEvents();
+    if (!view->grab().save(arguments.first())) {
+        std::fprintf(stderr, "tintory_contrastshot: cannot write %s\n",
+                     qPrintable(arguments.first()));
+        return 1;
+    }
+    return 0;
+}
