@@ -82,6 +82,26 @@ struct Nearest
     }
 };
 
+bool isGrey(Rgb colour)
+{
+    return colour.red == colour.green && colour.green == colour.blue;
+}
+
+// A grey has no hue to keep, so its answer is a grey too: the designer who asks for the
+// nearest readable #888888 wants #767676, not a barely tinted colour a shade nearer. Black
+// and white are greys, so where no grey reaches the level no colour does.
+std::optional<Rgb> nearestGrey(Rgb text, Rgb background, ContrastLevel level, int step)
+{
+    const Oklab target = oklabOf(srgbOf(text));
+    Nearest nearest;
+    for (int value = 0; value <= componentMaximum; value += step) {
+        const Rgb candidate{value, value, value};
+        if (reachesLevel(candidate, background, level))
+            nearest.offer(candidate, deltaEOK(target, oklabOf(srgbOf(candidate))));
+    }
+    return nearest.colour;
+}
+
 std::optional<Rgb> nearestWebSafe(Rgb text, Rgb background, ContrastLevel level)
 {
     const Oklab target = oklabOf(srgbOf(text));
@@ -283,11 +303,15 @@ std::string lcText(double lc)
 
 std::optional<Rgb> nearestReaching(Rgb text, Rgb background, ContrastLevel level, bool webSafeOnly)
 {
+    const Rgb start = clamped(text);
+    const Rgb on = clamped(background);
+    if (isGrey(start))
+        return nearestGrey(start, on, level, webSafeOnly ? unitsPerLevel : 1);
     if (webSafeOnly)
-        return nearestWebSafe(clamped(text), clamped(background), level);
-    if (reachesLevel(text, background, level))
-        return clamped(text);
-    return CubeSearch(clamped(text), clamped(background), level).run();
+        return nearestWebSafe(start, on, level);
+    if (reachesLevel(start, on, level))
+        return start;
+    return CubeSearch(start, on, level).run();
 }
 
 } // namespace colour

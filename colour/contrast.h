@@ -56,7 +56,8 @@ std::string lcText(double lc);
 
 // The 8-bit text colour nearest to text in OKLab (deltaEOK) that reaches the level on the
 // background; text itself when it already does. With webSafeOnly, only the 216 web-safe
-// colours count. Of two equally near, the one with the lower code (red first) is taken.
+// colours count. A grey's answer is a grey, having no hue to keep. Of two equally near, the
+// one with the lower code (red first) is taken.
 // Nothing when no colour reaches the level there, as for some mid greys at AAA.
 std::optional<Rgb> nearestReaching(Rgb text, Rgb background, ContrastLevel level,
                                    bool webSafeOnly = false);

@@ -40,17 +40,20 @@ double distance(Rgb one, Rgb two)
                             colour::oklabOf(colour::srgbOf(two)));
 }
 
-// The nearest passing colour the slow way: every colour of the range in turn.
+// The nearest passing colour the slow way: every colour of the range in turn; for a grey,
+// every grey.
 std::optional<Rgb> searchEveryColour(Rgb text, Rgb background, ContrastLevel level, bool webSafe)
 {
     const int step = webSafe ? 51 : 1;
+    const bool grey = text.red == text.green && text.green == text.blue;
     std::optional<Rgb> nearest;
     double least = 0;
     for (int red = 0; red <= 255; red += step)
         for (int green = 0; green <= 255; green += step)
             for (int blue = 0; blue <= 255; blue += step) {
                 const Rgb candidate{red, green, blue};
-                if (!colour::reachesLevel(candidate, background, level))
+                const bool candidateGrey = red == green && green == blue;
+                if ((grey && !candidateGrey) || !colour::reachesLevel(candidate, background, level))
                     continue;
                 const double d = distance(text, candidate);
                 if (!nearest || d < least) {
@@ -178,6 +181,12 @@ void TestContrast::nearestReaching_data()
     QTest::newRow("web-safe passing is its own answer")
         << "#336699"
         << "#FFFFFF" << ContrastLevel::aaNormal << true << "#336699";
+    QTest::newRow("a grey stays grey")
+        << "#888888"
+        << "#FFFFFF" << ContrastLevel::aaNormal << false << "#767676";
+    QTest::newRow("a grey stays grey, web-safe")
+        << "#888888"
+        << "#FFFFFF" << ContrastLevel::aaNormal << true << "#666666";
     QTest::newRow("grey at AAA, no colour")
         << "#777777"
         << "#777777" << ContrastLevel::aaaNormal << false << "none";
