@@ -3,6 +3,7 @@
 #include "colourcopy.h"
 #include "colourtext.h"
 #include "contrast.h"
+#include "instantbuttons.h"
 #include "screenpicker.h"
 #include "selectionreader.h"
 
@@ -126,7 +127,8 @@ void ContrastView::createControls()
     lblMessage->setWordWrap(true);
 
     const auto button = [this](const QString &text, const char *name, const QString &description) {
-        auto *pushButton = new QPushButton(text, this);
+        // An access key acts at once, as on the main window.
+        auto *pushButton = new InstantPushButton(text, this);
         pushButton->setObjectName(QLatin1String(name));
         pushButton->setAccessibleName(QString(text).remove(QLatin1Char('&')));
         pushButton->setAccessibleDescription(description);
