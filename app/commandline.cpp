@@ -78,7 +78,10 @@ const char qtOptionsHelp[] =
     "The keys and the controls are described in tintory(1).\n";
 
 // Qt's options, which Qt takes from the command line once it starts, with one dash or two:
-// those followed by a value, and those that stand alone or carry theirs after "=".
+// those followed by a value, and those that stand alone or carry theirs after "=". Those of
+// QGuiApplication and QApplication, of the X11 platform, and the older X11 ones of Qt
+// programs (-fn, -ncols, -cmap, ...), so that a command that works with other Qt programs
+// works here.
 constexpr std::string_view qtOptionsWithValue[] = {"platform",
                                                    "platformpluginpath",
                                                    "platformtheme",
@@ -92,11 +95,24 @@ constexpr std::string_view qtOptionsWithValue[] = {"platform",
                                                    "session",
                                                    "style",
                                                    "stylesheet",
+                                                   "qmljsdebugger",
                                                    "display",
                                                    "name",
-                                                   "visual"};
-constexpr std::string_view qtOptionsAlone[] = {"reverse", "testability", "widgetcount", "qdebug",
-                                               "qdevel",  "dograb",      "nograb"};
+                                                   "visual",
+                                                   "ncols",
+                                                   "im",
+                                                   "inputstyle",
+                                                   "fn",
+                                                   "font",
+                                                   "bg",
+                                                   "background",
+                                                   "fg",
+                                                   "foreground",
+                                                   "btn",
+                                                   "button"};
+constexpr std::string_view qtOptionsAlone[] = {"reverse", "testability", "widgetcount",
+                                               "qdebug",  "qdevel",      "dograb",
+                                               "nograb",  "sync",        "cmap"};
 constexpr std::string_view qtOptionsWithEquals[] = {"style=", "stylesheet=", "qmljsdebugger="};
 // The program's own options that take the next argument as their value.
 constexpr std::string_view ownOptionsWithValue[] = {"colour", "color", "format"};
@@ -245,12 +261,6 @@ int contrastAnswer(const Options &options)
     return answerContrast(*pair[0], *pair[1], parser.isSet(options.webSafe));
 }
 
-bool environmentSet(const char *name)
-{
-    const char *value = std::getenv(name);
-    return value && *value;
-}
-
 } // namespace
 
 namespace commandline {
@@ -286,21 +296,6 @@ Reading read(int argc, char *argv[])
     if (options.parser.isSet(options.contrast))
         return {{}, contrastAnswer(options)};
     return requestOf(options);
-}
-
-bool haveDisplay(int argc, char *argv[])
-{
-    if (environmentSet("QT_QPA_PLATFORM") || environmentSet("DISPLAY") ||
-        environmentSet("WAYLAND_DISPLAY") || environmentSet("WAYLAND_SOCKET"))
-        return true;
-    // Qt takes its options with one dash or two, each followed by its value.
-    for (int i = 1; i + 1 < argc; ++i) {
-        const std::string_view argument = argv[i];
-        for (const std::string_view option : {"-platform", "--platform", "-display", "--display"})
-            if (argument == option)
-                return true;
-    }
-    return false;
 }
 
 } // namespace commandline

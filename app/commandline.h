@@ -42,8 +42,4 @@ void describeProgram();
 // option or a value it does not know with a message on standard error.
 Reading read(int argc, char *argv[]);
 
-// Whether Qt has a platform to open the window on: one named on the command line or in
-// QT_QPA_PLATFORM, or an X11 or Wayland display.
-bool haveDisplay(int argc, char *argv[]);
-
 } // namespace commandline

@@ -1,5 +1,6 @@
 #include "clipboardkeeper.h"
 #include "commandline.h"
+#include "displayprobe.h"
 #include "frmtintory.h"
 #include "pickcommand.h"
 #include "programend.h"
@@ -44,10 +45,8 @@ int main(int argc, char *argv[])
         return *reading.exitStatus;
     const commandline::Request &request = reading.request;
     // Without a display Qt aborts with a long message; say it in one line instead.
-    if (!commandline::haveDisplay(argc, argv)) {
-        std::fputs("tintory: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                   "start it from a desktop session, or name a platform with -platform.\n",
-                   stderr);
+    if (const std::optional<std::string> problem = unreachableDisplay(argc, argv)) {
+        std::fprintf(stderr, "tintory: %s\n", problem->c_str());
         return request.pick ? commandline::cannotPickStatus : commandline::noDisplayStatus;
     }
     QApplication app(argc, argv);

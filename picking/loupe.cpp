@@ -99,11 +99,12 @@ QRect Loupe::placeFor(QPoint hotSpot, QSize size, const QRect &screen)
     return QRect(topLeft, size);
 }
 
-void Loupe::moveBeside(QPoint hotSpot, const QRect &screenGeometry)
+void Loupe::moveBeside(QPoint hotSpot, const DeviceScreen &on)
 {
-    const QScreen *screen = screenAtDevicePoint(hotSpot);
+    const QScreen *screen = on.screen;
     if (!screen)
         return;
+    const QRect &screenGeometry = on.geometry;
     const qreal ratio = screen->devicePixelRatio();
     // A window stands on the toolkit's own pixels: round away from the hot spot, with room
     // left for that at the screen's far edges.

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+struct DeviceScreen;
+
 // A small window beside the pointer that shows the screen's pixels around the hot spot as
 // squares, the centre one outlined, with the centre's code below them. It is drawn in the
 // screen's own (device) pixels, so that a scaled screen does not magnify it twice, and it
@@ -31,9 +33,9 @@ public:
     // The area shown around a hot spot, in device pixels.
     QRect areaAround(QPoint hotSpot) const;
 
-    // Moves beside `hotSpot` on the screen of device geometry `screen` (see placeFor), first,
-    // so that the pixels around the hot spot are read without the loupe over them.
-    void moveBeside(QPoint hotSpot, const QRect &screen);
+    // Moves beside `hotSpot` on `screen` (see placeFor), first, so that the pixels around the
+    // hot spot are read without the loupe over them.
+    void moveBeside(QPoint hotSpot, const DeviceScreen &screen);
     // Where the loupe was last moved to, in device pixels.
     QRect placed() const { return place; }
     // Shows `pixels`, the area around the hot spot (transparent where it leaves the screen).

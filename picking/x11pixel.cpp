@@ -4,6 +4,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <memory>
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -185,6 +186,32 @@ QImage x11ReadArea(unsigned root, const QRect &area, const QRect &screen)
             image.setPixelColor(offset + QPoint(x, y), picture.colourAt(x, y));
     }
     return image;
+}
+
+X11ScreenAreas x11ScreenAreas()
+{
+    xcb_connection_t *x = connection();
+    if (!x)
+        return {};
+    const xcb_window_t root = anyRoot(x);
+    X11ScreenAreas areas;
+    if (const auto geometry = own(xcb_get_geometry_reply(x, xcb_get_geometry(x, root), nullptr)))
+        areas.root = QRect(0, 0, geometry->width, geometry->height);
+    // A request of an extension the server lacks would close the connection.
+    const xcb_query_extension_reply_t *randr = xcb_get_extension_data(x, &xcb_randr_id);
+    if (!randr || !randr->present)
+        return areas;
+    // A server older than RandR 1.5 answers with an error, kept here and let go.
+    xcb_generic_error_t *error = nullptr;
+    const auto monitors =
+        own(xcb_randr_get_monitors_reply(x, xcb_randr_get_monitors(x, root, 1), &error));
+    std::free(error);
+    if (!monitors)
+        return areas;
+    for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors.get()); it.rem;
+         xcb_randr_monitor_info_next(&it))
+        areas.monitors.emplace_back(it.data->x, it.data->y, it.data->width, it.data->height);
+    return areas;
 }
 
 void x11MovePointerBy(int dx, int dy)

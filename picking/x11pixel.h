@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRect>
 #include <optional>
+#include <vector>
 
 // Whether the program runs on an X server (the toolkit's "xcb" platform).
 bool onX11();
@@ -24,6 +25,15 @@ std::optional<X11Pointer> x11Pointer();
 // part of it within `screen` (both in the screen's own pixels); the pixels outside `screen`
 // stay transparent. A null image when nothing can be read.
 QImage x11ReadArea(unsigned root, const QRect &area, const QRect &screen);
+
+// The X server's own areas of the screen, in its pixels: its monitors (RandR), and the root
+// window they lie on. Empty off X11.
+struct X11ScreenAreas
+{
+    std::vector<QRect> monitors;
+    QRect root;
+};
+X11ScreenAreas x11ScreenAreas();
 
 // Moves the pointer by this many of the screen's own pixels.
 void x11MovePointerBy(int dx, int dy);

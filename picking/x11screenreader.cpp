@@ -215,13 +215,13 @@ void X11ScreenReader::hover()
     const std::optional<X11Pointer> pointer = x11Pointer();
     if (!pointer)
         return;
-    const QScreen *screen = screenAtDevicePoint(pointer->at);
-    const QRect screenGeometry = screen ? deviceGeometry(screen) : QRect(pointer->at, QSize(1, 1));
+    const DeviceScreen screen = deviceScreenAt(pointer->at);
+    const QRect screenGeometry = screen.screen ? screen.geometry : QRect(pointer->at, QSize(1, 1));
     const QRect area = loupe->areaAround(pointer->at);
     const bool jumpedOntoLoupe = loupe->isVisible() && area.intersects(loupe->placed());
     // The loupe moves away before the X server reads the area: the server takes the requests
     // of one connection in order.
-    loupe->moveBeside(pointer->at, screenGeometry);
+    loupe->moveBeside(pointer->at, screen);
     const QImage pixels = x11ReadArea(pointer->root, area, screenGeometry);
     if (pixels.isNull())
         return;

@@ -116,6 +116,90 @@ just above AA|0|4.54:1/passes: AA normal text, AA large text, AAA large text, No
 no level|1|1.00:1/passes: none/Lc 0.0/nearest: #000041 reaches AA normal text/|--contrast #3A7BC8 #3A7BC8 -platform offscreen
 EOF
 
+# Every option of Qt's on Linux passes through to Qt, with its value: QGuiApplication's,
+# QApplication's, the X11 platform's and the older X11 ones. --version after them shows that
+# the program's own reading went on past them.
+while read -r option value; do
+    for dashes in - --; do
+        # shellcheck disable=SC2086 # an option and its value, or none
+        run "$program" -platform offscreen "$dashes$option" $value --version
+        check "$dashes$option${value:+ $value} passes through to Qt" test "$status" -eq 0
+        check "--version after $dashes$option is answered" \
+            test "$(cat "$scratch/out")" = "tintory $version"
+    done
+done <<'EOF'
+platform offscreen
+platformpluginpath /nonexistent
+platformtheme gtk3
+plugin evdevkeyboard
+qwindowgeometry 200x300+10+10
+qwindowicon tintory
+qwindowtitle Mixer
+reverse
+session 1234_5678
+style Fusion
+style=Fusion
+stylesheet /nonexistent.qss
+stylesheet=/nonexistent.qss
+widgetcount
+qmljsdebugger port:3768
+qmljsdebugger=port:3768
+testability
+qdebug
+qdevel
+display :0
+geometry 200x300
+title Mixer
+icon tintory
+name mixer
+visual TrueColor
+ncols 16
+cmap
+im ibus
+inputstyle onthespot
+sync
+nograb
+dograb
+fn fixed
+font fixed
+bg white
+background white
+fg black
+foreground black
+btn grey
+button grey
+EOF
+check "-sync opens the window" keeps_running "$program" -platform offscreen -sync
+check "-reverse and -title open the window" \
+    keeps_running "$program" -platform offscreen -reverse -title Mixer
+
+# A display that names no server ends with the documented status and one line naming it,
+# never with Qt's abort: 3 for --pick, 1 for the window and --print. The display number is
+# one no server of this machine listens on; @ stands for it below.
+absent=59
+while [ -e "/tmp/.X11-unix/X$absent" ]; do absent=$((absent + 1)); done
+while IFS='|' read -r what named settings options; do
+    named=${named//@/$absent}
+    for asked in "" --print --pick; do
+        expected=1
+        [ "$asked" = --pick ] && expected=3
+        # shellcheck disable=SC2086 # settings and options, split on purpose
+        run ${settings//@/$absent} "$program" ${options//@/$absent} $asked
+        check "$what${asked:+ with $asked} ends with $expected (it ended with $status)" \
+            test "$status" -eq "$expected"
+        check "$what${asked:+ with $asked}: one line" test "$(lines "$scratch/err")" -eq 1
+        check "$what${asked:+ with $asked}: the line names $named" \
+            grep -q "^tintory: .*$named.*; start tintory from" "$scratch/err"
+    done
+done <<'EOF'
+DISPLAY naming no server|X display ':@'|DISPLAY=:@|
+-display naming no server|X display ':@'|DISPLAY=:0|-display :@
+QT_QPA_PLATFORM=xcb without DISPLAY|DISPLAY is not set|QT_QPA_PLATFORM=xcb|
+-platform xcb without DISPLAY|DISPLAY is not set|WAYLAND_DISPLAY=wayland-@|-platform xcb
+WAYLAND_DISPLAY naming no compositor|Wayland display 'wayland-@'|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-@|
+a Wayland session where neither answers|Wayland display 'wayland-@'|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-@ DISPLAY=:@|
+EOF
+
 run "$program" -platform offscreen --pick
 check "--pick where nothing can be picked ends with 3" test "$status" -eq 3
 check "it says so in one line" test "$(lines "$scratch/err")" -eq 1

@@ -48,4 +48,16 @@ shot=$(ls "$scratch"/wayland-screenshot-*.png 2>/dev/null | head -n1)
 check "weston-screenshooter took a screenshot" test -n "$shot"
 [ -z "$shot" ] || mv "$shot" "$screenshot"
 
+# With no platform named, Qt tries Wayland before X11: a compositor that answers is enough,
+# whatever DISPLAY says, and the program must not refuse to start for want of an X server.
+absent=59
+while [ -e "/tmp/.X11-unix/X$absent" ]; do absent=$((absent + 1)); done
+env -u QT_QPA_PLATFORM DISPLAY=":$absent" XDG_SESSION_TYPE=x11 "$program" 2>"$scratch/default" &
+default_pid=$!
+sleep 2
+check "with no platform named and no X server the window opens on Wayland" \
+    kill "$default_pid"
+wait "$default_pid" 2>/dev/null
+check "and nothing is said" test ! -s "$scratch/default"
+
 report "wayland app"

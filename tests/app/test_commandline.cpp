@@ -163,6 +163,10 @@ void TestCommandLine::printsTheColourShownAtTheEnd_data()
     QTest::newRow("Qt's options among the program's")
         << QStringList{"-style", "Fusion", "--colour", "teal", "-reverse", "--print"} << "close"
         << "#008080";
+    QTest::newRow("Qt's X11 options: the window opens as ever")
+        << QStringList{"-sync", "-name", "mixer", "--colour", "navy", "-nograb", "--print"}
+        << "Exit"
+        << "#000080";
 }
 
 void TestCommandLine::printsTheColourShownAtTheEnd()

@@ -28,6 +28,8 @@ const QColor patternGround(240, 230, 140);
 const QColor patternLine(0, 0, 128);
 const QColor patternBlock(255, 215, 0);
 const QPoint patternHotSpot(30, 20); // in the screen's pixels, from the window's corner
+// Each of the two screens side by side: a size that no scale of 1.25, 1.5 or 1.75 divides.
+const QSize monitorSize(652, 472);
 
 // A window striped one screen pixel wide, at whatever scale, so that a pick one pixel off
 // shows; or, with one colour, a plain window.
@@ -161,6 +163,8 @@ private slots:
     void loupeShowsThePixelsAroundThePointer();
     void loupeStaysOnTheScreenBesideThePointer_data();
     void loupeStaysOnTheScreenBesideThePointer();
+    void loupeShowsTheScreensEdges_data();
+    void loupeShowsTheScreensEdges();
     void loupeNeverShowsItself();
     void loupeTellsScreenReadersTheCode();
 
@@ -189,7 +193,7 @@ void TestScreenPicker::initTestCase()
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
     QCOMPARE(screens.size(), 2);
-    // Each window fits a 320 by 240 screen, the size of these screens at a scale of 2.
+    // Each window fits a 326 by 236 screen, the size of these screens at a scale of 2.
     owner.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     owner.setAutoFillBackground(true);
     placeWindow(&owner, screens[0], {10, 10, 100, 50});
@@ -485,6 +489,61 @@ void TestScreenPicker::loupeStaysOnTheScreenBesideThePointer()
     QTRY_COMPARE(outcome.cancelled.size(), 1);
 }
 
+void TestScreenPicker::loupeShowsTheScreensEdges_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QPoint>("outward");
+    for (int screen : {0, 1}) {
+        QTest::addRow("screen %d, left", screen) << screen << QPoint(-1, 0);
+        QTest::addRow("screen %d, right", screen) << screen << QPoint(1, 0);
+        QTest::addRow("screen %d, top", screen) << screen << QPoint(0, -1);
+        QTest::addRow("screen %d, bottom", screen) << screen << QPoint(0, 1);
+    }
+}
+
+void TestScreenPicker::loupeShowsTheScreensEdges()
+{
+    // Where a scale does not divide the screen's size, the toolkit's size of it in the
+    // screen's pixels can be one more or less than the X server's; the server's counts.
+    QFETCH(int, screen);
+    QFETCH(QPoint, outward);
+    const QRect monitor(screen * monitorSize.width(), 0, monitorSize.width(), monitorSize.height());
+    const QPoint middle = monitor.center();
+    const QPoint edge(outward.x() < 0   ? monitor.left()
+                      : outward.x() > 0 ? monitor.right()
+                                        : middle.x(),
+                      outward.y() < 0   ? monitor.top()
+                      : outward.y() > 0 ? monitor.bottom()
+                                        : middle.y());
+    // The colour the loupe shows first, one on the screen's last pixels, and beyond them
+    // another, on the other screen or off every screen.
+    const QColor first(255, 0, 0), atTheEdge(0, 255, 0), beyond(0, 0, 255);
+    const unsigned long patches[] = {
+        x.showPatch(QRect(middle - QPoint(10, 10), QSize(21, 21)), first),
+        x.showPatch(QRect(edge - QPoint(2, 2), QSize(5, 5)) & monitor, atTheEdge),
+        x.showPatch(QRect(edge + outward * 3 - QPoint(2, 2), QSize(5, 5)), beyond)};
+    ScreenPicker picker(&owner, ScreenPicker::Way::ReadScreen);
+    Outcome outcome(picker);
+    x.movePointer(middle);
+    picker.start();
+    Loupe *loupe = nullptr;
+    QTRY_VERIFY((loupe = shownLoupe()));
+    QTRY_COMPARE(loupe->code(), first.name().toUpper());
+
+    x.movePointer(edge);
+    QTRY_COMPARE(loupe->code(), atTheEdge.name().toUpper());
+    QCOMPARE(outcome.lastHovered(), atTheEdge);
+    QVERIFY(monitor.contains(QRect(x.originOf(loupe->winId()), loupe->placed().size())));
+    // The pixel beyond the edge is no pixel of this screen: a grey square, never read.
+    const QColor past = drawn(loupe).pixelColor(insideSquare(outward, loupe->magnification()));
+    QVERIFY2(past.red() == past.green() && past.green() == past.blue() && past.red() < 200,
+             qPrintable(past.name()));
+    x.pressKey("Return");
+    QTRY_COMPARE(outcome.pickedColour(), atTheEdge);
+    for (unsigned long patch : patches)
+        x.removePatch(patch);
+}
+
 void TestScreenPicker::loupeNeverShowsItself()
 {
     ScreenPicker picker(&owner, ScreenPicker::Way::ReadScreen);
@@ -529,7 +588,11 @@ void TestScreenPicker::loupeTellsScreenReadersTheCode()
 int main(int argc, char **argv)
 {
     // A private display, made two screens side by side below.
-    const ChildServer display = privateXDisplay({"-screen", "0", "1280x480x24"});
+    const ChildServer display = privateXDisplay({"-screen", "0",
+                                                 QStringLiteral("%1x%2x24")
+                                                     .arg(2 * monitorSize.width())
+                                                     .arg(monitorSize.height())
+                                                     .toStdString()});
     const ChildServer bus = privateSessionBus(PRIVATE_BUS_CONFIG);
     XDisplay x;
     x.splitIntoMonitors(2);

@@ -2,7 +2,10 @@
 # Runs a command on Qt's Wayland platform under a headless Weston of its own, with its own
 # runtime directory and socket, and ends Weston afterwards. Exits with the command's status,
 # or 77 (skipped) with the reason when Weston cannot start.
-# Usage: on_weston.sh COMMAND [ARGUMENT...]
+# A headless Weston has no keyboard, so it never gives a window the focus nor a clipboard; with
+# --x11, run under testkit/on_xvfb.sh, Weston draws into a window on that X display instead and
+# takes the X keyboard and pointer as its own, so that its windows get the focus.
+# Usage: on_weston.sh [--x11] COMMAND [ARGUMENT...]
 set -uo pipefail
 
 skip() {
@@ -10,6 +13,11 @@ skip() {
     exit 77
 }
 command -v weston >/dev/null || skip "weston is not installed (scripts/test installs it)"
+backend=headless-backend.so
+if [ "${1:-}" = --x11 ]; then
+    backend=x11-backend.so
+    shift
+fi
 
 runtime=$(mktemp -d) # mktemp makes it private (0700), as Wayland requires
 weston_pid=
@@ -22,7 +30,7 @@ trap finish EXIT
 export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=tintory-test
 # The pixman renderer draws the output in memory, so that screenshots can read it; --debug
 # lets weston-screenshooter take them. No idle time: the screen never blanks mid-test.
-weston --backend=headless-backend.so --use-pixman --width=640 --height=480 \
+weston --backend="$backend" --use-pixman --width=640 --height=480 \
     --socket="$WAYLAND_DISPLAY" --no-config --idle-time=0 --debug \
     --log="$runtime/weston.log" >/dev/null 2>&1 &
 weston_pid=$!
