@@ -1,6 +1,7 @@
 #include "clipboardkeeper.h"
 #include "commandline.h"
 #include "frmtintory.h"
+#include "language.h"
 #include "pickcommand.h"
 #include "programend.h"
 
@@ -39,18 +40,22 @@ int main(int argc, char *argv[])
     if (argc == 2 && std::strcmp(argv[1], clipboardKeeperOption) == 0)
         return runClipboardKeeper(STDIN_FILENO, STDOUT_FILENO);
     commandline::describeProgram();
+    // The user's language is known before anything is said, --help and mistakes included.
+    language::load();
     const commandline::Reading reading = commandline::read(argc, argv);
     if (reading.exitStatus)
         return *reading.exitStatus;
     const commandline::Request &request = reading.request;
     // Without a display Qt aborts with a long message; say it in one line instead.
     if (!commandline::haveDisplay(argc, argv)) {
-        std::fputs("tintory: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                   "start it from a desktop session, or name a platform with -platform.\n",
-                   stderr);
+        const QString message = language::translate(
+            "commandline", "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                           "start it from a desktop session, or name a platform with -platform.");
+        std::fprintf(stderr, "tintory: %s\n", qPrintable(message));
         return request.pick ? commandline::cannotPickStatus : commandline::noDisplayStatus;
     }
     QApplication app(argc, argv);
+    language::install();
     if (request.pick)
         pickFromScreen(request);
     frmTintory window;
