@@ -5,98 +5,98 @@
     <name>ExactTextComboBox</name>
     <message>
         <source>%1 list</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة %1</translation>
     </message>
 </context>
 <context>
     <name>Loupe</name>
     <message>
         <source>Magnifier</source>
-        <translation type="unfinished"></translation>
+        <translation>مكبّر</translation>
     </message>
 </context>
 <context>
     <name>PortalColourPicker</name>
     <message>
         <source>The screen color picker stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>توقّف منتقي الألوان من الشاشة</translation>
     </message>
     <message>
         <source>The screen color picker gave no color</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعطِ منتقي الألوان من الشاشة أي لون</translation>
     </message>
     <message>
         <source>No screen color picker is available</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يتوفّر منتقي ألوان من الشاشة</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: %1</translation>
     </message>
     <message>
         <source>[options]</source>
-        <translation type="unfinished"></translation>
+        <translation>[خيارات]</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيارات:</translation>
     </message>
 </context>
 <context>
     <name>X11ScreenReader</name>
     <message>
         <source>Another program holds the mouse or keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج آخر يستحوذ على الفأرة أو لوحة المفاتيح</translation>
     </message>
     <message>
         <source>The screen cannot be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة الشاشة هنا</translation>
     </message>
 </context>
 <context>
     <name>commandline</name>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض هذه المساعدة واخرج.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض الإصدار واخرج.</translation>
     </message>
     <message>
         <source>Start showing COLOR, given as a paste takes it: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ بعرض اللون COLOR مكتوبًا كما يقبله اللصق: #RRGGBB أو #RGB أو rgb(r, g, b) أو hsl(h, s%, l%) أو oklch(l% c h) أو اسم لون.</translation>
     </message>
     <message>
         <source>COLOR</source>
-        <translation type="unfinished"></translation>
+        <translation>COLOR</translation>
     </message>
     <message>
         <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick, write the nearest web-safe color.</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ في وضع «الآمنة فقط» مع تقريب اللون إلى لون آمن للويب؛ ومع --pick اكتب أقرب لون آمن للويب.</translation>
     </message>
     <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند انتهاء النافذة، اكتب لونها في المخرج القياسي كما ينسخه Ctrl+C.</translation>
     </message>
     <message>
         <source>The form --print and --pick write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
-        <translation type="unfinished"></translation>
+        <translation>الصيغة التي يكتب بها --print و--pick اللون: hex (#RRGGBB) أو rgb (rgb(r, g, b)) أو hsl (hsl(h, s%, l%)) أو oklch (oklch(l% c h)).</translation>
     </message>
     <message>
         <source>FORM</source>
-        <translation type="unfinished"></translation>
+        <translation>FORM</translation>
     </message>
     <message>
         <source>Open no window: pick a color from the screen as Ctrl+P does, write it to standard output and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تفتح نافذة: التقط لونًا من الشاشة كما يفعل Ctrl+P، واكتبه في المخرج القياسي ثم اخرج.</translation>
     </message>
     <message>
         <source>With --pick, put the color on the clipboard too.</source>
-        <translation type="unfinished"></translation>
+        <translation>مع --pick، ضع اللون في الحافظة أيضًا.</translation>
     </message>
     <message>
         <source>Qt&apos;s own options work too, among them:
@@ -104,214 +104,224 @@
   -style NAME       Draw the controls in this style, e.g. Fusion.
   -display DISPLAY  The X server to use (X11 only).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>تعمل خيارات Qt الخاصة أيضًا، ومنها:
+  -platform NAME    افتح النافذة على هذه المنصة: xcb أو wayland أو offscreen.
+  -style NAME       ارسم عناصر التحكم بهذا النمط، مثل Fusion.
+  -display DISPLAY  خادم X المستخدم (X11 فقط).
+</translation>
     </message>
     <message>
         <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
 given up, or no display was found; 2 when an option or a color is wrong; 3 when no
 color can be picked here.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>حالة الخروج: 0 عند إغلاق النافذة أو التقاط لون؛ 1 عند التخلي عن الالتقاط أو عدم
+العثور على شاشة؛ 2 عند خطأ في خيار أو لون؛ 3 عندما لا يمكن التقاط لون هنا.
+</translation>
     </message>
     <message>
         <source>The keys and the controls are described in tintory(1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>المفاتيح وعناصر التحكم موصوفة في tintory(1).
+</translation>
     </message>
     <message>
         <source>Try &apos;tintory --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>جرّب «tintory --help» لعرض الخيارات.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>معامل غير متوقع «%1».</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a color. --color takes #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name such as Navy.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليس لونًا. يقبل --color الصيغ #RRGGBB و#RGB وrgb(r, g, b) وr, g, b وhsl(h, s%, l%) وoklch(l% c h) أو اسم لون مثل Navy.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no form --format knows; it takes hex, rgb, hsl or oklch.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليست صيغة يعرفها --format؛ فهو يقبل hex أو rgb أو hsl أو oklch.</translation>
     </message>
     <message>
         <source>--copy only works with --pick: the window copies with Ctrl+C.</source>
-        <translation type="unfinished"></translation>
+        <translation>--copy يعمل مع --pick فقط: النافذة تنسخ بـ Ctrl+C.</translation>
     </message>
     <message>
         <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation type="unfinished"></translation>
+        <translation>--color يفتح النافذة بلون؛ ولا يعمل مع --pick.</translation>
     </message>
     <message>
         <source>--format only works with --print or --pick.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format يعمل مع --print أو --pick فقط.</translation>
     </message>
     <message>
         <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or name a platform with -platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على شاشة (لم يُضبط DISPLAY ولا WAYLAND_DISPLAY)؛ شغّله من جلسة سطح مكتب، أو سمِّ منصة بـ -platform.</translation>
     </message>
     <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintory، خلاط ألوان لصفحات الويب: ثلاثة أشرطة تمرير تضبط الأحمر والأخضر
+والأزرق، وتعرض النافذة اللون ورمزه واسمه وهل هو آمن للويب.</translation>
     </message>
 </context>
 <context>
     <name>frmTintory</name>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ست عشري</translation>
     </message>
     <message>
         <source>Decimal RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB عشري</translation>
     </message>
     <message>
         <source>Web Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>آمن للويب</translation>
     </message>
     <message>
         <source>&amp;Paste color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;لصق لون</translation>
     </message>
     <message>
         <source>Pick from the &amp;screen</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط من ال&amp;شاشة</translation>
     </message>
     <message>
         <source>No color code in the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد رمز لون في الحافظة</translation>
     </message>
     <message>
         <source>The program holding the clipboard does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>البرنامج الذي يملك الحافظة لا يستجيب</translation>
     </message>
     <message>
         <source>No color code in the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد رمز لون في التحديد</translation>
     </message>
     <message>
         <source>The program holding the selection does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>البرنامج الذي يملك التحديد لا يستجيب</translation>
     </message>
     <message>
         <source>No color code in what was dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد رمز لون فيما أُفلت</translation>
     </message>
     <message>
         <source>&amp;Copy as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نسخ بصيغة %1</translation>
     </message>
     <message>
         <source>Copy as &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ بصيغة &amp;%1</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون</translation>
     </message>
     <message>
         <source>Websafe Color Tintory</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintory للألوان الآمنة للويب</translation>
     </message>
     <message>
         <source>&amp;Red</source>
-        <translation type="unfinished"></translation>
+        <translation>أ&amp;حمر</translation>
     </message>
     <message>
         <source>&amp;Green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخ&amp;ضر</translation>
     </message>
     <message>
         <source>&amp;Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أ&amp;زرق</translation>
     </message>
     <message>
         <source>Drag the color out, or drop one here.
 Ctrl+C copies it, Ctrl+V pastes one, Ctrl+P picks one from the screen;
 the right button opens the menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسحب اللون إلى الخارج، أو أفلت لونًا هنا.
+Ctrl+C ينسخه، وCtrl+V يلصق لونًا، وCtrl+P يلتقط لونًا من الشاشة؛
+الزر الأيمن يفتح القائمة.</translation>
     </message>
     <message>
         <source>&amp;Make Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تأمين</translation>
     </message>
     <message>
         <source>&amp;Web Safe Only</source>
-        <translation type="unfinished"></translation>
+        <translation>الآمنة &amp;فقط</translation>
     </message>
     <message>
         <source>Name of Color</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم اللون</translation>
     </message>
     <message>
         <source>Web Safe?</source>
-        <translation type="unfinished"></translation>
+        <translation>آمن للويب؟</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خروج</translation>
     </message>
     <message>
         <source>Tintory color mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>خلاط الألوان Tintory</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق</translation>
     </message>
     <message>
         <source>Color swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>عيّنة اللون</translation>
     </message>
     <message>
         <source>Color code</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز اللون</translation>
     </message>
     <message>
         <source>Name of color</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم اللون</translation>
     </message>
     <message>
         <source>Web safe</source>
-        <translation type="unfinished"></translation>
+        <translation>آمن للويب</translation>
     </message>
     <message>
         <source>Code format</source>
-        <translation type="unfinished"></translation>
+        <translation>صيغة الرمز</translation>
     </message>
     <message>
         <source>Brighten</source>
-        <translation type="unfinished"></translation>
+        <translation>تفتيح</translation>
     </message>
     <message>
         <source>Darken</source>
-        <translation type="unfinished"></translation>
+        <translation>تعتيم</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>شمس</translation>
     </message>
     <message>
         <source>Make Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>تأمين</translation>
     </message>
     <message>
         <source>Web Safe Only</source>
-        <translation type="unfinished"></translation>
+        <translation>الآمنة فقط</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
 </context>
 </TS>

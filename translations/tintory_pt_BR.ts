@@ -5,98 +5,98 @@
     <name>ExactTextComboBox</name>
     <message>
         <source>%1 list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de %1</translation>
     </message>
 </context>
 <context>
     <name>Loupe</name>
     <message>
         <source>Magnifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupa</translation>
     </message>
 </context>
 <context>
     <name>PortalColourPicker</name>
     <message>
         <source>The screen color picker stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>O seletor de cores da tela parou</translation>
     </message>
     <message>
         <source>The screen color picker gave no color</source>
-        <translation type="unfinished"></translation>
+        <translation>O seletor de cores da tela não deu nenhuma cor</translation>
     </message>
     <message>
         <source>No screen color picker is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum seletor de cores da tela está disponível</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1</translation>
     </message>
     <message>
         <source>[options]</source>
-        <translation type="unfinished"></translation>
+        <translation>[opções]</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções:</translation>
     </message>
 </context>
 <context>
     <name>X11ScreenReader</name>
     <message>
         <source>Another program holds the mouse or keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro programa está retendo o mouse ou o teclado</translation>
     </message>
     <message>
         <source>The screen cannot be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>A tela não pode ser lida aqui</translation>
     </message>
 </context>
 <context>
     <name>commandline</name>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ajuda e sair.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a versão e sair.</translation>
     </message>
     <message>
         <source>Start showing COLOR, given as a paste takes it: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar mostrando COR, escrita como uma colagem a aceita: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) ou um nome de cor.</translation>
     </message>
     <message>
         <source>COLOR</source>
-        <translation type="unfinished"></translation>
+        <translation>COR</translation>
     </message>
     <message>
         <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick, write the nearest web-safe color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar no modo “Só web segura”, com a cor arredondada para web segura; com --pick, escrever a cor web segura mais próxima.</translation>
     </message>
     <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando a janela terminar, escrever sua cor na saída padrão como Ctrl+C a copia.</translation>
     </message>
     <message>
         <source>The form --print and --pick write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
-        <translation type="unfinished"></translation>
+        <translation>A forma em que --print e --pick escrevem a cor: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) ou oklch (oklch(l% c h)).</translation>
     </message>
     <message>
         <source>FORM</source>
-        <translation type="unfinished"></translation>
+        <translation>FORMA</translation>
     </message>
     <message>
         <source>Open no window: pick a color from the screen as Ctrl+P does, write it to standard output and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não abrir janela: capturar uma cor da tela como Ctrl+P faz, escrevê-la na saída padrão e sair.</translation>
     </message>
     <message>
         <source>With --pick, put the color on the clipboard too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com --pick, colocar a cor também na área de transferência.</translation>
     </message>
     <message>
         <source>Qt&apos;s own options work too, among them:
@@ -104,214 +104,226 @@
   -style NAME       Draw the controls in this style, e.g. Fusion.
   -display DISPLAY  The X server to use (X11 only).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>As opções próprias do Qt também funcionam, entre elas:
+  -platform NOME    Abrir a janela nesta plataforma: xcb, wayland, offscreen.
+  -style NOME       Desenhar os controles neste estilo, por exemplo Fusion.
+  -display DISPLAY  O servidor X a usar (só X11).
+</translation>
     </message>
     <message>
         <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
 given up, or no display was found; 2 when an option or a color is wrong; 3 when no
 color can be picked here.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Status de saída: 0 quando a janela foi fechada ou uma cor foi capturada; 1 quando uma
+captura foi abandonada ou nenhuma tela foi encontrada; 2 quando uma opção ou uma cor
+está errada; 3 quando nenhuma cor pode ser capturada aqui.
+</translation>
     </message>
     <message>
         <source>The keys and the controls are described in tintory(1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>As teclas e os controles estão descritos em tintory(1).
+</translation>
     </message>
     <message>
         <source>Try &apos;tintory --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente “tintory --help” para ver as opções.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado “%1”.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a color. --color takes #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name such as Navy.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não é uma cor. --color aceita #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) ou um nome de cor como Navy.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no form --format knows; it takes hex, rgb, hsl or oklch.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não é uma forma que --format conheça; ele aceita hex, rgb, hsl ou oklch.</translation>
     </message>
     <message>
         <source>--copy only works with --pick: the window copies with Ctrl+C.</source>
-        <translation type="unfinished"></translation>
+        <translation>--copy só funciona com --pick: a janela copia com Ctrl+C.</translation>
     </message>
     <message>
         <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation type="unfinished"></translation>
+        <translation>--color abre a janela com uma cor; não funciona com --pick.</translation>
     </message>
     <message>
         <source>--format only works with --print or --pick.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format só funciona com --print ou --pick.</translation>
     </message>
     <message>
         <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or name a platform with -platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma tela encontrada (nem DISPLAY nem WAYLAND_DISPLAY está definida); inicie-o a partir de uma sessão gráfica, ou indique uma plataforma com -platform.</translation>
     </message>
     <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintory, um misturador de cores para páginas web: três barras de rolagem ajustam o
+vermelho, o verde e o azul, e a janela mostra a cor, seu código, seu nome e se ela
+é segura para a web.</translation>
     </message>
 </context>
 <context>
     <name>frmTintory</name>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadecimal</translation>
     </message>
     <message>
         <source>Decimal RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB decimal</translation>
     </message>
     <message>
         <source>Web Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Web segura</translation>
     </message>
     <message>
         <source>&amp;Paste color</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lar cor</translation>
     </message>
     <message>
         <source>Pick from the &amp;screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar da &amp;tela</translation>
     </message>
     <message>
         <source>No color code in the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum código de cor na área de transferência</translation>
     </message>
     <message>
         <source>The program holding the clipboard does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa que detém a área de transferência não responde</translation>
     </message>
     <message>
         <source>No color code in the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum código de cor na seleção</translation>
     </message>
     <message>
         <source>The program holding the selection does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa que detém a seleção não responde</translation>
     </message>
     <message>
         <source>No color code in what was dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum código de cor no que foi solto</translation>
     </message>
     <message>
         <source>&amp;Copy as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar como %1</translation>
     </message>
     <message>
         <source>Copy as &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar como &amp;%1</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Websafe Color Tintory</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintory – cores seguras para a web</translation>
     </message>
     <message>
         <source>&amp;Red</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;R</translation>
     </message>
     <message>
         <source>&amp;Green</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;G</translation>
     </message>
     <message>
         <source>&amp;Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;B</translation>
     </message>
     <message>
         <source>Drag the color out, or drop one here.
 Ctrl+C copies it, Ctrl+V pastes one, Ctrl+P picks one from the screen;
 the right button opens the menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste a cor para fora, ou solte uma aqui.
+Ctrl+C a copia, Ctrl+V cola uma, Ctrl+P captura uma da tela;
+o botão direito abre o menu.</translation>
     </message>
     <message>
         <source>&amp;Make Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tornar segura</translation>
     </message>
     <message>
         <source>&amp;Web Safe Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Só &amp;web segura</translation>
     </message>
     <message>
         <source>Name of Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da cor</translation>
     </message>
     <message>
         <source>Web Safe?</source>
-        <translation type="unfinished"></translation>
+        <translation>Web segura?</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Tintory color mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Misturador de cores Tintory</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Color swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra da cor</translation>
     </message>
     <message>
         <source>Color code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código da cor</translation>
     </message>
     <message>
         <source>Name of color</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da cor</translation>
     </message>
     <message>
         <source>Web safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Web segura</translation>
     </message>
     <message>
         <source>Code format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato do código</translation>
     </message>
     <message>
         <source>Brighten</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarear</translation>
     </message>
     <message>
         <source>Darken</source>
-        <translation type="unfinished"></translation>
+        <translation>Escurecer</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Make Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornar segura</translation>
     </message>
     <message>
         <source>Web Safe Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Só web segura</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
 </context>
 </TS>

@@ -172,14 +172,16 @@ void TestCatalogues::accessKeysAreUniqueAndAct()
         keys.insert(key, text);
     }
 
+    // The key as a keyboard of the language types it: its letter may be no ASCII letter.
     const auto press = [&](const char *control) {
         const QKeyCombination key =
             QKeySequence::mnemonic(caption(w.get<QWidget>(control)))[0];
-        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        const char32_t letter = key.key();
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key.key(),
+                            QString::fromUcs4(&letter, 1).toLower(), key.keyboardModifiers());
     };
-    // Each label's key takes the focus to its scroll bar.
-    for (const char *label : {"lblRed", "lblGreen", "lblBlue"}) {
-        w.get<QLabel>(label)->buddy()->clearFocus();
+    // Each label's key takes the focus to its scroll bar; the focus starts on red.
+    for (const char *label : {"lblGreen", "lblBlue", "lblRed"}) {
         press(label);
         QCOMPARE(QApplication::focusWidget(), w.get<QLabel>(label)->buddy());
     }
