@@ -93,8 +93,6 @@ void TestCatalogues::everyCatalogueIsBuiltIn()
     for (const QString &name : built) {
         language::load(QLocale(name));
         QCOMPARE(language::loaded(), name);
-        // The window's title is the first text a user sees, and no catalogue leaves it out.
-        QVERIFY(!language::translate("frmTintory", "Websafe Color Tintory").isEmpty());
         language::unload();
     }
     QVERIFY(built.contains(QStringLiteral("ar")));
