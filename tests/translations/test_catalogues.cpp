@@ -172,8 +172,7 @@ void TestCatalogues::accessKeysAreUniqueAndAct()
 
     // The key as a keyboard of the language types it: its letter may be no ASCII letter.
     const auto press = [&](const char *control) {
-        const QKeyCombination key =
-            QKeySequence::mnemonic(caption(w.get<QWidget>(control)))[0];
+        const QKeyCombination key = QKeySequence::mnemonic(caption(w.get<QWidget>(control)))[0];
         const char32_t letter = key.key();
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key.key(),
                             QString::fromUcs4(&letter, 1).toLower(), key.keyboardModifiers());
