@@ -51,11 +51,11 @@ QString caption(QWidget *control)
     return qobject_cast<QAbstractButton *>(control)->text();
 }
 
-// What a caption shows: its text without the marks of its access key.
+// What a caption shows: its text without the mark of its access key ("&&" shows "&").
 QString shown(QString text)
 {
-    static const QRegularExpression accessKey(QStringLiteral("&(?!&)"));
-    return text.remove(accessKey).replace(QLatin1String("&&"), QLatin1String("&"));
+    static const QRegularExpression mark(QStringLiteral("&(&?)"));
+    return text.replace(mark, QStringLiteral("\\1"));
 }
 
 QString shownText(QWidget *control)
