@@ -2,6 +2,7 @@
 
 #include "colourtext.h"
 #include "contrastcommand.h"
+#include "language.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -12,6 +13,10 @@
 
 namespace {
 
+// The command line is read before the toolkit starts, so its texts are looked up in the
+// user's catalogue directly.
+using language::translate;
+
 // The program's own options. Qt's take a single dash and a whole word (-platform,
 // -style), so a single dash starts a word here too, never a cluster of letters: "-reverse"
 // must not read as -r -e -v.
@@ -20,7 +25,8 @@ struct Options
     Options()
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.setApplicationDescription(QStringLiteral(
+        parser.setApplicationDescription(translate(
+            "commandline",
             "Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,\n"
             "green and blue, and the window shows the color, its code, its name and\n"
             "whether it is web-safe."));
@@ -29,53 +35,69 @@ struct Options
 
     QCommandLineParser parser;
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and exit.")};
+                            translate("commandline", "Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the version and exit.")};
+                               translate("commandline", "Show the version and exit.")};
     QCommandLineOption colour{{QStringLiteral("colour"), QStringLiteral("color")},
-                              QStringLiteral("Start showing COLOR, given as a paste takes it: "
-                                             "#RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), "
-                                             "oklch(l% c h) or a color name."),
-                              QStringLiteral("COLOR")};
+                              translate("commandline",
+                                        "Start showing COLOR, given as a paste takes it: "
+                                        "#RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), "
+                                        "oklch(l% c h) or a color name."),
+                              translate("commandline", "COLOR")};
     QCommandLineOption webSafe{QStringLiteral("web-safe"),
-                               QStringLiteral("Start in Web Safe Only mode, the color rounded to "
-                                              "web-safe; with --pick, write the nearest "
-                                              "web-safe color.")};
+                               translate("commandline",
+                                         "Start in Web Safe Only mode, the color rounded to "
+                                         "web-safe; with --pick, write the nearest "
+                                         "web-safe color.")};
     QCommandLineOption print{QStringLiteral("print"),
-                             QStringLiteral("When the window ends, write its color to standard "
-                                            "output as Ctrl+C copies it.")};
+                             translate("commandline",
+                                       "When the window ends, write its color to standard "
+                                       "output as Ctrl+C copies it.")};
     QCommandLineOption format{QStringLiteral("format"),
-                              QStringLiteral("The form --print and --pick write the color in: "
-                                             "hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, "
-                                             "s%, l%)) or oklch (oklch(l% c h))."),
-                              QStringLiteral("FORM")};
+                              translate("commandline",
+                                        "The form --print and --pick write the color in: "
+                                        "hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, "
+                                        "s%, l%)) or oklch (oklch(l% c h))."),
+                              translate("commandline", "FORM")};
     QCommandLineOption pick{QStringLiteral("pick"),
-                            QStringLiteral("Open no window: pick a color from the screen as "
-                                           "Ctrl+P does, write it to standard output and exit.")};
-    QCommandLineOption copy{QStringLiteral("copy"),
-                            QStringLiteral("With --pick, put the color on the clipboard too.")};
+                            translate("commandline",
+                                      "Open no window: pick a color from the screen as "
+                                      "Ctrl+P does, write it to standard output and exit.")};
+    QCommandLineOption copy{
+        QStringLiteral("copy"),
+        translate("commandline", "With --pick, put the color on the clipboard too.")};
     // Two values: the parser shows the value's name in one pair of angle brackets.
     QCommandLineOption contrast{
         QStringLiteral("contrast"),
-        QStringLiteral("Open no window: write the contrast ratio of TEXT on BACKGROUND, the "
-                       "levels it reaches, its APCA Lc and, when it falls short of AA for normal "
-                       "text, the nearest color that reaches it (web-safe with --web-safe)."),
+        translate("commandline",
+                  "Open no window: write the contrast ratio of TEXT on BACKGROUND, the "
+                  "levels it reaches, its APCA Lc and, when it falls short of AA for normal "
+                  "text, the nearest color that reaches it (web-safe with --web-safe)."),
         QStringLiteral("TEXT> <BACKGROUND")};
 };
 
-const char qtOptionsHelp[] =
-    "\n"
-    "Qt's own options work too, among them:\n"
-    "  -platform NAME    Open the window on this platform: xcb, wayland, offscreen.\n"
-    "  -style NAME       Draw the controls in this style, e.g. Fusion.\n"
-    "  -display DISPLAY  The X server to use (X11 only).\n"
-    "\n"
-    "Exit status: 0 when the window was closed or a color was picked; 1 when a pick was\n"
-    "given up, or no display was found; 2 when an option or a color is wrong; 3 when no\n"
-    "color can be picked here. With --contrast: 0 when the pair reaches AA for normal text,\n"
-    "1 when it does not.\n"
-    "\n"
-    "The keys and the controls are described in tintory(1).\n";
+// What the help says after the program's own options, a paragraph at a time.
+QString qtOptionsHelp()
+{
+    return QLatin1String("\n") +
+           translate("commandline",
+                     "Qt's own options work too, among them:\n"
+                     "  -platform NAME    Open the window on this platform: xcb, wayland, "
+                     "offscreen.\n"
+                     "  -style NAME       Draw the controls in this style, e.g. Fusion.\n"
+                     "  -display DISPLAY  The X server to use (X11 only).\n") +
+           QLatin1String("\n") +
+           translate("commandline",
+                     "Exit status: 0 when the window was closed or a color was picked; 1 when "
+                     "a pick was\n"
+                     "given up, or no display was found; 2 when an option or a color is wrong; "
+                     "3 when no\n"
+                     "color can be picked here. With --contrast: 0 when the pair reaches AA "
+                     "for normal text,\n"
+                     "1 when it does not.\n") +
+           QLatin1String("\n") +
+           translate("commandline", "The keys and the controls are described in tintory(1).\n");
+}
 
 // Qt's options, which Qt takes from the command line once it starts, with one dash or two:
 // those followed by a value, and those that stand alone or carry theirs after "=". Those of
@@ -175,16 +197,24 @@ QStringList withoutQtOptions(int argc, char *argv[])
 
 int refuse(const QString &mistake)
 {
-    std::fprintf(stderr, "tintory: %s\nTry 'tintory --help' for the options.\n",
-                 qPrintable(mistake));
+    const QString advice = translate("commandline", "Try 'tintory --help' for the options.");
+    std::fprintf(stderr, "tintory: %s\n%s\n", qPrintable(mistake), qPrintable(advice));
     return commandline::mistakeStatus;
 }
 
 void printHelp(const Options &options)
 {
-    const QString usage = options.parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                                            QStringLiteral("tintory"));
-    std::fputs(qPrintable(usage + QLatin1String(qtOptionsHelp)), stdout);
+    // The parser's own headings come from the toolkit's catalogue, which the toolkit cannot
+    // reach before it starts: they are put in here.
+    QString help = options.parser.helpText();
+    const QString usage =
+        translate("QCommandLineParser", "Usage: %1")
+            .arg(QStringLiteral("tintory ") + translate("QCommandLineParser", "[options]"));
+    help.replace(0, help.indexOf(QLatin1Char('\n')), usage);
+    help.replace(QStringLiteral("\nOptions:\n"), QLatin1Char('\n') +
+                                                     translate("QCommandLineParser", "Options:") +
+                                                     QLatin1Char('\n'));
+    std::fputs(qPrintable(help + qtOptionsHelp()), stdout);
 }
 
 // The request the options make, or the mistake in them.
@@ -198,22 +228,24 @@ commandline::Reading requestOf(const Options &options)
         return reading;
     };
     if (!parser.positionalArguments().isEmpty())
-        return mistake(QStringLiteral("Unexpected argument '%1'.")
+        return mistake(translate("commandline", "Unexpected argument '%1'.")
                            .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(options.colour)) {
         const QByteArray text = parser.value(options.colour).toUtf8();
         request.colour = colour::parseColour(std::string_view(text.constData(), text.size()));
         if (!request.colour)
-            return mistake(QStringLiteral("'%1' is not a color. --color takes #RRGGBB, #RGB, "
-                                          "rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) "
-                                          "or a color name such as Navy.")
+            return mistake(translate("commandline",
+                                     "'%1' is not a color. --color takes #RRGGBB, #RGB, "
+                                     "rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) "
+                                     "or a color name such as Navy.")
                                .arg(QString::fromUtf8(text)));
     }
     if (parser.isSet(options.format)) {
         request.form = colour::textFormNamed(parser.value(options.format).toStdString());
         if (!request.form)
-            return mistake(QStringLiteral("'%1' is no form --format knows; it takes hex, rgb, "
-                                          "hsl or oklch.")
+            return mistake(translate("commandline",
+                                     "'%1' is no form --format knows; it takes hex, rgb, "
+                                     "hsl or oklch.")
                                .arg(parser.value(options.format)));
     }
     request.webSafe = parser.isSet(options.webSafe);
@@ -221,13 +253,15 @@ commandline::Reading requestOf(const Options &options)
     request.pick = parser.isSet(options.pick);
     request.copy = parser.isSet(options.copy);
     if (request.copy && !request.pick)
-        return mistake(QStringLiteral("--copy only works with --pick: the window copies with "
-                                      "Ctrl+C."));
+        return mistake(translate("commandline",
+                                 "--copy only works with --pick: the window copies with "
+                                 "Ctrl+C."));
     if (request.colour && request.pick)
-        return mistake(QStringLiteral("--color opens the window with a color; it does not work "
-                                      "with --pick."));
+        return mistake(translate("commandline",
+                                 "--color opens the window with a color; it does not work "
+                                 "with --pick."));
     if (request.form && !request.print && !request.pick)
-        return mistake(QStringLiteral("--format only works with --print or --pick."));
+        return mistake(translate("commandline", "--format only works with --print or --pick."));
     return reading;
 }
 
@@ -237,25 +271,27 @@ int contrastAnswer(const Options &options)
     const QCommandLineParser &parser = options.parser;
     const QStringList colours = parser.values(options.contrast);
     if (colours.size() != 2)
-        return refuse(QStringLiteral("--contrast takes two colors, the text's and the "
-                                     "background's, e.g. --contrast '#336699' white."));
+        return refuse(translate("commandline", "--contrast takes two colors, the text's and the "
+                                               "background's, e.g. --contrast '#336699' white."));
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("Unexpected argument '%1'.")
+        return refuse(translate("commandline", "Unexpected argument '%1'.")
                           .arg(parser.positionalArguments().constFirst()));
     for (const QCommandLineOption *other :
          {&options.colour, &options.print, &options.format, &options.pick, &options.copy}) {
         if (parser.isSet(*other))
-            return refuse(QStringLiteral("--contrast opens no window; of the other options it "
-                                         "only works with --web-safe."));
+            return refuse(translate("commandline",
+                                    "--contrast opens no window; of the other options it "
+                                    "only works with --web-safe."));
     }
     std::optional<colour::Rgb> pair[2];
     for (int index = 0; index < 2; ++index) {
         const QByteArray text = colours[index].toUtf8();
         pair[index] = colour::parseColour(std::string_view(text.constData(), text.size()));
         if (!pair[index])
-            return refuse(QStringLiteral("'%1' is not a color. --contrast takes two colors as "
-                                         "--color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, "
-                                         "hsl(h, s%, l%), oklch(l% c h) or a color name.")
+            return refuse(translate("commandline",
+                                    "'%1' is not a color. --contrast takes two colors as "
+                                    "--color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, "
+                                    "hsl(h, s%, l%), oklch(l% c h) or a color name.")
                               .arg(colours[index]));
     }
     return answerContrast(*pair[0], *pair[1], parser.isSet(options.webSafe));

@@ -2,6 +2,7 @@
 #include "commandline.h"
 #include "displayprobe.h"
 #include "frmtintory.h"
+#include "language.h"
 #include "pickcommand.h"
 #include "programend.h"
 
@@ -40,6 +41,8 @@ int main(int argc, char *argv[])
     if (argc == 2 && std::strcmp(argv[1], clipboardKeeperOption) == 0)
         return runClipboardKeeper(STDIN_FILENO, STDOUT_FILENO);
     commandline::describeProgram();
+    // The user's language is known before anything is said, --help and mistakes included.
+    language::load();
     const commandline::Reading reading = commandline::read(argc, argv);
     if (reading.exitStatus)
         return *reading.exitStatus;
@@ -50,6 +53,7 @@ int main(int argc, char *argv[])
         return request.pick ? commandline::cannotPickStatus : commandline::noDisplayStatus;
     }
     QApplication app(argc, argv);
+    language::install();
     if (request.pick)
         pickFromScreen(request);
     frmTintory window;

@@ -52,7 +52,7 @@ Readout readout(std::int16_t r, std::int16_t g, std::int16_t b, std::string_view
 {
     Readout out;
     out.swatch = {clampComponent(r), clampComponent(g), clampComponent(b)};
-    out.webSafe = isWebSafe(r, g, b) ? "Web Safe" : " ";
+    out.webSafe = isWebSafe(r, g, b) ? webSafeText : " ";
     const std::string hex = hexCode(r, g, b);
     // The name always comes from the hex code, even when the decimal code is shown.
     out.name = colourName(hex);

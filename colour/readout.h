@@ -12,7 +12,7 @@ namespace colour {
 struct Readout
 {
     Rgb swatch;          // each component clamped to 255
-    std::string webSafe; // "Web Safe" or " "
+    std::string webSafe; // webSafeText or " "
     std::string code;    // hexadecimal, or decimal when the format asks for it
     std::string name;    // a colour name or " "
 };
@@ -28,6 +28,9 @@ std::string hexCode(std::int16_t r, std::int16_t g, std::int16_t b);
 std::string decimalCode(std::int16_t r, std::int16_t g, std::int16_t b);
 // The name of one of the sixteen named colours, looked up by hex code, or " ".
 std::string_view colourName(std::string_view hex);
+
+// What the readout says of a web-safe colour.
+inline constexpr std::string_view webSafeText = "Web Safe";
 
 // The two entries of the format list; only the decimal one changes what the code shows.
 inline constexpr std::string_view hexadecimalFormat = "Hexadecimal";

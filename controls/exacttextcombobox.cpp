@@ -17,6 +17,6 @@ void ExactTextComboBox::showPopup()
     // The list is made when it is first opened, not at start-up; it takes the focus while
     // open, so it is named after the box.
     if (view()->accessibleName().isEmpty())
-        view()->setAccessibleName(accessibleName() + QStringLiteral(" list"));
+        view()->setAccessibleName(tr("%1 list").arg(accessibleName()));
     QComboBox::showPopup();
 }

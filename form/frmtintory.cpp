@@ -19,11 +19,6 @@ std::int16_t effective(const ChannelScrollBar *bar, std::int16_t factor)
     return static_cast<std::int16_t>(bar->thumbPosition() * factor);
 }
 
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void setTextIfChanged(QLineEdit *box, const std::string &text)
 {
     const QString value = QString::fromStdString(text);
@@ -80,9 +75,9 @@ void frmTintory::connectHandlers()
 
 void frmTintory::Form_Load()
 {
-    const QString hexadecimal = toQString(colour::hexadecimalFormat);
+    const QString hexadecimal = hexadecimalName();
     cboCode->addItem(hexadecimal);
-    cboCode->addItem(toQString(colour::decimalFormat));
+    cboCode->addItem(decimalName());
     Factor = colour::fullRange.factor;
     // Adding the first entry selects it; the window starts with no entry selected and the
     // format box showing its own initial text.
@@ -95,8 +90,28 @@ void frmTintory::ShowColor()
     const std::int16_t r = effective(hsbRed, Factor);
     const std::int16_t g = effective(hsbGreen, Factor);
     const std::int16_t b = effective(hsbBlue, Factor);
-    showReadout(colour::readout(r, g, b, cboCode->currentText().toStdString()));
+    showReadout(colour::readout(r, g, b, codeFormat()));
     followInContrast();
+}
+
+// The format box names the two formats in the user's language; the readout and the copies
+// go by the format each name stands for, so that codes never change with the language.
+QString frmTintory::hexadecimalName()
+{
+    return tr("Hexadecimal");
+}
+
+QString frmTintory::decimalName()
+{
+    return tr("Decimal RGB");
+}
+
+std::string frmTintory::codeFormat() const
+{
+    const QString shown = cboCode->currentText();
+    if (shown == decimalName())
+        return std::string(colour::decimalFormat);
+    return shown.toStdString();
 }
 
 colour::Rgb frmTintory::shownColour() const
@@ -107,7 +122,8 @@ colour::Rgb frmTintory::shownColour() const
 void frmTintory::showReadout(const colour::Readout &shown)
 {
     setSwatch(shown.swatch.red, shown.swatch.green, shown.swatch.blue);
-    setTextIfChanged(txtWebSafe, shown.webSafe);
+    setTextIfChanged(txtWebSafe, shown.webSafe == colour::webSafeText ? tr("Web Safe").toStdString()
+                                                                      : shown.webSafe);
     setTextIfChanged(txtCode, shown.code);
     setTextIfChanged(txtName, shown.name);
 }

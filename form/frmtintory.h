@@ -74,6 +74,11 @@ private:
     QAction *addWindowAction(const QString &text, const QKeySequence &keys,
                              void (frmTintory::*act)());
 
+    static QString hexadecimalName();
+    static QString decimalName();
+    // The format the format box's text stands for, as the readout and copies take it.
+    std::string codeFormat() const;
+
     void Form_Load();
     void ShowColor();
 

@@ -55,13 +55,12 @@ void frmTintory::connectColourWays()
 {
     // One action each for the keys and the swatch's menu.
     actCopy = addWindowAction(QString(), QKeySequence::Copy, &frmTintory::copyColour);
-    actPaste = addWindowAction(QStringLiteral("&Paste color"), QKeySequence::Paste,
-                               &frmTintory::pasteColour);
-    actPick = addWindowAction(QStringLiteral("Pick from the &screen"),
-                              QKeySequence(Qt::CTRL | Qt::Key_P), &frmTintory::pickColour);
-    actContrast = addWindowAction(QStringLiteral("Con&trast..."),
-                                  QKeySequence(Qt::CTRL | Qt::Key_T), &frmTintory::showContrast);
-    actUseAsBackground = new QAction(QStringLiteral("Use as &Background"), this);
+    actPaste = addWindowAction(tr("&Paste color"), QKeySequence::Paste, &frmTintory::pasteColour);
+    actPick = addWindowAction(tr("Pick from the &screen"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                              &frmTintory::pickColour);
+    actContrast = addWindowAction(tr("Con&trast..."), QKeySequence(Qt::CTRL | Qt::Key_T),
+                                  &frmTintory::showContrast);
+    actUseAsBackground = new QAction(tr("Use as &Background"), this);
     connect(actUseAsBackground, &QAction::triggered, this, &frmTintory::useAsBackground);
     // A text box claims Ctrl+C for its own copy; without selected text it lets it through.
     // The format box holds the focus on its text field's behalf and hands it the key.
@@ -79,21 +78,20 @@ void frmTintory::makeClipboardReaders()
     // Made on first use: nothing of reading the clipboard runs at start.
     if (pasteReader)
         return;
-    const QString noAnswer = QStringLiteral("The program holding the %1 does not answer");
     pasteReader = new SelectionReader(SelectionReader::Selection::Clipboard, this);
     connect(pasteReader, &SelectionReader::answered, this, [this](const QMimeData *offer) {
-        takeOffered(offer, QStringLiteral("No color code in the clipboard"));
+        takeOffered(offer, tr("No color code in the clipboard"));
     });
     connect(pasteReader, &SelectionReader::noAnswer, this,
-            [this, noAnswer] { tellUser(noAnswer.arg(QStringLiteral("clipboard"))); });
+            [this] { tellUser(tr("The program holding the clipboard does not answer")); });
     menuProbe = new SelectionReader(SelectionReader::Selection::Clipboard, this);
     connect(menuProbe, &SelectionReader::answered, this, &frmTintory::settleMenuPaste);
     selectionReader = new SelectionReader(SelectionReader::Selection::Primary, this);
     connect(selectionReader, &SelectionReader::answered, this, [this](const QMimeData *offer) {
-        takeOffered(offer, QStringLiteral("No color code in the selection"));
+        takeOffered(offer, tr("No color code in the selection"));
     });
     connect(selectionReader, &SelectionReader::noAnswer, this,
-            [this, noAnswer] { tellUser(noAnswer.arg(QStringLiteral("selection"))); });
+            [this] { tellUser(tr("The program holding the selection does not answer")); });
 }
 
 bool frmTintory::eventFilter(QObject *watched, QEvent *event)
@@ -133,7 +131,7 @@ void frmTintory::copyColourAs(const std::string &text)
 
 std::string frmTintory::copyText() const
 {
-    return colour::copyText(shownColour(), cboCode->currentText().toStdString());
+    return colour::copyText(shownColour(), codeFormat());
 }
 
 void frmTintory::copyColour()
@@ -167,7 +165,7 @@ void frmTintory::takeOffered(const QMimeData *offer, const QString &noColourMess
 
 void frmTintory::dropColour(const QMimeData *data)
 {
-    takeOffered(data, QStringLiteral("No color code in what was dropped"));
+    takeOffered(data, tr("No color code in what was dropped"));
 }
 
 void frmTintory::tellUser(const QString &message)
@@ -179,23 +177,22 @@ void frmTintory::tellUser(const QString &message)
 void frmTintory::showSwatchMenu(const QPoint &at)
 {
     const colour::Rgb shown = shownColour();
-    const colour::TextForm ctrlCForm = cboCode->currentText().toStdString() == colour::decimalFormat
-                                           ? colour::TextForm::rgb
-                                           : colour::TextForm::hex;
+    const colour::TextForm ctrlCForm =
+        codeFormat() == colour::decimalFormat ? colour::TextForm::rgb : colour::TextForm::hex;
     // Each item shows the text it copies, with its access key on the form's first letter.
     const struct
     {
         colour::TextForm form;
-        const char *label;
-    } copyItems[] = {{colour::TextForm::hex, "&Copy as %1"},
-                     {colour::TextForm::rgb, "Copy as &%1"},
-                     {colour::TextForm::hsl, "Copy as &%1"},
-                     {colour::TextForm::oklch, "Copy as &%1"}};
+        QString label;
+    } copyItems[] = {{colour::TextForm::hex, tr("&Copy as %1")},
+                     {colour::TextForm::rgb, tr("Copy as &%1")},
+                     {colour::TextForm::hsl, tr("Copy as &%1")},
+                     {colour::TextForm::oklch, tr("Copy as &%1")}};
     QMenu menu(this);
-    menu.setAccessibleName(QStringLiteral("Color"));
+    menu.setAccessibleName(tr("Color"));
     for (const auto &item : copyItems) {
         const std::string text = colour::colourText(shown, item.form);
-        const QString label = QString::fromLatin1(item.label).arg(fromStd(text));
+        const QString label = item.label.arg(fromStd(text));
         // The copy action, with Ctrl+C beside it, stands for the form the format box shows;
         // the other forms are items of the menu's own.
         if (item.form == ctrlCForm) {

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStyle>
 #include <QStyleFactory>
 #include <initializer_list>
 
@@ -32,9 +33,13 @@ constexpr int twips(int value)
     return value / 15;
 }
 
+// A right-to-left window is the mirror image of the written layout, as the toolkit mirrors
+// a laid-out window: each control stands as far from the right edge as it would from the left.
 void place(QWidget *control, int left, int top, int width, int height)
 {
-    control->setGeometry(twips(left), twips(top), twips(width), twips(height));
+    const QRect written(twips(left), twips(top), twips(width), twips(height));
+    control->setGeometry(
+        QStyle::visualRect(control->layoutDirection(), control->parentWidget()->rect(), written));
 }
 
 // Reads one of the pictures, naming its format: left to guess, the toolkit loads every
@@ -189,7 +194,7 @@ void frmTintory::placeControls()
 
 void frmTintory::setTexts()
 {
-    setWindowTitle(QStringLiteral("Websafe Color Tintory"));
+    setWindowTitle(tr("Websafe Color Tintory"));
     QIcon icon;
     for (const char *size : {"16", "32", "64"})
         icon.addPixmap(drawing(QStringLiteral("globe%1").arg(QLatin1String(size))));
@@ -203,24 +208,24 @@ void frmTintory::setTexts()
     Image1->setAlignment(Qt::AlignCenter);
 
     applyRangeLimits(colour::fullRange);
-    lblRed->setText(QStringLiteral("&Red"));
-    lblGreen->setText(QStringLiteral("&Green"));
-    lblBlue->setText(QStringLiteral("&Blue"));
+    lblRed->setText(tr("&Red"));
+    lblGreen->setText(tr("&Green"));
+    lblBlue->setText(tr("&Blue"));
     // A label's access key takes the focus to the scroll bar after it.
     lblRed->setBuddy(hsbRed);
     lblGreen->setBuddy(hsbGreen);
     lblBlue->setBuddy(hsbBlue);
 
-    txtWindow->setToolTip(QStringLiteral("Drag the color out, or drop one here.\n"
-                                         "Ctrl+C copies it, Ctrl+V pastes one, "
-                                         "Ctrl+P picks one from the screen;\n"
-                                         "the right button opens the menu."));
-    cmdMakeSafe->setText(QStringLiteral("&Make Safe"));
-    chkSafeOnly->setText(QStringLiteral("&Web Safe Only"));
-    lblName->setText(QStringLiteral("Name of Color"));
-    lblWebSafe->setText(QStringLiteral("Web Safe?"));
-    cmdExit->setText(QStringLiteral("E&xit"));
-    lblAuthor->setText(QStringLiteral("Tintory color mixer"));
+    txtWindow->setToolTip(tr("Drag the color out, or drop one here.\n"
+                             "Ctrl+C copies it, Ctrl+V pastes one, "
+                             "Ctrl+P picks one from the screen;\n"
+                             "the right button opens the menu."));
+    cmdMakeSafe->setText(tr("&Make Safe"));
+    chkSafeOnly->setText(tr("&Web Safe Only"));
+    lblName->setText(tr("Name of Color"));
+    lblWebSafe->setText(tr("Web Safe?"));
+    cmdExit->setText(tr("E&xit"));
+    lblAuthor->setText(tr("Tintory color mixer"));
     lblAuthor->setWordWrap(true);
     lblAuthor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The window starts at black in full range, and shows what the readout shows for it.
@@ -265,20 +270,20 @@ void frmTintory::setAccessibleNames()
 {
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleWindow), true);
     (void)factoryInstalled;
-    hsbRed->setAccessibleName(QStringLiteral("Red"));
-    hsbGreen->setAccessibleName(QStringLiteral("Green"));
-    hsbBlue->setAccessibleName(QStringLiteral("Blue"));
-    txtWindow->setAccessibleName(QStringLiteral("Color swatch"));
-    txtCode->setAccessibleName(QStringLiteral("Color code"));
-    txtName->setAccessibleName(QStringLiteral("Name of color"));
-    txtWebSafe->setAccessibleName(QStringLiteral("Web safe"));
-    cboCode->setAccessibleName(QStringLiteral("Code format"));
+    hsbRed->setAccessibleName(tr("Red"));
+    hsbGreen->setAccessibleName(tr("Green"));
+    hsbBlue->setAccessibleName(tr("Blue"));
+    txtWindow->setAccessibleName(tr("Color swatch"));
+    txtCode->setAccessibleName(tr("Color code"));
+    txtName->setAccessibleName(tr("Name of color"));
+    txtWebSafe->setAccessibleName(tr("Web safe"));
+    cboCode->setAccessibleName(tr("Code format"));
     // The format box's text field takes the focus itself and needs the name too.
-    cboCode->lineEdit()->setAccessibleName(QStringLiteral("Code format"));
-    cmdUp->setAccessibleName(QStringLiteral("Brighten"));
-    cmdDown->setAccessibleName(QStringLiteral("Darken"));
-    Image1->setAccessibleName(QStringLiteral("Sun"));
-    cmdMakeSafe->setAccessibleName(QStringLiteral("Make Safe"));
-    chkSafeOnly->setAccessibleName(QStringLiteral("Web Safe Only"));
-    cmdExit->setAccessibleName(QStringLiteral("Exit"));
+    cboCode->lineEdit()->setAccessibleName(tr("Code format"));
+    cmdUp->setAccessibleName(tr("Brighten"));
+    cmdDown->setAccessibleName(tr("Darken"));
+    Image1->setAccessibleName(tr("Sun"));
+    cmdMakeSafe->setAccessibleName(tr("Make Safe"));
+    chkSafeOnly->setAccessibleName(tr("Web Safe Only"));
+    cmdExit->setAccessibleName(tr("Exit"));
 }

@@ -2,6 +2,7 @@
 
 #include "devicepixels.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QScreen>
@@ -58,7 +59,7 @@ Loupe::Loupe()
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    setAccessibleName(QStringLiteral("Magnifier"));
+    setAccessibleName(QCoreApplication::translate("Loupe", "Magnifier"));
 }
 
 void Loupe::zoom(int steps)

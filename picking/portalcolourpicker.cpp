@@ -1,5 +1,6 @@
 #include "portalcolourpicker.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -19,12 +20,13 @@ constexpr QLatin1String responseSignal("Response");
 
 QString stoppedMessage()
 {
-    return QStringLiteral("The screen color picker stopped");
+    return QCoreApplication::translate("PortalColourPicker", "The screen color picker stopped");
 }
 
 QString noColourMessage()
 {
-    return QStringLiteral("The screen color picker gave no color");
+    return QCoreApplication::translate("PortalColourPicker",
+                                       "The screen color picker gave no color");
 }
 
 // The portal answers on a request object whose path follows from this program's name on the
@@ -71,7 +73,7 @@ std::optional<QColor> colourIn(const QVariantMap &results)
 
 QString PortalColourPicker::noPickerMessage()
 {
-    return QStringLiteral("No screen color picker is available");
+    return QCoreApplication::translate("PortalColourPicker", "No screen color picker is available");
 }
 
 PortalColourPicker::PortalColourPicker(QObject *parent) : QObject(parent) {}

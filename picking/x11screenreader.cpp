@@ -4,6 +4,7 @@
 #include "loupe.h"
 #include "x11pixel.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,12 +18,13 @@ namespace {
 
 QString heldElsewhereMessage()
 {
-    return QStringLiteral("Another program holds the mouse or keyboard");
+    return QCoreApplication::translate("X11ScreenReader",
+                                       "Another program holds the mouse or keyboard");
 }
 
 QString unreadableMessage()
 {
-    return QStringLiteral("The screen cannot be read here");
+    return QCoreApplication::translate("X11ScreenReader", "The screen cannot be read here");
 }
 
 // A place for a one-pixel window outside every screen, where nobody sees it.

@@ -1,7 +1,9 @@
 // Draws the window at a given colour into a PNG file, as the README shows it.
 // Usage: tintory_screenshot FILE [RED GREEN BLUE]   (the colour defaults to 255 0 255)
+// In the user's language, as the program starts: LANGUAGE=de tintory_screenshot FILE
 
 #include "frmtintory.h"
+#include "language.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -9,7 +11,9 @@
 
 int main(int argc, char *argv[])
 {
+    language::load();
     QApplication app(argc, argv);
+    language::install();
     const QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.size() != 1 && arguments.size() != 4) {
         std::fputs("usage: tintory_screenshot FILE [RED GREEN BLUE]\n", stderr);

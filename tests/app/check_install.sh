@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the program into a scratch prefix, checks that every file lands where a Linux
-# desktop looks for it, that the desktop entry and the metainfo file are valid, that the
-# scalable icon draws and that the shell's completion offers the options. Exits with 77
-# (skipped) when a validator or the SVG renderer is missing.
+# desktop looks for it, that the desktop entry and the metainfo file are valid and carry
+# every language the program speaks, that the scalable icon draws and that the shell's
+# completion offers the options. Exits with 77 (skipped) when a validator or the SVG
+# renderer is missing.
 # Usage: check_install.sh BUILD_DIRECTORY APP_ID
 set -euo pipefail
 build=$1
@@ -67,6 +68,16 @@ check "and for its background" test "$(offered --contrast navy ye)" = "yellow"
 check "and options after both" test "$(offered --contrast navy yellow --web)" = "--web-safe"
 check "the metainfo file launches the desktop entry" \
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
+# Every language the program speaks names and describes it on the desktop too.
+while read -r language; do
+    for key in Name GenericName Comment; do
+        check "the desktop entry has its $key in $language" grep -q "^$key\[$language\]=." "$entry"
+    done
+    for element in name summary p li; do
+        check "the metainfo file has its $element in $language" \
+            grep -q "<$element xml:lang=\"$language\">" "$metainfo"
+    done
+done <"$(dirname "$0")/../../translations/desktop/LINGUAS"
 check "desktop-file-validate accepts the desktop entry" silent desktop-file-validate "$entry"
 check "appstreamcli accepts the metainfo file, pedantic hints and all" \
     appstream_silent "$metainfo"

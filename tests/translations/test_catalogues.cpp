@@ -1,0 +1,255 @@
+// The window in each language the program speaks, as a user of that language meets it: every
+// catalogue is built in, its captions fit their controls, its access keys are unique and act,
+// a right-to-left language mirrors the window, and codes and copies never change with the
+// language.
+
+#include "language.h"
+#include "textroom.h"
+#include "windowfixture.h"
+
+#include <QLabel>
+#include <QStyle>
+
+namespace {
+
+// The languages whose catalogues translations/ holds, as the build found them.
+QStringList builtLanguages()
+{
+    return QString::fromLatin1(TINTORY_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+// The program's catalogue for one language, installed as the program installs it at start,
+// for as long as the test runs.
+class InLanguage
+{
+public:
+    explicit InLanguage(const QString &name)
+    {
+        language::load(QLocale(name));
+        language::install();
+    }
+    ~InLanguage() { language::unload(); }
+    InLanguage(const InLanguage &) = delete;
+    InLanguage &operator=(const InLanguage &) = delete;
+};
+
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &name : builtLanguages())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// The window's captions with an access key: the three labels and the three buttons.
+constexpr const char *captioned[] = {"lblRed",      "lblGreen",    "lblBlue",
+                                     "cmdMakeSafe", "chkSafeOnly", "cmdExit"};
+
+QString caption(QWidget *control)
+{
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->text();
+    return qobject_cast<QAbstractButton *>(control)->text();
+}
+
+// What a caption shows: its text without the mark of its access key ("&&" shows "&").
+QString shown(QString text)
+{
+    static const QRegularExpression mark(QStringLiteral("&(&?)"));
+    return text.replace(mark, QStringLiteral("\\1"));
+}
+
+QString shownText(QWidget *control)
+{
+    if (auto *box = qobject_cast<QLineEdit *>(control))
+        return box->text();
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        return combo->currentText();
+    return shown(caption(control));
+}
+
+} // namespace
+
+class TestCatalogues : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyCatalogueIsBuiltIn();
+    void noCatalogueLeavesEveryTextAsWritten_data();
+    void noCatalogueLeavesEveryTextAsWritten();
+    void captionsFitTheirControls_data() { addLanguageRows(); }
+    void captionsFitTheirControls();
+    void accessKeysAreUniqueAndAct_data() { addLanguageRows(); }
+    void accessKeysAreUniqueAndAct();
+    void codesAndCopiesKeepTheirForm_data() { addLanguageRows(); }
+    void codesAndCopiesKeepTheirForm();
+    void rightToLeftMirrorsTheWindow();
+};
+
+void TestCatalogues::everyCatalogueIsBuiltIn()
+{
+    QStringList built = builtLanguages();
+    built.sort();
+    QCOMPARE(language::available(), built);
+    for (const QString &name : built) {
+        language::load(QLocale(name));
+        QCOMPARE(language::loaded(), name);
+        language::unload();
+    }
+    QVERIFY(built.contains(QStringLiteral("ar")));
+}
+
+void TestCatalogues::noCatalogueLeavesEveryTextAsWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("C") << QStringLiteral("C");
+    QTest::newRow("English") << QStringLiteral("en_US");
+    QTest::newRow("a language with no catalogue") << QStringLiteral("eo");
+}
+
+void TestCatalogues::noCatalogueLeavesEveryTextAsWritten()
+{
+    QFETCH(QString, name);
+    InLanguage language(name);
+    QCOMPARE(language::loaded(), QString());
+    Window w;
+    QCOMPARE(w.form.windowTitle(), QStringLiteral("Websafe Color Tintory"));
+    QCOMPARE(w.form.layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(w.get<QLabel>("lblRed")->text(), QStringLiteral("&Red"));
+    QCOMPARE(w.get<QCheckBox>("chkSafeOnly")->text(), QStringLiteral("&Web Safe Only"));
+    QCOMPARE(w.text("txtWebSafe"), QStringLiteral("Web Safe"));
+    QCOMPARE(w.format()->itemText(1), QStringLiteral("Decimal RGB"));
+}
+
+void TestCatalogues::captionsFitTheirControls()
+{
+    QFETCH(QString, name);
+    InLanguage language(name);
+    Window w;
+    QCOMPARE(language::loaded(), name);
+    // Each text as the window shows it at one time or another: the captions, the readout's
+    // "Web Safe" and both entries of the format box.
+    QList<std::pair<const char *, QString>> texts;
+    for (const char *control : captioned)
+        texts.append({control, shownText(w.get<QWidget>(control))});
+    for (const char *label : {"lblName", "lblWebSafe"})
+        texts.append({label, shownText(w.get<QWidget>(label))});
+    texts.append({"txtWebSafe", w.text("txtWebSafe")});
+    for (int entry = 0; entry < w.format()->count(); ++entry)
+        texts.append({"cboCode", w.format()->itemText(entry)});
+
+    for (const auto &[name, text] : texts) {
+        QWidget *control = w.get<QWidget>(name);
+        const QFontMetrics metrics(control->font());
+        const QRect room = textRoom(control);
+        const QString what = QStringLiteral("%1 \"%2\" is %3 pixels wide, room for %4")
+                                 .arg(QLatin1String(name), text)
+                                 .arg(metrics.horizontalAdvance(text))
+                                 .arg(room.width());
+        QVERIFY2(!text.trimmed().isEmpty(), qPrintable(what));
+        QVERIFY2(metrics.horizontalAdvance(text) <= room.width(), qPrintable(what));
+        QVERIFY2(metrics.height() <= room.height() + 2, qPrintable(what));
+    }
+    auto *author = w.get<QLabel>("lblAuthor");
+    QVERIFY2(author->heightForWidth(author->width()) <= author->height(),
+             qPrintable(author->text()));
+}
+
+void TestCatalogues::accessKeysAreUniqueAndAct()
+{
+    QFETCH(QString, name);
+    InLanguage language(name);
+    Window w;
+    QHash<QKeySequence, QString> keys;
+    for (const char *control : captioned) {
+        const QString text = caption(w.get<QWidget>(control));
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        QVERIFY2(!key.isEmpty(), qPrintable(QStringLiteral("%1 has no access key").arg(text)));
+        QVERIFY2(!keys.contains(key), qPrintable(QStringLiteral("\"%1\" and \"%2\" share %3")
+                                                     .arg(keys.value(key), text,
+                                                          key.toString(QKeySequence::NativeText))));
+        keys.insert(key, text);
+    }
+
+    // The key as a keyboard of the language types it: its letter may be no ASCII letter.
+    const auto press = [&](const char *control) {
+        const QKeyCombination key = QKeySequence::mnemonic(caption(w.get<QWidget>(control)))[0];
+        const char32_t letter = key.key();
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key.key(),
+                            QString::fromUcs4(&letter, 1).toLower(), key.keyboardModifiers());
+    };
+    // Each label's key takes the focus to its scroll bar; the focus starts on red.
+    for (const char *label : {"lblGreen", "lblBlue", "lblRed"}) {
+        press(label);
+        QCOMPARE(QApplication::focusWidget(), w.get<QLabel>(label)->buddy());
+    }
+    w.setPositions(20, 110, 240);
+    press("cmdMakeSafe");
+    QCOMPARE(w.positions(), QList<int>({0, 102, 255}));
+    press("chkSafeOnly");
+    QVERIFY(w.get<QCheckBox>("chkSafeOnly")->isChecked());
+    press("cmdExit");
+    QCOMPARE(w.ends, 1);
+}
+
+void TestCatalogues::codesAndCopiesKeepTheirForm()
+{
+    QFETCH(QString, name);
+    InLanguage language(name);
+    Window w;
+    w.setPositions(255, 0, 255);
+    // The colour's name and code are the web's, in every language.
+    QCOMPARE(w.text("txtName"), QStringLiteral("Fuschia"));
+    QCOMPARE(w.text("txtCode"), QStringLiteral("FF00FF"));
+    QCOMPARE(w.form.copyText(), std::string("#FF00FF"));
+    QVERIFY(w.text("txtWebSafe") != QLatin1String("Web Safe"));
+    // The format chosen by its name in the user's language.
+    QComboBox *format = w.format();
+    format->setFocus();
+    QTest::keyClick(format, Qt::Key_Down);
+    QTest::keyClick(format, Qt::Key_Down);
+    QVERIFY(format->currentText() != QLatin1String("Decimal RGB"));
+    QCOMPARE(w.text("txtCode"), QStringLiteral(" 255, 0, 255"));
+    QCOMPARE(w.form.copyText(), std::string("rgb(255, 0, 255)"));
+    QTest::keyClick(format, Qt::Key_Up);
+    QCOMPARE(w.text("txtCode"), QStringLiteral("FF00FF"));
+    // Typed by hand, the format's English name works in every language.
+    format->lineEdit()->selectAll();
+    QTest::keyClicks(format->lineEdit(), QStringLiteral("Decimal RGB"));
+    QCOMPARE(w.text("txtCode"), QStringLiteral(" 255, 0, 255"));
+    w.setPositions(0, 0, 1);
+    QCOMPARE(w.text("txtWebSafe"), QStringLiteral(" "));
+}
+
+void TestCatalogues::rightToLeftMirrorsTheWindow()
+{
+    QHash<QString, QRect> leftToRight;
+    {
+        Window w;
+        for (QWidget *control : w.form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            leftToRight.insert(control->objectName(), control->geometry());
+    }
+    InLanguage arabic(QStringLiteral("ar"));
+    Window w;
+    QCOMPARE(w.form.layoutDirection(), Qt::RightToLeft);
+    const QRect window = w.form.rect();
+    for (auto written = leftToRight.cbegin(); written != leftToRight.cend(); ++written) {
+        const QRect mirrored = QStyle::visualRect(Qt::RightToLeft, window, written.value());
+        QCOMPARE(w.get<QWidget>(qPrintable(written.key()))->geometry(), mirrored);
+    }
+    // The triangle buttons and the swatch stand on the right.
+    for (const char *name : {"cmdUp", "cmdDown", "txtWindow"})
+        QVERIFY(w.get<QWidget>(name)->geometry().left() > window.center().x());
+
+    // A scroll bar runs from the right, as the toolkit's do in this direction: at 0 its
+    // thumb is at the right end, and the Left key moves it away from there.
+    QScrollBar *red = w.bar("hsbRed");
+    QVERIFY(Window::partOf(red, QStyle::SC_ScrollBarSlider).center().x() > red->width() / 2);
+    red->setFocus();
+    QTest::keyClick(red, Qt::Key_Left);
+    QCOMPARE(red->value(), 1);
+    red->setValue(255);
+    QVERIFY(Window::partOf(red, QStyle::SC_ScrollBarSlider).center().x() < red->width() / 2);
+}
+
+QTEST_MAIN(TestCatalogues)
+#include "test_catalogues.moc"

@@ -1,0 +1,107 @@
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+
+namespace {
+
+// The program's catalogues are built into it; the toolkit's come with the toolkit's package.
+const QString ownFolder = QStringLiteral(":/translations");
+
+struct Catalogues
+{
+    std::unique_ptr<QTranslator> own;
+    std::unique_ptr<QTranslator> toolkit;
+    bool installed = false;
+};
+
+Catalogues &catalogues()
+{
+    static Catalogues loadedOnes;
+    return loadedOnes;
+}
+
+std::unique_ptr<QTranslator> loadFrom(const QLocale &locale, const QString &name,
+                                      const QString &folder)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(locale, name, QStringLiteral("_"), folder))
+        return nullptr;
+    return translator;
+}
+
+} // namespace
+
+namespace language {
+
+void load(const QLocale &locale)
+{
+    unload();
+    Catalogues &loadedOnes = catalogues();
+    loadedOnes.own = loadFrom(locale, QStringLiteral("tintory"), ownFolder);
+    // The toolkit's own texts (a text box's menu, the command line's headings) follow the
+    // program's language, never another one: without a catalogue of ours the program stays
+    // English throughout.
+    if (loadedOnes.own)
+        loadedOnes.toolkit = loadFrom(QLocale(loadedOnes.own->language()), QStringLiteral("qtbase"),
+                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void install()
+{
+    Catalogues &loadedOnes = catalogues();
+    if (!loadedOnes.own || loadedOnes.installed)
+        return;
+    if (loadedOnes.toolkit)
+        QCoreApplication::installTranslator(loadedOnes.toolkit.get());
+    QCoreApplication::installTranslator(loadedOnes.own.get());
+    loadedOnes.installed = true;
+    // Set outright rather than left to the toolkit's catalogue, which may be missing.
+    QGuiApplication::setLayoutDirection(QLocale(loadedOnes.own->language()).textDirection());
+}
+
+void unload()
+{
+    Catalogues &loadedOnes = catalogues();
+    if (loadedOnes.installed) {
+        QCoreApplication::removeTranslator(loadedOnes.own.get());
+        if (loadedOnes.toolkit)
+            QCoreApplication::removeTranslator(loadedOnes.toolkit.get());
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        loadedOnes.installed = false;
+    }
+    loadedOnes.own.reset();
+    loadedOnes.toolkit.reset();
+}
+
+QString translate(const char *context, const char *sourceText)
+{
+    for (const auto &translator : {catalogues().own.get(), catalogues().toolkit.get()}) {
+        if (!translator)
+            continue;
+        const QString found = translator->translate(context, sourceText);
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString::fromUtf8(sourceText);
+}
+
+QString loaded()
+{
+    return catalogues().own ? catalogues().own->language() : QString();
+}
+
+QStringList available()
+{
+    QStringList languages;
+    for (const QString &file :
+         QDir(ownFolder).entryList({QStringLiteral("tintory_*.qm")}, QDir::Files, QDir::Name))
+        languages << file.mid(8, file.size() - 8 - 3);
+    return languages;
+}
+
+} // namespace language

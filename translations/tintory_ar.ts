@@ -1,0 +1,327 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>ExactTextComboBox</name>
+    <message>
+        <source>%1 list</source>
+        <translation>قائمة %1</translation>
+    </message>
+</context>
+<context>
+    <name>Loupe</name>
+    <message>
+        <source>Magnifier</source>
+        <translation>مكبّر</translation>
+    </message>
+</context>
+<context>
+    <name>PortalColourPicker</name>
+    <message>
+        <source>The screen color picker stopped</source>
+        <translation>توقّف منتقي الألوان من الشاشة</translation>
+    </message>
+    <message>
+        <source>The screen color picker gave no color</source>
+        <translation>لم يُعطِ منتقي الألوان من الشاشة أي لون</translation>
+    </message>
+    <message>
+        <source>No screen color picker is available</source>
+        <translation>لا يتوفّر منتقي ألوان من الشاشة</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>الاستخدام: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[خيارات]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>الخيارات:</translation>
+    </message>
+</context>
+<context>
+    <name>X11ScreenReader</name>
+    <message>
+        <source>Another program holds the mouse or keyboard</source>
+        <translation>برنامج آخر يستحوذ على الفأرة أو لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>The screen cannot be read here</source>
+        <translation>لا يمكن قراءة الشاشة هنا</translation>
+    </message>
+</context>
+<context>
+    <name>commandline</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>اعرض هذه المساعدة واخرج.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>اعرض الإصدار واخرج.</translation>
+    </message>
+    <message>
+        <source>Start showing COLOR, given as a paste takes it: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
+        <translation>ابدأ بعرض اللون COLOR مكتوبًا كما يقبله اللصق: #RRGGBB أو #RGB أو rgb(r, g, b) أو hsl(h, s%, l%) أو oklch(l% c h) أو اسم لون.</translation>
+    </message>
+    <message>
+        <source>COLOR</source>
+        <translation>COLOR</translation>
+    </message>
+    <message>
+        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick, write the nearest web-safe color.</source>
+        <translation>ابدأ في وضع «الآمنة فقط» مع تقريب اللون إلى لون آمن للويب؛ ومع --pick اكتب أقرب لون آمن للويب.</translation>
+    </message>
+    <message>
+        <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
+        <translation>عند انتهاء النافذة، اكتب لونها في المخرج القياسي كما ينسخه Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>The form --print and --pick write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
+        <translation>الصيغة التي يكتب بها --print و--pick اللون: hex (#RRGGBB) أو rgb (rgb(r, g, b)) أو hsl (hsl(h, s%, l%)) أو oklch (oklch(l% c h)).</translation>
+    </message>
+    <message>
+        <source>FORM</source>
+        <translation>FORM</translation>
+    </message>
+    <message>
+        <source>Open no window: pick a color from the screen as Ctrl+P does, write it to standard output and exit.</source>
+        <translation>لا تفتح نافذة: التقط لونًا من الشاشة كما يفعل Ctrl+P، واكتبه في المخرج القياسي ثم اخرج.</translation>
+    </message>
+    <message>
+        <source>With --pick, put the color on the clipboard too.</source>
+        <translation>مع --pick، ضع اللون في الحافظة أيضًا.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work too, among them:
+  -platform NAME    Open the window on this platform: xcb, wayland, offscreen.
+  -style NAME       Draw the controls in this style, e.g. Fusion.
+  -display DISPLAY  The X server to use (X11 only).
+</source>
+        <translation>تعمل خيارات Qt الخاصة أيضًا، ومنها:
+  -platform NAME    افتح النافذة على هذه المنصة: xcb أو wayland أو offscreen.
+  -style NAME       ارسم عناصر التحكم بهذا النمط، مثل Fusion.
+  -display DISPLAY  خادم X المستخدم (X11 فقط).
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
+given up, or no display was found; 2 when an option or a color is wrong; 3 when no
+color can be picked here.
+</source>
+        <translation>حالة الخروج: 0 عند إغلاق النافذة أو التقاط لون؛ 1 عند التخلي عن الالتقاط أو عدم
+العثور على شاشة؛ 2 عند خطأ في خيار أو لون؛ 3 عندما لا يمكن التقاط لون هنا.
+</translation>
+    </message>
+    <message>
+        <source>The keys and the controls are described in tintory(1).
+</source>
+        <translation>المفاتيح وعناصر التحكم موصوفة في tintory(1).
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tintory --help&apos; for the options.</source>
+        <translation>جرّب «tintory --help» لعرض الخيارات.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>معامل غير متوقع «%1».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color. --color takes #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name such as Navy.</source>
+        <translation>«%1» ليس لونًا. يقبل --color الصيغ #RRGGBB و#RGB وrgb(r, g, b) وr, g, b وhsl(h, s%, l%) وoklch(l% c h) أو اسم لون مثل Navy.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no form --format knows; it takes hex, rgb, hsl or oklch.</source>
+        <translation>«%1» ليست صيغة يعرفها --format؛ فهو يقبل hex أو rgb أو hsl أو oklch.</translation>
+    </message>
+    <message>
+        <source>--copy only works with --pick: the window copies with Ctrl+C.</source>
+        <translation>--copy يعمل مع --pick فقط: النافذة تنسخ بـ Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>--color opens the window with a color; it does not work with --pick.</source>
+        <translation>--color يفتح النافذة بلون؛ ولا يعمل مع --pick.</translation>
+    </message>
+    <message>
+        <source>--format only works with --print or --pick.</source>
+        <translation>--format يعمل مع --print أو --pick فقط.</translation>
+    </message>
+    <message>
+        <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or name a platform with -platform.</source>
+        <translation>لم يُعثر على شاشة (لم يُضبط DISPLAY ولا WAYLAND_DISPLAY)؛ شغّله من جلسة سطح مكتب، أو سمِّ منصة بـ -platform.</translation>
+    </message>
+    <message>
+        <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
+green and blue, and the window shows the color, its code, its name and
+whether it is web-safe.</source>
+        <translation>Tintory، خلاط ألوان لصفحات الويب: ثلاثة أشرطة تمرير تضبط الأحمر والأخضر
+والأزرق، وتعرض النافذة اللون ورمزه واسمه وهل هو آمن للويب.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTintory</name>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>ست عشري</translation>
+    </message>
+    <message>
+        <source>Decimal RGB</source>
+        <translation>RGB عشري</translation>
+    </message>
+    <message>
+        <source>Web Safe</source>
+        <translation>آمن للويب</translation>
+    </message>
+    <message>
+        <source>&amp;Paste color</source>
+        <translation>&amp;لصق لون</translation>
+    </message>
+    <message>
+        <source>Pick from the &amp;screen</source>
+        <translation>التقاط من ال&amp;شاشة</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard</source>
+        <translation>لا يوجد رمز لون في الحافظة</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer</source>
+        <translation>البرنامج الذي يملك الحافظة لا يستجيب</translation>
+    </message>
+    <message>
+        <source>No color code in the selection</source>
+        <translation>لا يوجد رمز لون في التحديد</translation>
+    </message>
+    <message>
+        <source>The program holding the selection does not answer</source>
+        <translation>البرنامج الذي يملك التحديد لا يستجيب</translation>
+    </message>
+    <message>
+        <source>No color code in what was dropped</source>
+        <translation>لا يوجد رمز لون فيما أُفلت</translation>
+    </message>
+    <message>
+        <source>&amp;Copy as %1</source>
+        <translation>&amp;نسخ بصيغة %1</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;%1</source>
+        <translation>نسخ بصيغة &amp;%1</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>لون</translation>
+    </message>
+    <message>
+        <source>Websafe Color Tintory</source>
+        <translation>Tintory للألوان الآمنة للويب</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>أ&amp;حمر</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>أخ&amp;ضر</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>أ&amp;زرق</translation>
+    </message>
+    <message>
+        <source>Drag the color out, or drop one here.
+Ctrl+C copies it, Ctrl+V pastes one, Ctrl+P picks one from the screen;
+the right button opens the menu.</source>
+        <translation>اسحب اللون إلى الخارج، أو أفلت لونًا هنا.
+Ctrl+C ينسخه، وCtrl+V يلصق لونًا، وCtrl+P يلتقط لونًا من الشاشة؛
+الزر الأيمن يفتح القائمة.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Safe</source>
+        <translation>&amp;تأمين</translation>
+    </message>
+    <message>
+        <source>&amp;Web Safe Only</source>
+        <translation>الآمنة &amp;فقط</translation>
+    </message>
+    <message>
+        <source>Name of Color</source>
+        <translation>اسم اللون</translation>
+    </message>
+    <message>
+        <source>Web Safe?</source>
+        <translation>آمن للويب؟</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>Tintory color mixer</source>
+        <translation>خلاط الألوان Tintory</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>Color swatch</source>
+        <translation>عيّنة اللون</translation>
+    </message>
+    <message>
+        <source>Color code</source>
+        <translation>رمز اللون</translation>
+    </message>
+    <message>
+        <source>Name of color</source>
+        <translation>اسم اللون</translation>
+    </message>
+    <message>
+        <source>Web safe</source>
+        <translation>آمن للويب</translation>
+    </message>
+    <message>
+        <source>Code format</source>
+        <translation>صيغة الرمز</translation>
+    </message>
+    <message>
+        <source>Brighten</source>
+        <translation>تفتيح</translation>
+    </message>
+    <message>
+        <source>Darken</source>
+        <translation>تعتيم</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>شمس</translation>
+    </message>
+    <message>
+        <source>Make Safe</source>
+        <translation>تأمين</translation>
+    </message>
+    <message>
+        <source>Web Safe Only</source>
+        <translation>الآمنة فقط</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,329 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>ExactTextComboBox</name>
+    <message>
+        <source>%1 list</source>
+        <translation>Lista de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Loupe</name>
+    <message>
+        <source>Magnifier</source>
+        <translation>Lupa</translation>
+    </message>
+</context>
+<context>
+    <name>PortalColourPicker</name>
+    <message>
+        <source>The screen color picker stopped</source>
+        <translation>El selector de color de la pantalla se detuvo</translation>
+    </message>
+    <message>
+        <source>The screen color picker gave no color</source>
+        <translation>El selector de color de la pantalla no dio ningún color</translation>
+    </message>
+    <message>
+        <source>No screen color picker is available</source>
+        <translation>No hay ningún selector de color de la pantalla disponible</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opciones]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+</context>
+<context>
+    <name>X11ScreenReader</name>
+    <message>
+        <source>Another program holds the mouse or keyboard</source>
+        <translation>Otro programa retiene el ratón o el teclado</translation>
+    </message>
+    <message>
+        <source>The screen cannot be read here</source>
+        <translation>Aquí no se puede leer la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>commandline</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>Start showing COLOR, given as a paste takes it: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
+        <translation>Empezar mostrando COLOR, escrito como lo toma un pegado: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) o un nombre de color.</translation>
+    </message>
+    <message>
+        <source>COLOR</source>
+        <translation>COLOR</translation>
+    </message>
+    <message>
+        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick, write the nearest web-safe color.</source>
+        <translation>Empezar en el modo «Solo seguros web», con el color redondeado a seguro web; con --pick, escribir el color seguro web más cercano.</translation>
+    </message>
+    <message>
+        <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
+        <translation>Al terminar la ventana, escribir su color en la salida estándar tal como lo copia Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>The form --print and --pick write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
+        <translation>La forma en que --print y --pick escriben el color: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) u oklch (oklch(l% c h)).</translation>
+    </message>
+    <message>
+        <source>FORM</source>
+        <translation>FORMA</translation>
+    </message>
+    <message>
+        <source>Open no window: pick a color from the screen as Ctrl+P does, write it to standard output and exit.</source>
+        <translation>No abrir ninguna ventana: tomar un color de la pantalla como hace Ctrl+P, escribirlo en la salida estándar y salir.</translation>
+    </message>
+    <message>
+        <source>With --pick, put the color on the clipboard too.</source>
+        <translation>Con --pick, poner también el color en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work too, among them:
+  -platform NAME    Open the window on this platform: xcb, wayland, offscreen.
+  -style NAME       Draw the controls in this style, e.g. Fusion.
+  -display DISPLAY  The X server to use (X11 only).
+</source>
+        <translation>También funcionan las opciones propias de Qt, entre ellas:
+  -platform NOMBRE  Abrir la ventana en esta plataforma: xcb, wayland, offscreen.
+  -style NOMBRE     Dibujar los controles con este estilo, p. ej. Fusion.
+  -display DISPLAY  El servidor X que se usa (solo X11).
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
+given up, or no display was found; 2 when an option or a color is wrong; 3 when no
+color can be picked here.
+</source>
+        <translation>Estado de salida: 0 si se cerró la ventana o se tomó un color; 1 si se abandonó la
+toma o no se encontró ninguna pantalla; 2 si una opción o un color es incorrecto;
+3 si aquí no se puede tomar ningún color.
+</translation>
+    </message>
+    <message>
+        <source>The keys and the controls are described in tintory(1).
+</source>
+        <translation>Las teclas y los controles se describen en tintory(1).
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tintory --help&apos; for the options.</source>
+        <translation>Pruebe «tintory --help» para ver las opciones.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color. --color takes #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name such as Navy.</source>
+        <translation>«%1» no es un color. --color acepta #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) o un nombre de color como Navy.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no form --format knows; it takes hex, rgb, hsl or oklch.</source>
+        <translation>«%1» no es una forma que --format conozca; acepta hex, rgb, hsl u oklch.</translation>
+    </message>
+    <message>
+        <source>--copy only works with --pick: the window copies with Ctrl+C.</source>
+        <translation>--copy solo funciona con --pick: la ventana copia con Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>--color opens the window with a color; it does not work with --pick.</source>
+        <translation>--color abre la ventana con un color; no funciona con --pick.</translation>
+    </message>
+    <message>
+        <source>--format only works with --print or --pick.</source>
+        <translation>--format solo funciona con --print o --pick.</translation>
+    </message>
+    <message>
+        <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or name a platform with -platform.</source>
+        <translation>no se encontró ninguna pantalla (no está definida ni DISPLAY ni WAYLAND_DISPLAY); inícielo desde una sesión de escritorio o indique una plataforma con -platform.</translation>
+    </message>
+    <message>
+        <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
+green and blue, and the window shows the color, its code, its name and
+whether it is web-safe.</source>
+        <translation>Tintory, un mezclador de colores para páginas web: tres barras de desplazamiento
+ajustan el rojo, el verde y el azul, y la ventana muestra el color, su código, su
+nombre y si es seguro para la web.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTintory</name>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>Decimal RGB</source>
+        <translation>RGB decimal</translation>
+    </message>
+    <message>
+        <source>Web Safe</source>
+        <translation>Seguro web</translation>
+    </message>
+    <message>
+        <source>&amp;Paste color</source>
+        <translation>&amp;Pegar color</translation>
+    </message>
+    <message>
+        <source>Pick from the &amp;screen</source>
+        <translation>Tomar de la pan&amp;talla</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard</source>
+        <translation>No hay ningún código de color en el portapapeles</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer</source>
+        <translation>El programa que tiene el portapapeles no responde</translation>
+    </message>
+    <message>
+        <source>No color code in the selection</source>
+        <translation>No hay ningún código de color en la selección</translation>
+    </message>
+    <message>
+        <source>The program holding the selection does not answer</source>
+        <translation>El programa que tiene la selección no responde</translation>
+    </message>
+    <message>
+        <source>No color code in what was dropped</source>
+        <translation>No hay ningún código de color en lo que se soltó</translation>
+    </message>
+    <message>
+        <source>&amp;Copy as %1</source>
+        <translation>&amp;Copiar como %1</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;%1</source>
+        <translation>Copiar como &amp;%1</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Websafe Color Tintory</source>
+        <translation>Tintory – colores seguros para la web</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Rojo</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Verde</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>&amp;Azul</translation>
+    </message>
+    <message>
+        <source>Drag the color out, or drop one here.
+Ctrl+C copies it, Ctrl+V pastes one, Ctrl+P picks one from the screen;
+the right button opens the menu.</source>
+        <translation>Arrastre el color hacia fuera, o suelte uno aquí.
+Ctrl+C lo copia, Ctrl+V pega uno, Ctrl+P toma uno de la pantalla;
+el botón derecho abre el menú.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Safe</source>
+        <translation>&amp;Hacer seguro</translation>
+    </message>
+    <message>
+        <source>&amp;Web Safe Only</source>
+        <translation>Solo seguros &amp;web</translation>
+    </message>
+    <message>
+        <source>Name of Color</source>
+        <translation>Nombre color</translation>
+    </message>
+    <message>
+        <source>Web Safe?</source>
+        <translation>¿Seguro web?</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Tintory color mixer</source>
+        <translation>Mezclador de colores Tintory</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Color swatch</source>
+        <translation>Muestra de color</translation>
+    </message>
+    <message>
+        <source>Color code</source>
+        <translation>Código del color</translation>
+    </message>
+    <message>
+        <source>Name of color</source>
+        <translation>Nombre del color</translation>
+    </message>
+    <message>
+        <source>Web safe</source>
+        <translation>Seguro web</translation>
+    </message>
+    <message>
+        <source>Code format</source>
+        <translation>Formato del código</translation>
+    </message>
+    <message>
+        <source>Brighten</source>
+        <translation>Aclarar</translation>
+    </message>
+    <message>
+        <source>Darken</source>
+        <translation>Oscurecer</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Make Safe</source>
+        <translation>Hacer seguro</translation>
+    </message>
+    <message>
+        <source>Web Safe Only</source>
+        <translation>Solo seguros web</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+</TS>

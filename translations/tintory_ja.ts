@@ -1,0 +1,328 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>ExactTextComboBox</name>
+    <message>
+        <source>%1 list</source>
+        <translation>%1の一覧</translation>
+    </message>
+</context>
+<context>
+    <name>Loupe</name>
+    <message>
+        <source>Magnifier</source>
+        <translation>拡大鏡</translation>
+    </message>
+</context>
+<context>
+    <name>PortalColourPicker</name>
+    <message>
+        <source>The screen color picker stopped</source>
+        <translation>画面のカラーピッカーが停止しました</translation>
+    </message>
+    <message>
+        <source>The screen color picker gave no color</source>
+        <translation>画面のカラーピッカーから色が返されませんでした</translation>
+    </message>
+    <message>
+        <source>No screen color picker is available</source>
+        <translation>画面のカラーピッカーを利用できません</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[オプション]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+</context>
+<context>
+    <name>X11ScreenReader</name>
+    <message>
+        <source>Another program holds the mouse or keyboard</source>
+        <translation>別のプログラムがマウスかキーボードを占有しています</translation>
+    </message>
+    <message>
+        <source>The screen cannot be read here</source>
+        <translation>この環境では画面を読み取れません</translation>
+    </message>
+</context>
+<context>
+    <name>commandline</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Start showing COLOR, given as a paste takes it: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
+        <translation>色 COLOR を表示して起動します。貼り付けと同じ書き方で指定します: #RRGGBB、#RGB、rgb(r, g, b)、hsl(h, s%, l%)、oklch(l% c h) または色の名前。</translation>
+    </message>
+    <message>
+        <source>COLOR</source>
+        <translation>COLOR</translation>
+    </message>
+    <message>
+        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick, write the nearest web-safe color.</source>
+        <translation>「セーフのみ」モードで起動し、色を Web セーフカラーに丸めます。--pick と使うと、最も近い Web セーフカラーを書き出します。</translation>
+    </message>
+    <message>
+        <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
+        <translation>ウィンドウが終わるとき、その色を Ctrl+C でコピーされる形で標準出力に書き出します。</translation>
+    </message>
+    <message>
+        <source>The form --print and --pick write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
+        <translation>--print と --pick が色を書き出す形式: hex (#RRGGBB)、rgb (rgb(r, g, b))、hsl (hsl(h, s%, l%)) または oklch (oklch(l% c h))。</translation>
+    </message>
+    <message>
+        <source>FORM</source>
+        <translation>FORM</translation>
+    </message>
+    <message>
+        <source>Open no window: pick a color from the screen as Ctrl+P does, write it to standard output and exit.</source>
+        <translation>ウィンドウを開かずに、Ctrl+P と同じように画面から色を取り、標準出力に書き出して終了します。</translation>
+    </message>
+    <message>
+        <source>With --pick, put the color on the clipboard too.</source>
+        <translation>--pick と使うと、色をクリップボードにも置きます。</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work too, among them:
+  -platform NAME    Open the window on this platform: xcb, wayland, offscreen.
+  -style NAME       Draw the controls in this style, e.g. Fusion.
+  -display DISPLAY  The X server to use (X11 only).
+</source>
+        <translation>Qt 自身のオプションも使えます。たとえば:
+  -platform NAME    このプラットフォームでウィンドウを開きます: xcb、wayland、offscreen。
+  -style NAME       このスタイルでコントロールを描きます (例: Fusion)。
+  -display DISPLAY  使用する X サーバー (X11 のみ)。
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
+given up, or no display was found; 2 when an option or a color is wrong; 3 when no
+color can be picked here.
+</source>
+        <translation>終了ステータス: 0 はウィンドウが閉じられたか色を取ったとき、1 は色の取得を取り消したか
+ディスプレイが見つからなかったとき、2 はオプションか色が誤っているとき、3 はここでは
+色を取れないときです。
+</translation>
+    </message>
+    <message>
+        <source>The keys and the controls are described in tintory(1).
+</source>
+        <translation>キーとコントロールについては tintory(1) を参照してください。
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tintory --help&apos; for the options.</source>
+        <translation>オプションは「tintory --help」で確認できます。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>予期しない引数「%1」です。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color. --color takes #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name such as Navy.</source>
+        <translation>「%1」は色ではありません。--color には #RRGGBB、#RGB、rgb(r, g, b)、r, g, b、hsl(h, s%, l%)、oklch(l% c h)、または Navy などの色の名前を指定します。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no form --format knows; it takes hex, rgb, hsl or oklch.</source>
+        <translation>「%1」は --format の知らない形式です。hex、rgb、hsl、oklch のいずれかを指定します。</translation>
+    </message>
+    <message>
+        <source>--copy only works with --pick: the window copies with Ctrl+C.</source>
+        <translation>--copy は --pick と一緒にだけ使えます。ウィンドウでは Ctrl+C でコピーします。</translation>
+    </message>
+    <message>
+        <source>--color opens the window with a color; it does not work with --pick.</source>
+        <translation>--color は色を指定してウィンドウを開くもので、--pick とは一緒に使えません。</translation>
+    </message>
+    <message>
+        <source>--format only works with --print or --pick.</source>
+        <translation>--format は --print か --pick と一緒にだけ使えます。</translation>
+    </message>
+    <message>
+        <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or name a platform with -platform.</source>
+        <translation>ディスプレイが見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。デスクトップセッションから起動するか、-platform でプラットフォームを指定してください。</translation>
+    </message>
+    <message>
+        <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
+green and blue, and the window shows the color, its code, its name and
+whether it is web-safe.</source>
+        <translation>Tintory は Web ページ用の色ミキサーです。3 本のスクロールバーで赤・緑・青を設定すると、
+ウィンドウに色、そのコード、名前、Web セーフかどうかが表示されます。</translation>
+    </message>
+</context>
+<context>
+    <name>frmTintory</name>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>16 進数</translation>
+    </message>
+    <message>
+        <source>Decimal RGB</source>
+        <translation>10 進 RGB</translation>
+    </message>
+    <message>
+        <source>Web Safe</source>
+        <translation>Web セーフ</translation>
+    </message>
+    <message>
+        <source>&amp;Paste color</source>
+        <translation>色を貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pick from the &amp;screen</source>
+        <translation>画面から取得(&amp;S)</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard</source>
+        <translation>クリップボードにカラーコードがありません</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer</source>
+        <translation>クリップボードを持つプログラムが応答しません</translation>
+    </message>
+    <message>
+        <source>No color code in the selection</source>
+        <translation>選択範囲にカラーコードがありません</translation>
+    </message>
+    <message>
+        <source>The program holding the selection does not answer</source>
+        <translation>選択範囲を持つプログラムが応答しません</translation>
+    </message>
+    <message>
+        <source>No color code in what was dropped</source>
+        <translation>ドロップされたものにカラーコードがありません</translation>
+    </message>
+    <message>
+        <source>&amp;Copy as %1</source>
+        <translation>%1 としてコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;%1</source>
+        <translation>&amp;%1 としてコピー</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Websafe Color Tintory</source>
+        <translation>Tintory – Web セーフカラー</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>赤&amp;R</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>緑&amp;G</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>青&amp;B</translation>
+    </message>
+    <message>
+        <source>Drag the color out, or drop one here.
+Ctrl+C copies it, Ctrl+V pastes one, Ctrl+P picks one from the screen;
+the right button opens the menu.</source>
+        <translation>色をドラッグして取り出すか、ここに色をドロップします。
+Ctrl+C でコピー、Ctrl+V で貼り付け、Ctrl+P で画面から色を取ります。
+右ボタンでメニューが開きます。</translation>
+    </message>
+    <message>
+        <source>&amp;Make Safe</source>
+        <translation>セーフ化(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Web Safe Only</source>
+        <translation>セーフのみ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Name of Color</source>
+        <translation>色の名前</translation>
+    </message>
+    <message>
+        <source>Web Safe?</source>
+        <translation>Web セーフ？</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Tintory color mixer</source>
+        <translation>Tintory 色ミキサー</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Color swatch</source>
+        <translation>色見本</translation>
+    </message>
+    <message>
+        <source>Color code</source>
+        <translation>カラーコード</translation>
+    </message>
+    <message>
+        <source>Name of color</source>
+        <translation>色の名前</translation>
+    </message>
+    <message>
+        <source>Web safe</source>
+        <translation>Web セーフ</translation>
+    </message>
+    <message>
+        <source>Code format</source>
+        <translation>コード形式</translation>
+    </message>
+    <message>
+        <source>Brighten</source>
+        <translation>明るく</translation>
+    </message>
+    <message>
+        <source>Darken</source>
+        <translation>暗く</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>太陽</translation>
+    </message>
+    <message>
+        <source>Make Safe</source>
+        <translation>セーフ化</translation>
+    </message>
+    <message>
+        <source>Web Safe Only</source>
+        <translation>セーフのみ</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+</TS>

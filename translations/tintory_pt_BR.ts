@@ -1,0 +1,329 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>ExactTextComboBox</name>
+    <message>
+        <source>%1 list</source>
+        <translation>Lista de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Loupe</name>
+    <message>
+        <source>Magnifier</source>
+        <translation>Lupa</translation>
+    </message>
+</context>
+<context>
+    <name>PortalColourPicker</name>
+    <message>
+        <source>The screen color picker stopped</source>
+        <translation>O seletor de cores da tela parou</translation>
+    </message>
+    <message>
+        <source>The screen color picker gave no color</source>
+        <translation>O seletor de cores da tela não deu nenhuma cor</translation>
+    </message>
+    <message>
+        <source>No screen color picker is available</source>
+        <translation>Nenhum seletor de cores da tela está disponível</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opções]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+</context>
+<context>
+    <name>X11ScreenReader</name>
+    <message>
+        <source>Another program holds the mouse or keyboard</source>
+        <translation>Outro programa está retendo o mouse ou o teclado</translation>
+    </message>
+    <message>
+        <source>The screen cannot be read here</source>
+        <translation>A tela não pode ser lida aqui</translation>
+    </message>
+</context>
+<context>
+    <name>commandline</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ajuda e sair.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar a versão e sair.</translation>
+    </message>
+    <message>
+        <source>Start showing COLOR, given as a paste takes it: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
+        <translation>Iniciar mostrando COR, escrita como uma colagem a aceita: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) ou um nome de cor.</translation>
+    </message>
+    <message>
+        <source>COLOR</source>
+        <translation>COR</translation>
+    </message>
+    <message>
+        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick, write the nearest web-safe color.</source>
+        <translation>Iniciar no modo “Só web segura”, com a cor arredondada para web segura; com --pick, escrever a cor web segura mais próxima.</translation>
+    </message>
+    <message>
+        <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
+        <translation>Quando a janela terminar, escrever sua cor na saída padrão como Ctrl+C a copia.</translation>
+    </message>
+    <message>
+        <source>The form --print and --pick write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
+        <translation>A forma em que --print e --pick escrevem a cor: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) ou oklch (oklch(l% c h)).</translation>
+    </message>
+    <message>
+        <source>FORM</source>
+        <translation>FORMA</translation>
+    </message>
+    <message>
+        <source>Open no window: pick a color from the screen as Ctrl+P does, write it to standard output and exit.</source>
+        <translation>Não abrir janela: capturar uma cor da tela como Ctrl+P faz, escrevê-la na saída padrão e sair.</translation>
+    </message>
+    <message>
+        <source>With --pick, put the color on the clipboard too.</source>
+        <translation>Com --pick, colocar a cor também na área de transferência.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work too, among them:
+  -platform NAME    Open the window on this platform: xcb, wayland, offscreen.
+  -style NAME       Draw the controls in this style, e.g. Fusion.
+  -display DISPLAY  The X server to use (X11 only).
+</source>
+        <translation>As opções próprias do Qt também funcionam, entre elas:
+  -platform NOME    Abrir a janela nesta plataforma: xcb, wayland, offscreen.
+  -style NOME       Desenhar os controles neste estilo, por exemplo Fusion.
+  -display DISPLAY  O servidor X a usar (só X11).
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
+given up, or no display was found; 2 when an option or a color is wrong; 3 when no
+color can be picked here.
+</source>
+        <translation>Status de saída: 0 quando a janela foi fechada ou uma cor foi capturada; 1 quando uma
+captura foi abandonada ou nenhuma tela foi encontrada; 2 quando uma opção ou uma cor
+está errada; 3 quando nenhuma cor pode ser capturada aqui.
+</translation>
+    </message>
+    <message>
+        <source>The keys and the controls are described in tintory(1).
+</source>
+        <translation>As teclas e os controles estão descritos em tintory(1).
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tintory --help&apos; for the options.</source>
+        <translation>Tente “tintory --help” para ver as opções.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado “%1”.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color. --color takes #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name such as Navy.</source>
+        <translation>“%1” não é uma cor. --color aceita #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) ou um nome de cor como Navy.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no form --format knows; it takes hex, rgb, hsl or oklch.</source>
+        <translation>“%1” não é uma forma que --format conheça; ele aceita hex, rgb, hsl ou oklch.</translation>
+    </message>
+    <message>
+        <source>--copy only works with --pick: the window copies with Ctrl+C.</source>
+        <translation>--copy só funciona com --pick: a janela copia com Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>--color opens the window with a color; it does not work with --pick.</source>
+        <translation>--color abre a janela com uma cor; não funciona com --pick.</translation>
+    </message>
+    <message>
+        <source>--format only works with --print or --pick.</source>
+        <translation>--format só funciona com --print ou --pick.</translation>
+    </message>
+    <message>
+        <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or name a platform with -platform.</source>
+        <translation>nenhuma tela encontrada (nem DISPLAY nem WAYLAND_DISPLAY está definida); inicie-o a partir de uma sessão gráfica, ou indique uma plataforma com -platform.</translation>
+    </message>
+    <message>
+        <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
+green and blue, and the window shows the color, its code, its name and
+whether it is web-safe.</source>
+        <translation>Tintory, um misturador de cores para páginas web: três barras de rolagem ajustam o
+vermelho, o verde e o azul, e a janela mostra a cor, seu código, seu nome e se ela
+é segura para a web.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTintory</name>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>Decimal RGB</source>
+        <translation>RGB decimal</translation>
+    </message>
+    <message>
+        <source>Web Safe</source>
+        <translation>Web segura</translation>
+    </message>
+    <message>
+        <source>&amp;Paste color</source>
+        <translation>Co&amp;lar cor</translation>
+    </message>
+    <message>
+        <source>Pick from the &amp;screen</source>
+        <translation>Capturar da &amp;tela</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard</source>
+        <translation>Nenhum código de cor na área de transferência</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer</source>
+        <translation>O programa que detém a área de transferência não responde</translation>
+    </message>
+    <message>
+        <source>No color code in the selection</source>
+        <translation>Nenhum código de cor na seleção</translation>
+    </message>
+    <message>
+        <source>The program holding the selection does not answer</source>
+        <translation>O programa que detém a seleção não responde</translation>
+    </message>
+    <message>
+        <source>No color code in what was dropped</source>
+        <translation>Nenhum código de cor no que foi solto</translation>
+    </message>
+    <message>
+        <source>&amp;Copy as %1</source>
+        <translation>&amp;Copiar como %1</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;%1</source>
+        <translation>Copiar como &amp;%1</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Websafe Color Tintory</source>
+        <translation>Tintory – cores seguras para a web</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;R</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;G</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>&amp;B</translation>
+    </message>
+    <message>
+        <source>Drag the color out, or drop one here.
+Ctrl+C copies it, Ctrl+V pastes one, Ctrl+P picks one from the screen;
+the right button opens the menu.</source>
+        <translation>Arraste a cor para fora, ou solte uma aqui.
+Ctrl+C a copia, Ctrl+V cola uma, Ctrl+P captura uma da tela;
+o botão direito abre o menu.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Safe</source>
+        <translation>&amp;Tornar segura</translation>
+    </message>
+    <message>
+        <source>&amp;Web Safe Only</source>
+        <translation>Só &amp;web segura</translation>
+    </message>
+    <message>
+        <source>Name of Color</source>
+        <translation>Nome da cor</translation>
+    </message>
+    <message>
+        <source>Web Safe?</source>
+        <translation>Web segura?</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Tintory color mixer</source>
+        <translation>Misturador de cores Tintory</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Color swatch</source>
+        <translation>Amostra da cor</translation>
+    </message>
+    <message>
+        <source>Color code</source>
+        <translation>Código da cor</translation>
+    </message>
+    <message>
+        <source>Name of color</source>
+        <translation>Nome da cor</translation>
+    </message>
+    <message>
+        <source>Web safe</source>
+        <translation>Web segura</translation>
+    </message>
+    <message>
+        <source>Code format</source>
+        <translation>Formato do código</translation>
+    </message>
+    <message>
+        <source>Brighten</source>
+        <translation>Clarear</translation>
+    </message>
+    <message>
+        <source>Darken</source>
+        <translation>Escurecer</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Make Safe</source>
+        <translation>Tornar segura</translation>
+    </message>
+    <message>
+        <source>Web Safe Only</source>
+        <translation>Só web segura</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+</context>
+</TS>
