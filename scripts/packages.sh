@@ -37,8 +37,10 @@ ensure_packages() {
 }
 
 # What building the program needs, and the fonts it is laid out for.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra)
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev libxcb1-dev libx11-dev fonts-dejavu-core
+    fonts-dejavu-extra)
 
 # What building the Debian package and checking it needs: the package's Build-Depends and
 # Debian's packaging tools.
-PACKAGING_PACKAGES=(build-essential cmake qt6-base-dev libxcb1-dev debhelper dpkg-dev lintian git)
+PACKAGING_PACKAGES=(build-essential cmake qt6-base-dev libxcb1-dev libx11-dev debhelper dpkg-dev
+    lintian git)
