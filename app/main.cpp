@@ -1,4 +1,3 @@
-#include "clipboardkeeper.h"
 #include "commandline.h"
 #include "displayprobe.h"
 #include "frmtintory.h"
@@ -8,22 +7,23 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <cstring>
-#include <unistd.h>
 
 namespace {
 
 // The window starts as the command line asks, after its own start: the colour is taken as a
 // paste takes it, then web-safe-only mode is switched on as a click on its box does, which
-// rounds that colour.
+// rounds that colour. When the user asks to end, the program ends, printing the colour first
+// when asked to.
 void startAsAsked(frmTintory &window, const commandline::Request &request)
 {
     if (request.colour)
         window.takeColour(*request.colour);
     if (request.webSafe)
         window.switchWebSafeOnly();
-    if (!request.print)
+    if (!request.print) {
+        window.setEndAction([] { endTheProgram(0); });
         return;
+    }
     window.setEndAction([&window, form = request.form] {
         const std::string text =
             form ? colour::colourText(window.shownColour(), *form) : window.copyText();
@@ -36,10 +36,6 @@ void startAsAsked(frmTintory &window, const commandline::Request &request)
 
 int main(int argc, char *argv[])
 {
-    // The hidden run that keeps a copied colour on the clipboard once the window has ended;
-    // no toolkit starts for it.
-    if (argc == 2 && std::strcmp(argv[1], clipboardKeeperOption) == 0)
-        return runClipboardKeeper(STDIN_FILENO, STDOUT_FILENO);
     commandline::describeProgram();
     // The user's language is known before anything is said, --help and mistakes included.
     language::load();

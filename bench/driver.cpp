@@ -2,11 +2,12 @@
 // and prints one table. Exits 1 when a figure misses its target (unless told not to judge)
 // and 2 when a figure cannot be measured at all.
 //
-// bench_driver [--quick] [--runs N] [--warmup N] PROGRAM FLOOR READOUT_BENCH LOG
+// bench_driver [--quick] [--runs N] [--warmup N] PROGRAM FLOOR READOUT_BENCH KEEPER LOG
 
 #include "child.h"
 #include "clipboardholder.h"
 #include "figures.h"
+#include "keeperbench.h"
 #include "xdisplay.h"
 
 #include <array>
@@ -72,7 +73,7 @@ constexpr int scheduledSteps = 5;
 
 struct Options
 {
-    std::string program, floor, readoutBench, log;
+    std::string program, floor, readoutBench, keeper, log;
     int runs = 15; // start-up and response vary by a few per cent from run to run
     int warmup = 1;
     bool quick = false;
@@ -91,6 +92,8 @@ struct Run
     std::vector<double> loupeMs;
     double loupeSharePercent = -1;
     std::vector<double> stepSeconds;
+    KeepingRun keeper; // the program's keeper, and beside it
+    KeepingRun xclip;  // xclip -i keeping a selection
 };
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to)
@@ -320,8 +323,11 @@ Run measureOnce(XDisplay &screen, const Options &options, bool isProgram)
     child.stop();
     if (!screen.waitUntilGone(*window, Clock::now() + 5s))
         throw std::runtime_error("the window of \"" + title + "\" stayed after its process ended");
-    if (isProgram)
+    if (isProgram) {
         measurePickStart(screen, options, run);
+        run.keeper = measureKeeper(screen, options.keeper, options.log);
+        run.xclip = measureXclip(screen, options.log);
+    }
     return run;
 }
 
@@ -423,6 +429,25 @@ std::vector<Row> tabulate(const std::vector<Run> &program, const std::vector<Run
         explanatoryRow("7. Loupe: move to redraw (ms)", 2, collect(program, loupeMs), {}));
     rows.push_back(
         explanatoryRow("   Loupe: CPU share, 60 moves/s (%)", 1, collect(program, loupeShare), {}));
+    // The keeper in the program's column, xclip -i keeping a selection in the floor's.
+    const auto keeperHoldMs = [](const Run &run, std::vector<double> &v) {
+        v.push_back(run.keeper.holdMs);
+    };
+    const auto xclipHoldMs = [](const Run &run, std::vector<double> &v) {
+        v.push_back(run.xclip.holdMs);
+    };
+    const auto keeperMiB = [](const Run &run, std::vector<double> &v) {
+        v.push_back(run.keeper.residentMiB);
+    };
+    const auto xclipMiB = [](const Run &run, std::vector<double> &v) {
+        v.push_back(run.xclip.residentMiB);
+    };
+    rows.push_back(besideRow(boundedRow("8. Keeper: start to hold (ms)", 2,
+                                        collect(program, keeperHoldMs), 0, 20, "<= 20 ms"),
+                             collect(program, xclipHoldMs)));
+    rows.push_back(besideRow(
+        boundedRow("   Keeper: RSS (MiB)", 2, collect(program, keeperMiB), 0, 4, "<= 4.00 MiB"),
+        collect(program, xclipMiB)));
     return rows;
 }
 
@@ -443,13 +468,14 @@ Options parse(int argc, char *argv[])
             paths.push_back(argument);
         }
     }
-    if (paths.size() != 4 || options.runs < 1 || options.warmup < 0)
+    if (paths.size() != 5 || options.runs < 1 || options.warmup < 0)
         throw std::runtime_error("usage: bench_driver [--quick] [--runs N] [--warmup N] "
-                                 "PROGRAM FLOOR READOUT_BENCH LOG");
+                                 "PROGRAM FLOOR READOUT_BENCH KEEPER LOG");
     options.program = paths[0];
     options.floor = paths[1];
     options.readoutBench = paths[2];
-    options.log = paths[3];
+    options.keeper = paths[3];
+    options.log = paths[4];
     return options;
 }
 
@@ -485,6 +511,7 @@ int main(int argc, char *argv[])
                     options.runs, options.warmup);
         const std::vector<Row> rows = tabulate(program, floor, options);
         printTable(rows, !options.quick);
+        std::printf("\nRows 8: the floor column is xclip -i keeping a selection.\n");
         if (!everyFigureMeasured(rows))
             return 2;
         if (options.quick)

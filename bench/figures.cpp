@@ -83,6 +83,12 @@ Row boundedRow(std::string figure, int decimals, const std::vector<double> &prog
     return row;
 }
 
+Row besideRow(Row row, const std::vector<double> &other)
+{
+    row.floor = spreadOf(other);
+    return row;
+}
+
 void printTable(const std::vector<Row> &rows, bool judged)
 {
     const char *layout = "%-34s %-28s %-28s %-6s %-20s %s\n";

@@ -37,5 +37,8 @@ Row explanatoryRow(std::string figure, int decimals, const std::vector<double> &
 Row boundedRow(std::string figure, int decimals, const std::vector<double> &program, double least,
                double greatest, std::string target);
 
+// A judged row with another program's figure shown beside it in the floor's column.
+Row besideRow(Row row, const std::vector<double> &other);
+
 // Prints the table; with `judged` false the results column says so instead of judging.
 void printTable(const std::vector<Row> &rows, bool judged);

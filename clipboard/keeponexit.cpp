@@ -1,7 +1,7 @@
 #include "keeponexit.h"
 
-#include "clipboardkeeper.h"
 #include "keptoffer.h"
+#include "owncopy.h"
 
 #include <QClipboard>
 #include <QColor>
@@ -12,14 +12,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <string>
 #include <unistd.h>
 
 extern char **environ;
 
 namespace {
-
-// Long enough for the program's binary to start and take the clipboard on a loaded machine.
-constexpr int keeperStartLimitMs = 3000;
 
 std::optional<KeptOffer> offerHeld()
 {
@@ -51,9 +49,9 @@ void writeAll(int fd, const std::string &bytes)
     }
 }
 
-// Starts this program's own binary as the keeper, in a session of its own so that it
+// Starts the keeper, by the path it was installed to, in a session of its own so that it
 // outlives this process and its terminal; no fork of a process whose toolkit runs threads.
-pid_t startKeeper(int offerEnd, int readyEnd)
+pid_t startKeeper(const OwnCopy &copy, int offerEnd, int readyEnd)
 {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
@@ -71,28 +69,33 @@ pid_t startKeeper(int offerEnd, int readyEnd)
     posix_spawnattr_setsigdefault(&attributes, &all);
     posix_spawnattr_setflags(&attributes,
                              POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    char program[] = "/proc/self/exe";
-    char name[] = "tintory";
-    std::string option = clipboardKeeperOption;
-    char *arguments[] = {name, option.data(), nullptr};
+    std::string program = TINTORY_KEEPER_PATH;
+    std::string display = copy.display;
+    std::string owner = std::to_string(copy.owner);
+    std::string time = std::to_string(copy.time);
+    char displayOption[] = "--display", ownerOption[] = "--owner", timeOption[] = "--time";
+    char *arguments[] = {program.data(), displayOption, display.data(), ownerOption,
+                         owner.data(),   timeOption,    time.data(),    nullptr};
     pid_t keeper = -1;
-    if (posix_spawn(&keeper, program, &files, &attributes, arguments, environ) != 0)
+    if (posix_spawn(&keeper, program.c_str(), &files, &attributes, arguments, environ) != 0)
         keeper = -1;
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&files);
     return keeper;
 }
 
-} // namespace
-
-void keepClipboardOnExit()
+void hideWindows()
 {
-    const std::optional<KeptOffer> offer = offerHeld();
-    if (!offer)
-        return;
-    // The window goes at once, as on any exit; only the process waits for the keeper.
+    // Hidden, the windows must not end the event loop the time stamp is read in.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     for (QWindow *window : QGuiApplication::topLevelWindows())
         window->hide();
+}
+
+// Hands the offer to a keeper and waits until it holds the clipboard; a keeper that does not
+// say so in time is ended, so that none is left behind that might take the clipboard later.
+void handOver(const OwnCopy &copy, const std::string &offer)
+{
     int offerPipe[2];
     int readyPipe[2];
     if (pipe2(offerPipe, O_CLOEXEC) != 0)
@@ -102,19 +105,38 @@ void keepClipboardOnExit()
         close(offerPipe[1]);
         return;
     }
-    const pid_t keeper = startKeeper(offerPipe[0], readyPipe[1]);
+    const pid_t keeper = startKeeper(copy, offerPipe[0], readyPipe[1]);
     close(offerPipe[0]);
     close(readyPipe[1]);
     if (keeper > 0) {
         std::signal(SIGPIPE, SIG_IGN);
-        writeAll(offerPipe[1], encodeOffer(*offer));
+        writeAll(offerPipe[1], offer);
     }
     close(offerPipe[1]);
-    // No gap: this program holds the clipboard until the keeper does. The keeper is not
-    // waited for; once this process ends, it belongs to the system.
+    // No gap: this program holds the clipboard until the keeper does. Once this process
+    // ends, the keeper belongs to the system.
     pollfd ready{readyPipe[0], POLLIN, 0};
-    char byte;
-    if (keeper > 0 && poll(&ready, 1, keeperStartLimitMs) == 1)
-        (void)!read(readyPipe[0], &byte, 1);
+    char byte = 0;
+    const bool said =
+        keeper > 0 && poll(&ready, 1, keeperReadyLimitMs) == 1 && read(readyPipe[0], &byte, 1) == 1;
+    // Not ready: either it gave up by itself (its pipe closed), or it hangs.
+    if (keeper > 0 && !said)
+        kill(keeper, SIGKILL);
     close(readyPipe[0]);
+}
+
+} // namespace
+
+void keepClipboardOnExit()
+{
+    const std::optional<KeptOffer> offer = offerHeld();
+    if (!offer)
+        return;
+    const std::string bytes = encodeOffer(*offer);
+    if (bytes.size() > largestOfferBytes)
+        return;
+    // The windows go at once, as on any exit; only the process waits.
+    hideWindows();
+    if (const std::optional<OwnCopy> copy = findOwnCopy())
+        handOver(*copy, bytes);
 }

@@ -1,5 +1,7 @@
 #include "xselectionrequest.h"
 
+#include "x11display.h"
+
 #include <QColor>
 #include <QMimeData>
 #include <QSocketNotifier>
@@ -57,7 +59,9 @@ bool XSelectionRequest::connectOnce()
         return true;
     disconnectFromDisplay();
     int screenNumber = 0;
-    connection = xcb_connect(nullptr, &screenNumber);
+    // The toolkit's display, whatever DISPLAY says.
+    const std::string display = toolkitDisplayName();
+    connection = xcb_connect(display.empty() ? nullptr : display.c_str(), &screenNumber);
     if (xcb_connection_has_error(connection)) {
         disconnectFromDisplay();
         return false;

@@ -5,11 +5,11 @@
 #include "holdclock.h"
 #include "instantbuttons.h"
 #include "picturebutton.h"
-#include "programend.h"
 #include "readout.h"
 #include "websafe.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace {
@@ -29,7 +29,7 @@ void setTextIfChanged(QLineEdit *box, const std::string &text)
 } // namespace
 
 frmTintory::frmTintory(QWidget *parent)
-    : QWidget(parent), endProgram([] { endTheProgram(); }),
+    : QWidget(parent), endProgram([] { QCoreApplication::quit(); }),
       steadyClock(std::make_unique<SteadyHoldClock>()), holdClock(steadyClock.get())
 {
     createControls();

@@ -30,10 +30,10 @@ struct Rgb;
 
 // The colour mixer's one window. The colour lives in the three scroll bars' positions and
 // nowhere else. Beside its controls the window keeps the units per position (Factor), whether
-// a picture button is held, what ending the program does, the clock the press-and-hold loop
-// waits on, the copy, paste and pick actions that serve both their keys and the swatch's
-// menu, the screen picker once the first pick has made it, and the contrast view once it has
-// been opened.
+// a picture button is held, what follows when the user asks to end, the clock the
+// press-and-hold loop waits on, the copy, paste and pick actions that serve both their keys
+// and the swatch's menu, the screen picker once the first pick has made it, and the contrast
+// view once it has been opened.
 class frmTintory : public QWidget
 {
     Q_OBJECT
@@ -52,7 +52,8 @@ public:
     // Switches web-safe-only mode as a click on its check box does.
     void switchWebSafeOnly();
 
-    // What ending the program does; by default endTheProgram().
+    // What follows when the user asks to end the program (Exit, or closing the window): the
+    // program sets it; by default the event loop ends.
     void setEndAction(std::function<void()> end) { endProgram = std::move(end); }
     // The clock the press-and-hold loop waits on; the window does not take ownership.
     void setHoldClock(HoldClock *clock) { holdClock = clock; }

@@ -39,10 +39,11 @@ ensure_packages() {
 # What building the program needs, and the fonts it is laid out for; Qt's and gettext's tools
 # compile the catalogues of translations/ and update them (scripts/translations), and Qt's own
 # catalogues translate its standard texts.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev libxcb1-dev libxcb-randr0-dev fonts-dejavu-core
-    fonts-dejavu-extra qt6-tools-dev qt6-l10n-tools gettext qt6-translations-l10n)
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev libxcb1-dev libxcb-randr0-dev libx11-dev
+    fonts-dejavu-core fonts-dejavu-extra qt6-tools-dev qt6-l10n-tools gettext
+    qt6-translations-l10n)
 
 # What building the Debian package and checking it needs: the package's Build-Depends and
 # Debian's packaging tools.
-PACKAGING_PACKAGES=(build-essential cmake qt6-base-dev libxcb1-dev libxcb-randr0-dev
+PACKAGING_PACKAGES=(build-essential cmake qt6-base-dev libxcb1-dev libxcb-randr0-dev libx11-dev
     qt6-tools-dev qt6-l10n-tools gettext debhelper dpkg-dev lintian git)

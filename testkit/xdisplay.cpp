@@ -1,5 +1,6 @@
 #include "xdisplay.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -382,4 +383,18 @@ void XDisplay::removePatch(unsigned long patch)
 unsigned long XDisplay::clipboardOwner()
 {
     return XGetSelectionOwner(display, clipboard);
+}
+
+std::pair<unsigned long, unsigned long> XDisplay::takeClipboard()
+{
+    const Window owner = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(display, owner, PropertyChangeMask);
+    // A server time, from a change to a property of the window's own.
+    const Atom mark = XInternAtom(display, "TESTKIT_TIME", False);
+    XChangeProperty(display, owner, mark, XA_STRING, 8, PropModeAppend, nullptr, 0);
+    XEvent changed;
+    XWindowEvent(display, owner, PropertyChangeMask, &changed);
+    XSetSelectionOwner(display, clipboard, owner, changed.xproperty.time);
+    XSync(display, False);
+    return {owner, changed.xproperty.time};
 }

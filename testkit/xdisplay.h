@@ -7,6 +7,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 
 using Clock = std::chrono::steady_clock;
 
@@ -79,6 +80,9 @@ public:
     void removePatch(unsigned long patch);
     // The window of the program that holds the clipboard, or 0.
     unsigned long clipboardOwner();
+    // Takes the clipboard as a program does after a copy, with a window of its own that
+    // answers nothing; returns that window and the server time it took the clipboard at.
+    std::pair<unsigned long, unsigned long> takeClipboard();
 
 private:
     void fakeKey(const char *keySymbol, bool down);

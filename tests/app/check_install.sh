@@ -38,6 +38,7 @@ png_size() { # width x height from the PNG header
 entry=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 check "the program is in bin" test -x "$prefix/bin/tintory"
+check "the clipboard keeper is in libexec/tintory" test -x "$prefix/libexec/tintory/tintory-keeper"
 check "the desktop entry is in share/applications" test -f "$entry"
 check "the metainfo file is in share/metainfo" test -f "$metainfo"
 for size in 16 32 64 128 256; do

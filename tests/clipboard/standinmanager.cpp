@@ -62,7 +62,7 @@ void StandInManager::readEvents()
                 saver = request->requestor;
                 saverProperty = request->property;
                 saverTime = request->time;
-                toRead = {targets};
+                toRead = targetsToSave();
                 askNext();
             } else if (request->selection == clipboard && serving) {
                 serve(request->requestor, request->target, request->property, request->time,
@@ -99,6 +99,27 @@ void StandInManager::readEvents()
         }
         std::free(event);
     }
+}
+
+// As the convention has it, and real managers read it: a property named in the request, if
+// it exists, is the list of targets to save, as ATOMs (anything else saves nothing); with no
+// property, or none there, the manager asks the clipboard's owner for its TARGETS.
+QList<std::uint32_t> StandInManager::targetsToSave()
+{
+    if (saverProperty == XCB_ATOM_NONE)
+        return {targets};
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 1, saver, saverProperty, XCB_ATOM_ATOM, 0, 1024),
+        nullptr);
+    QList<std::uint32_t> listed{targets};
+    if (reply && reply->type != XCB_ATOM_NONE) {
+        listed.clear();
+        const auto *atoms = static_cast<const std::uint32_t *>(xcb_get_property_value(reply));
+        if (reply->type == XCB_ATOM_ATOM && reply->format == 32)
+            listed = QList<std::uint32_t>(atoms, atoms + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return listed;
 }
 
 void StandInManager::askNext()

@@ -9,9 +9,11 @@ class QSocketNotifier;
 struct xcb_connection_t;
 
 // A clipboard manager as desktops run one, on a connection of its own driven by the test's
-// event loop: it owns CLIPBOARD_MANAGER and, asked to SAVE_TARGETS, reads every target the
-// clipboard's owner offers, keeps them, takes the clipboard and serves them itself. A stuck
-// one owns CLIPBOARD_MANAGER and answers nothing.
+// event loop: it owns CLIPBOARD_MANAGER and, asked to SAVE_TARGETS, reads the targets the
+// request's property lists (or, with no property, every target the clipboard's owner
+// offers), keeps them, takes the clipboard and serves them itself, even when the list was
+// empty and it kept nothing, as real ones do. A stuck one owns CLIPBOARD_MANAGER and answers
+// nothing.
 class StandInManager : public QObject
 {
     Q_OBJECT
@@ -25,6 +27,7 @@ public:
 
 private:
     void readEvents();
+    QList<std::uint32_t> targetsToSave();
     void askNext();
     void finishSaving();
     void serve(std::uint32_t requestor, std::uint32_t target, std::uint32_t property,

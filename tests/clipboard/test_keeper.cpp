@@ -1,10 +1,12 @@
 // A colour the program copied outlives its window: the real program on a private X display,
 // driven by real keys, copies and exits; another program then reads the clipboard. With a
-// clipboard manager the manager keeps the colour; without one, or with one that does not
-// answer, a keeper process with no window serves it until another program takes the
-// clipboard.
+// clipboard manager (a stand-in, and a real desktop's) the manager keeps the colour; without
+// one, or with one that does not answer, the keeper serves it until another program takes
+// the clipboard.
 
 #include "childserver.h"
+#include "clipboardtools.h"
+#include "desktopmanager.h"
 #include "standinmanager.h"
 #include "xdisplay.h"
 
@@ -18,45 +20,6 @@
 #include <xcb/xcb.h>
 
 namespace {
-
-// The keepers serving this test's display, by process id.
-QList<int> keepersOnThisDisplay()
-{
-    QList<int> found;
-    const QByteArray display = "DISPLAY=" + qgetenv("DISPLAY");
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool isProcess = false;
-        const int pid = entry.toInt(&isProcess);
-        if (!isProcess)
-            continue;
-        QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
-        if (!command.open(QIODevice::ReadOnly) || !environment.open(QIODevice::ReadOnly))
-            continue;
-        if (command.readAll() == QByteArray("tintory\0--keep-clipboard\0", 25) &&
-            environment.readAll().split('\0').contains(display))
-            found << pid;
-    }
-    return found;
-}
-
-QByteArray readClipboard(const QString &type = QStringLiteral("UTF8_STRING"))
-{
-    QProcess reader;
-    reader.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", type, "-o"});
-    if (!reader.waitForFinished(5000))
-        reader.kill();
-    return reader.readAllStandardOutput();
-}
-
-void putOnClipboard(const QByteArray &text)
-{
-    QProcess writer;
-    writer.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-i"});
-    writer.write(text);
-    writer.closeWriteChannel();
-    QVERIFY(writer.waitForFinished(5000)); // xclip goes to the background to serve it
-}
 
 // The forms the clipboard's owner offers, besides those the conventions ask of any owner.
 QSet<QByteArray> offeredForms()
@@ -117,10 +80,15 @@ void focus(std::uint32_t window)
 class Program
 {
 public:
-    explicit Program(XDisplay &x) : x(x)
+    explicit Program(XDisplay &x, const QStringList &arguments = {},
+                     const QByteArray &display = qgetenv("DISPLAY"))
+        : x(x)
     {
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QStringLiteral(TINTORY_PROGRAM), {});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(TINTORY_PROGRAM), arguments);
         QVERIFY(process.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT((window = windowCalled("Websafe Color Tintory")) != 0, 10000);
         focus(window);
@@ -139,6 +107,7 @@ public:
             x.pressKey("Right");
         x.pressKey("c", "Control_L");
     }
+    void paste() { x.pressKey("v", "Control_L"); }
     // Presses Exit by its access key; how long the window took to go, and the started
     // process to return.
     qint64 exitByKey()
@@ -154,6 +123,7 @@ public:
         return took.elapsed();
     }
     int exitCode() const { return process.exitCode(); }
+    std::uint32_t windowId() const { return window; }
 
 private:
     XDisplay &x;
@@ -172,6 +142,7 @@ private slots:
     void copiedColourOutlivesTheWindow();
     void secondCopyReplacesTheKeeper();
     void withoutACopyNothingStays();
+    void namedDisplayWinsOverDisplayVariable();
 
 private:
     XDisplay x;
@@ -180,7 +151,7 @@ private:
 void TestKeeper::cleanup()
 {
     // Another program takes the clipboard: any keeper ends.
-    putOnClipboard("left by the test");
+    QVERIFY(putOnClipboard("left by the test"));
     QTRY_VERIFY(keepersOnThisDisplay().isEmpty());
 }
 
@@ -190,14 +161,22 @@ void TestKeeper::copiedColourOutlivesTheWindow_data()
     QTest::newRow("no clipboard manager") << "none";
     QTest::newRow("a clipboard manager") << "answering";
     QTest::newRow("a clipboard manager that does not answer") << "stuck";
+    // Last: the daemon also sets the desktop's settings, which nothing after it should see.
+    QTest::newRow("a desktop's clipboard manager (xfsettingsd)") << "desktop";
 }
 
 void TestKeeper::copiedColourOutlivesTheWindow()
 {
     QFETCH(QString, manager);
     std::unique_ptr<StandInManager> standIn;
-    if (manager != QLatin1String("none"))
+    std::unique_ptr<DesktopManager> desktop;
+    if (manager == QLatin1String("desktop")) {
+        desktop = std::make_unique<DesktopManager>();
+        if (!desktop->failure().isEmpty())
+            QSKIP(qPrintable(desktop->failure()));
+    } else if (manager != QLatin1String("none")) {
         standIn = std::make_unique<StandInManager>(manager == QLatin1String("answering"));
+    }
     Program program(x);
     program.copyRed(3);
     QTRY_COMPARE(readClipboard(), QByteArray("#030000"));
@@ -211,8 +190,13 @@ void TestKeeper::copiedColourOutlivesTheWindow()
     QCOMPARE(readClipboard(QStringLiteral("application/x-color")), colourBytes(3, 0, 0));
     // The same forms as the program's own copy.
     QCOMPARE(offeredForms(), offered);
-    if (manager == QLatin1String("answering")) {
+    if (manager == QLatin1String("desktop")) {
         // The manager keeps it; nothing of the program stays.
+        QTRY_VERIFY(keepersOnThisDisplay().isEmpty());
+        QCOMPARE(readClipboard(), QByteArray("#030000"));
+        return;
+    }
+    if (manager == QLatin1String("answering")) {
         QTRY_VERIFY(keepersOnThisDisplay().isEmpty());
         QVERIFY(standIn->holdsClipboard());
         QCOMPARE(standIn->saved().value("application/x-color"), colourBytes(3, 0, 0));
@@ -220,7 +204,7 @@ void TestKeeper::copiedColourOutlivesTheWindow()
     }
     QCOMPARE(keepersOnThisDisplay().size(), 1);
     // Once another program takes the clipboard, the keeper ends.
-    putOnClipboard("another program's text");
+    QVERIFY(putOnClipboard("another program's text"));
     QTRY_VERIFY(keepersOnThisDisplay().isEmpty());
     QCOMPARE(readClipboard(), QByteArray("another program's text"));
 }
@@ -239,11 +223,11 @@ void TestKeeper::secondCopyReplacesTheKeeper()
 
 void TestKeeper::withoutACopyNothingStays()
 {
-    putOnClipboard("#123456");
+    QVERIFY(putOnClipboard("#123456"));
     Program program(x);
     program.copyRed(0); // Ctrl+C alone copies black; take the clipboard back before Exit
     QTRY_COMPARE(readClipboard(), QByteArray("#000000"));
-    putOnClipboard("someone else's");
+    QVERIFY(putOnClipboard("someone else's"));
     QTRY_COMPARE(readClipboard(), QByteArray("someone else's"));
     const qint64 took = program.exitByKey();
     QVERIFY(took >= 0);
@@ -251,6 +235,39 @@ void TestKeeper::withoutACopyNothingStays()
     qInfo("the started process returned %lld ms after Alt+X", took);
     QVERIFY(keepersOnThisDisplay().isEmpty());
     QCOMPARE(readClipboard(), QByteArray("someone else's"));
+}
+
+// tintory -display :N pastes from and keeps on :N, while DISPLAY names another display that
+// runs too and has a clipboard of its own.
+void TestKeeper::namedDisplayWinsOverDisplayVariable()
+{
+    const QByteArray named = qgetenv("DISPLAY");
+    const ChildServer other(
+        {"Xvfb", "-displayfd", "{fd}", "-nolisten", "tcp", "-screen", "0", "320x240x24"});
+    const QByteArray elsewhere = ":" + QByteArray::fromStdString(other.firstLine());
+    qputenv("DISPLAY", elsewhere);
+    const bool filledElsewhere = putOnClipboard("#654321");
+    qputenv("DISPLAY", named);
+    QVERIFY(filledElsewhere);
+
+    Program program(x, {QStringLiteral("-display"), QString::fromLatin1(named)}, elsewhere);
+    program.copyRed(1); // once it shows, the window takes keys
+    QTRY_COMPARE(readClipboard(), QByteArray("#010000"));
+    QVERIFY(putOnClipboard("#123456"));
+    QTRY_COMPARE(readClipboard(), QByteArray("#123456")); // xclip's background process has it
+    program.paste();
+    // The paste answers in its own time: the swatch shows when it has.
+    const QPoint swatch = x.originOf(program.windowId()) + QPoint(60, 212);
+    QTRY_COMPARE(x.pixel(swatch), QColor(0x12, 0x34, 0x56));
+    program.copyRed(0);
+    QTRY_COMPARE(readClipboard(), QByteArray("#123456"));
+    QVERIFY(program.exitByKey() >= 0);
+    QCOMPARE(readClipboard(), QByteArray("#123456"));
+    QCOMPARE(keepersOnThisDisplay().size(), 1);
+    qputenv("DISPLAY", elsewhere);
+    const QByteArray leftElsewhere = readClipboard();
+    qputenv("DISPLAY", named);
+    QCOMPARE(leftElsewhere, QByteArray("#654321"));
 }
 
 int main(int argc, char **argv)

@@ -20,7 +20,7 @@ std::string encodeOffer(const KeptOffer &offer)
 
 std::optional<KeptOffer> decodeOffer(const std::string &bytes)
 {
-    if (bytes.empty())
+    if (bytes.empty() || bytes.size() > largestOfferBytes)
         return std::nullopt;
     KeptOffer offer;
     std::size_t textStart = 1;

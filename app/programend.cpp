@@ -8,9 +8,9 @@
 void endTheProgram(int status)
 {
     // Now: no confirmation, no clean-up, and no way for a press-and-hold loop that is still
-    // running to keep the program alive. A colour it copied stays on the clipboard, and what
-    // was written goes out first.
-    keepClipboardOnExit();
+    // running to keep the program alive. A script reading the output has it before the
+    // clipboard is handed over, which may take a moment.
     std::fflush(nullptr);
+    keepClipboardOnExit();
     std::_Exit(status);
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the program offers on the clipboard after a copy, as it is handed to the keeper that
+// keeps it there once the window is gone: the text, and the colour data (red, green, blue and
+// alpha, 16 bits each) when there is any. Plain C++: the keeper links no toolkit.
+struct KeptOffer
+{
+    std::string text;
+    std::optional<std::array<std::uint16_t, 4>> colour;
+};
+
+// Far more than any colour text with its colour data; the keeper refuses a longer offer
+// rather than serve whatever it is given.
+inline constexpr std::size_t largestOfferBytes = 4096;
+
+// The offer as bytes on a pipe from the program to the keeper, and back; nothing when the
+// bytes are no offer or longer than largestOfferBytes.
+std::string encodeOffer(const KeptOffer &offer);
+std::optional<KeptOffer> decodeOffer(const std::string &bytes);
