@@ -195,6 +195,25 @@ QStringList withoutQtOptions(int argc, char *argv[])
     return arguments;
 }
 
+// The name an option was typed as ("--colour", "-color", "--format=..." as "--format"), the
+// last time it was given, so that a mistake is answered in the user's own words. The values
+// of the options that take one are skipped: a value is never a name.
+QString typedName(const QStringList &arguments, const QCommandLineOption &option)
+{
+    QString typed = QStringLiteral("--") + option.names().constFirst();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--"))
+            break;
+        const QByteArray name = arguments[i].section(QLatin1Char('='), 0, 0).toUtf8();
+        const std::string_view bare = optionName(std::string_view(name.constData(), name.size()));
+        if (option.names().contains(QString::fromUtf8(bare.data(), qsizetype(bare.size()))))
+            typed = QString::fromUtf8(name);
+        if (among(bare, ownOptionsWithValue) && !arguments[i].contains(QLatin1Char('=')))
+            ++i;
+    }
+    return typed;
+}
+
 int refuse(const QString &mistake)
 {
     const QString advice = translate("commandline", "Try 'tintory --help' for the options.");
@@ -218,7 +237,7 @@ void printHelp(const Options &options)
 }
 
 // The request the options make, or the mistake in them.
-commandline::Reading requestOf(const Options &options)
+commandline::Reading requestOf(const Options &options, const QStringList &arguments)
 {
     const QCommandLineParser &parser = options.parser;
     commandline::Reading reading;
@@ -234,19 +253,18 @@ commandline::Reading requestOf(const Options &options)
         const QByteArray text = parser.value(options.colour).toUtf8();
         request.colour = colour::parseColour(std::string_view(text.constData(), text.size()));
         if (!request.colour)
-            return mistake(translate("commandline",
-                                     "'%1' is not a color. --color takes #RRGGBB, #RGB, "
-                                     "rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) "
-                                     "or a color name such as Navy.")
-                               .arg(QString::fromUtf8(text)));
+            return mistake(translate("commandline", "'%1' is not a color: %2 takes #RRGGBB, #RGB,\n"
+                                                    "  rgb(r, g, b), three numbers \"r, g, b\", "
+                                                    "hsl(h, s%, l%), oklch(l% c h)\n"
+                                                    "  or a color name such as Navy.")
+                               .arg(QString::fromUtf8(text), typedName(arguments, options.colour)));
     }
     if (parser.isSet(options.format)) {
         request.form = colour::textFormNamed(parser.value(options.format).toStdString());
         if (!request.form)
-            return mistake(translate("commandline",
-                                     "'%1' is no form --format knows; it takes hex, rgb, "
-                                     "hsl or oklch.")
-                               .arg(parser.value(options.format)));
+            return mistake(
+                translate("commandline", "'%1' is not a format: %2 takes hex, rgb, hsl or oklch.")
+                    .arg(parser.value(options.format), typedName(arguments, options.format)));
     }
     request.webSafe = parser.isSet(options.webSafe);
     request.print = parser.isSet(options.print);
@@ -318,7 +336,8 @@ Reading read(int argc, char *argv[])
     if (argc <= 1)
         return {};
     Options options;
-    if (!options.parser.parse(withoutQtOptions(argc, argv)))
+    const QStringList arguments = withoutQtOptions(argc, argv);
+    if (!options.parser.parse(arguments))
         return {{}, refuse(options.parser.errorText())};
     if (options.parser.isSet(options.help)) {
         printHelp(options);
@@ -331,7 +350,7 @@ Reading read(int argc, char *argv[])
     }
     if (options.parser.isSet(options.contrast))
         return {{}, contrastAnswer(options)};
-    return requestOf(options);
+    return requestOf(options, arguments);
 }
 
 } // namespace commandline

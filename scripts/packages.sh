@@ -47,3 +47,12 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev libxcb1-dev libxcb-randr0-dev libx11
 # Debian's packaging tools.
 PACKAGING_PACKAGES=(build-essential cmake qt6-base-dev libxcb1-dev libxcb-randr0-dev libx11-dev
     qt6-tools-dev qt6-l10n-tools gettext debhelper dpkg-dev lintian git)
+
+# Gives the programs a script starts a private runtime folder, as a login session has one,
+# when there is none, so that Qt does not warn that XDG_RUNTIME_DIR is not set. mktemp makes
+# it with mode 0700, as Qt asks; the script removes "$private_runtime" when it ends.
+private_runtime_dir() {
+    [ -z "${XDG_RUNTIME_DIR:-}" ] || return 0
+    private_runtime=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$private_runtime
+}

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs the program into a scratch prefix, checks that every file lands where a Linux
 # desktop looks for it, that the desktop entry and the metainfo file are valid and carry
-# every language the program speaks, that the scalable icon draws and that the shell's
-# completion offers the options. Exits with 77 (skipped) when a validator or the SVG
-# renderer is missing.
+# every language the program speaks, that the scalable icon draws, that the shell's
+# completion offers the options and that the manual page reads whole at 80 columns. Exits
+# with 77 (skipped) when a validator, the SVG renderer or man is missing.
 # Usage: check_install.sh BUILD_DIRECTORY APP_ID
 set -euo pipefail
 build=$1
 id=$2
-for tool in desktop-file-validate appstreamcli rsvg-convert; do
+for tool in desktop-file-validate appstreamcli rsvg-convert man; do
     command -v "$tool" >/dev/null ||
         { echo "SKIPPED: $tool is not installed (scripts/test installs it)"; exit 77; }
 done
@@ -82,5 +82,16 @@ done <"$(dirname "$0")/../../translations/desktop/LINGUAS"
 check "desktop-file-validate accepts the desktop entry" silent desktop-file-validate "$entry"
 check "appstreamcli accepts the metainfo file, pedantic hints and all" \
     appstream_silent "$metainfo"
+
+# The manual page as man shows it in a terminal 80 columns wide, bold kept as overstrikes:
+# no word is hyphenated, and no bold name (a command, an option, a value) is broken across
+# two lines, as either would change what a reader types.
+manual=$(LC_ALL=C.UTF-8 MANWIDTH=80 MAN_KEEP_FORMATTING=1 \
+    man -l "$prefix/share/man/man1/tintory.1")
+not_in_manual() { ! perl -CS -0777 -ne "exit(/$1/m ? 0 : 1)" <<<"$manual"; }
+check "the manual at 80 columns hyphenates no word" \
+    not_in_manual '\x{2010}(?:\x08\x{2010})?[ \t]*$'
+check "the manual at 80 columns keeps every bold name on one line" \
+    not_in_manual '^[ \t]+\S.*(.)\x08\1[ \t]*\n[ \t]*(.)\x08\2'
 
 report "install"

@@ -200,6 +200,24 @@ WAYLAND_DISPLAY naming no compositor|Wayland display 'wayland-@'|QT_QPA_PLATFORM
 a Wayland session where neither answers|Wayland display 'wayland-@'|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-@ DISPLAY=:@|
 EOF
 
+# A refused value is answered with its option as it was typed, with one dash or two, and says
+# what the option takes.
+while IFS='|' read -r typed arguments; do
+    # shellcheck disable=SC2086 # options and their values, split on purpose
+    run "$program" $arguments
+    check "the refusal of $arguments names $typed as typed" \
+        grep -q -- "^tintory: '.*' is not a .*: $typed takes" <(head -n1 "$scratch/err")
+done <<'EOF'
+--colour|--colour nope
+--color|--print --color=nope
+-colour|--colour red -colour nope
+-format|-format cmyk --print
+EOF
+run "$program" --colour ""
+check "an empty color is refused, named, with its option" \
+    grep -q -- "^tintory: '' is not a color: --colour takes" "$scratch/err"
+check "the three numbers stand out as one form" grep -q 'three numbers "r, g, b"' "$scratch/err"
+
 run "$program" -platform offscreen --pick
 check "--pick where nothing can be picked ends with 3" test "$status" -eq 3
 check "it says so in one line" test "$(lines "$scratch/err")" -eq 1

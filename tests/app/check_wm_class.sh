@@ -17,7 +17,7 @@ use_scratch
 
 # Under another name, to show that the class does not come from the file name.
 cp "$program" "$scratch/renamed-mixer"
-background "$scratch/renamed-mixer" 2>/dev/null
+background "$scratch/renamed-mixer" 2>"$scratch/errors"
 window=
 for _ in $(seq 100); do
     window=$(xwininfo -root -tree 2>/dev/null |
@@ -25,7 +25,11 @@ for _ in $(seq 100); do
     [ -n "$window" ] && break
     sleep 0.1
 done
-[ -n "$window" ] || { echo "FAIL: the window did not appear"; exit 1; }
+[ -n "$window" ] || {
+    echo "FAIL: the window did not appear; the program said:"
+    cat "$scratch/errors"
+    exit 1
+}
 
 wm_class=$(xprop -id "$window" WM_CLASS)
 wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
