@@ -73,7 +73,7 @@ struct Options
                   "Open no window: write the contrast ratio of TEXT on BACKGROUND, the "
                   "levels it reaches, its APCA Lc and, when it falls short of AA for normal "
                   "text, the nearest color that reaches it (web-safe with --web-safe)."),
-        QStringLiteral("TEXT> <BACKGROUND")};
+        translate("commandline", "TEXT> <BACKGROUND")};
 };
 
 // What the help says after the program's own options, a paragraph at a time.

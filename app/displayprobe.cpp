@@ -73,22 +73,19 @@ std::vector<std::string> platformsTried(int argc, char *argv[])
 }
 
 // Whether an X server answers on the display Qt would open: connects once and lets go.
-std::optional<std::string> unreachableX(int argc, char *argv[])
+std::optional<DisplayProblem> unreachableX(int argc, char *argv[])
 {
     std::string display = qtOptionValue(argc, argv, "display");
     if (display.empty())
         display = environment("DISPLAY");
     if (display.empty())
-        return "no display found (DISPLAY is not set); start tintory from a desktop session, "
-               "or name a display with -display or a platform with -platform.";
+        return DisplayProblem{DisplayProblem::Kind::noXDisplay, {}, {}};
     xcb_connection_t *connection = xcb_connect(display.c_str(), nullptr);
     const bool answers = !xcb_connection_has_error(connection);
     xcb_disconnect(connection);
     if (answers)
         return std::nullopt;
-    return "cannot open the X display '" + display +
-           "'; start tintory from a desktop session, or name a display that is running with "
-           "DISPLAY or -display.";
+    return DisplayProblem{DisplayProblem::Kind::xDisplaySilent, display, {}};
 }
 
 bool socketAnswers(const std::string &path)
@@ -110,7 +107,7 @@ bool socketAnswers(const std::string &path)
 // Whether a Wayland compositor listens where Qt would connect: a socket handed over in
 // WAYLAND_SOCKET is taken as it is; WAYLAND_DISPLAY (wayland-0 when unset) names one in
 // XDG_RUNTIME_DIR, or anywhere when it is a whole path.
-std::optional<std::string> unreachableWayland()
+std::optional<DisplayProblem> unreachableWayland()
 {
     if (!environment("WAYLAND_SOCKET").empty())
         return std::nullopt;
@@ -118,24 +115,21 @@ std::optional<std::string> unreachableWayland()
     if (display.empty())
         display = "wayland-0";
     const std::string folder = environment("XDG_RUNTIME_DIR");
-    const std::string failure = "cannot reach the Wayland display '" + display + "' (";
-    const std::string remedy = "); start tintory from a desktop session, or name a running "
-                               "compositor with WAYLAND_DISPLAY.";
     if (!display.starts_with('/') && folder.empty())
-        return failure + "XDG_RUNTIME_DIR is not set" + remedy;
+        return DisplayProblem{DisplayProblem::Kind::noRuntimeFolder, display, {}};
     const std::string path = display.starts_with('/') ? display : folder + '/' + display;
     if (socketAnswers(path))
         return std::nullopt;
-    return failure + "no compositor at " + path + remedy;
+    return DisplayProblem{DisplayProblem::Kind::noCompositor, display, path};
 }
 
 } // namespace
 
-std::optional<std::string> unreachableDisplay(int argc, char *argv[])
+std::optional<DisplayProblem> unreachableDisplay(int argc, char *argv[])
 {
-    std::optional<std::string> firstProblem;
+    std::optional<DisplayProblem> firstProblem;
     for (const std::string &platform : platformsTried(argc, argv)) {
-        std::optional<std::string> problem;
+        std::optional<DisplayProblem> problem;
         if (platform == "xcb")
             problem = unreachableX(argc, argv);
         else if (platform.starts_with("wayland"))

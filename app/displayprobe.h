@@ -10,6 +10,20 @@
 // connecting to its socket; a platform of any other kind (offscreen, vnc, ...) is taken as
 // reachable.
 //
-// None when one of them can be reached; otherwise one line that names the display and says
-// what to do.
-std::optional<std::string> unreachableDisplay(int argc, char *argv[]);
+// Why the first platform tried cannot be reached, for the caller to say in the user's language.
+struct DisplayProblem
+{
+    enum class Kind
+    {
+        noXDisplay,      // DISPLAY is not set and no -display is given
+        xDisplaySilent,  // no X server answers on `display`
+        noRuntimeFolder, // XDG_RUNTIME_DIR is not set, so the Wayland socket has no place
+        noCompositor,    // no compositor listens at `socket`
+    };
+    Kind kind;
+    std::string display; // the display as named: ":59", "wayland-0"
+    std::string socket;  // the Wayland socket looked for
+};
+
+// None when one of them can be reached; otherwise what kept the first one from being reached.
+std::optional<DisplayProblem> unreachableDisplay(int argc, char *argv[]);

@@ -32,6 +32,37 @@ void startAsAsked(frmTintory &window, const commandline::Request &request)
     });
 }
 
+// The one line said when no display can be reached, in the user's language.
+QString displayProblemText(const DisplayProblem &problem)
+{
+    using language::translate;
+    const QString display = QString::fromStdString(problem.display);
+    switch (problem.kind) {
+    case DisplayProblem::Kind::noXDisplay:
+        return translate("commandline",
+                         "no display found (DISPLAY is not set); start tintory from a desktop "
+                         "session, or name a display with -display or a platform with -platform.");
+    case DisplayProblem::Kind::xDisplaySilent:
+        return translate("commandline",
+                         "cannot open the X display '%1'; start tintory from a desktop session, "
+                         "or name a display that is running with DISPLAY or -display.")
+            .arg(display);
+    case DisplayProblem::Kind::noRuntimeFolder:
+        return translate("commandline",
+                         "cannot reach the Wayland display '%1' (XDG_RUNTIME_DIR is not set); "
+                         "start tintory from a desktop session, or name a running compositor "
+                         "with WAYLAND_DISPLAY.")
+            .arg(display);
+    case DisplayProblem::Kind::noCompositor:
+        return translate("commandline",
+                         "cannot reach the Wayland display '%1' (no compositor at %2); start "
+                         "tintory from a desktop session, or name a running compositor with "
+                         "WAYLAND_DISPLAY.")
+            .arg(display, QString::fromStdString(problem.socket));
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -44,8 +75,8 @@ int main(int argc, char *argv[])
         return *reading.exitStatus;
     const commandline::Request &request = reading.request;
     // Without a display Qt aborts with a long message; say it in one line instead.
-    if (const std::optional<std::string> problem = unreachableDisplay(argc, argv)) {
-        std::fprintf(stderr, "tintory: %s\n", problem->c_str());
+    if (const std::optional<DisplayProblem> problem = unreachableDisplay(argc, argv)) {
+        std::fprintf(stderr, "tintory: %s\n", qPrintable(displayProblemText(*problem)));
         return request.pick ? commandline::cannotPickStatus : commandline::noDisplayStatus;
     }
     QApplication app(argc, argv);

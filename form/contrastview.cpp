@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,15 +59,40 @@ QString ratioFigure(double ratio)
     return QString::fromStdString(colour::ratioText(ratio));
 }
 
+// A level's name as the view shows it, in the user's language.
+QString levelText(colour::ContrastLevel level)
+{
+    switch (level) {
+    case colour::ContrastLevel::aaNormal:
+        return ContrastView::tr("AA normal text");
+    case colour::ContrastLevel::aaLarge:
+        return ContrastView::tr("AA large text");
+    case colour::ContrastLevel::aaaNormal:
+        return ContrastView::tr("AAA normal text");
+    case colour::ContrastLevel::aaaLarge:
+        return ContrastView::tr("AAA large text");
+    case colour::ContrastLevel::nonText:
+        return ContrastView::tr("Non-text");
+    }
+    return fromStd(colour::levelName(level));
+}
+
+// A caption as a screen reader says it: without its access key, whether marked in the word
+// ("&Close") or added after it in brackets, as East Asian captions do ("閉じる(&C)").
+QString withoutAccessKey(const QString &caption)
+{
+    static const QRegularExpression addedKey(QStringLiteral("\\s*\\(&[^)]\\)"));
+    return QString(caption).remove(addedKey).remove(QLatin1Char('&'));
+}
+
 } // namespace
 
 ContrastView::ContrastView(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmContrast"));
-    setWindowTitle(QStringLiteral("Contrast"));
-    setAccessibleName(QStringLiteral("Contrast"));
-    setAccessibleDescription(
-        QStringLiteral("How well text in the window's color reads on a background color"));
+    setWindowTitle(tr("Contrast"));
+    setAccessibleName(tr("Contrast"));
+    setAccessibleDescription(tr("How well text in the window's color reads on a background color"));
     createControls();
     placeControls();
     connectControls();
@@ -85,68 +111,67 @@ void ContrastView::createControls()
     samples->setObjectName(QStringLiteral("samples"));
     samples->setFrameShape(QFrame::Box);
     samples->setAutoFillBackground(true);
-    samples->setAccessibleName(QStringLiteral("Sample"));
+    samples->setAccessibleName(tr("Sample"));
     samples->setAccessibleDescription(
-        QStringLiteral("Large and normal text in the window's color on the background color"));
+        tr("Large and normal text in the window's color on the background color"));
     // Large text as the guidelines count it: 18 points; normal text at 12.
-    lblLargeSample = new QLabel(QStringLiteral("Large text, 18 points"), samples);
+    lblLargeSample = new QLabel(tr("Large text, 18 points"), samples);
     QFont large = font();
     large.setPointSize(18);
     lblLargeSample->setFont(large);
-    lblNormalSample =
-        new QLabel(QStringLiteral("Normal text, 12 points: the quick brown fox"), samples);
+    lblNormalSample = new QLabel(tr("Normal text, 12 points: the quick brown fox"), samples);
     QFont normal = font();
     normal.setPointSize(12);
     lblNormalSample->setFont(normal);
 
     lblRatio = figure(this, QStringLiteral("lblRatio"));
-    lblRatio->setAccessibleName(QStringLiteral("Contrast ratio"));
+    lblRatio->setAccessibleName(tr("Contrast ratio"));
     for (std::size_t index = 0; index < lblLevels.size(); ++index) {
-        const QString name = fromStd(colour::levelName(colour::contrastLevels[index]));
+        const QString name = levelText(colour::contrastLevels[index]);
         lblLevels[index] = figure(this, QStringLiteral("lblLevel%1").arg(index));
         lblLevels[index]->setAccessibleName(name);
     }
     lblLc = figure(this, QStringLiteral("lblLc"));
-    lblLc->setAccessibleName(QStringLiteral("APCA lightness contrast"));
-    lblLc->setAccessibleDescription(QStringLiteral(
-        "Positive for dark text on a light background, negative for light text on a dark one"));
+    lblLc->setAccessibleName(tr("APCA lightness contrast"));
+    lblLc->setAccessibleDescription(
+        tr("Positive for dark text on a light background, negative for light text on a dark one"));
 
     backgroundSwatch = new QFrame(this);
     backgroundSwatch->setFrameShape(QFrame::Box);
     backgroundSwatch->setAutoFillBackground(true);
     backgroundSwatch->setFixedSize(24, 24);
-    backgroundSwatch->setAccessibleName(QStringLiteral("Background color swatch"));
+    backgroundSwatch->setAccessibleName(tr("Background color swatch"));
     lblText = figure(this, QStringLiteral("lblText"));
-    lblText->setAccessibleName(QStringLiteral("Text color"));
+    lblText->setAccessibleName(tr("Text color"));
     lblBackground = figure(this, QStringLiteral("lblBackground"));
-    lblBackground->setAccessibleName(QStringLiteral("Background color"));
+    lblBackground->setAccessibleName(tr("Background color"));
 
     lblMessage = new QLabel(this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage->setAccessibleName(QStringLiteral("Message"));
+    lblMessage->setAccessibleName(tr("Message"));
     lblMessage->setWordWrap(true);
 
     const auto button = [this](const QString &text, const char *name, const QString &description) {
         // An access key acts at once, as on the main window.
         auto *pushButton = new InstantPushButton(text, this);
         pushButton->setObjectName(QLatin1String(name));
-        pushButton->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+        pushButton->setAccessibleName(withoutAccessKey(text));
         pushButton->setAccessibleDescription(description);
         pushButton->setToolTip(description);
         pushButton->setAutoDefault(false);
         return pushButton;
     };
-    cmdPaste = button(QStringLiteral("&Paste Background"), "cmdPaste",
-                      QStringLiteral("Take the background color from the clipboard (Ctrl+V)"));
-    cmdPick = button(QStringLiteral("P&ick Background"), "cmdPick",
-                     QStringLiteral("Pick the background color from the screen (Ctrl+P)"));
-    cmdSwap = button(QStringLiteral("&Swap Colors"), "cmdSwap",
-                     QStringLiteral("The window takes the background color, and the background "
-                                    "the window's color"));
-    cmdNearest = button(QStringLiteral("&Nearest AA Color"), "cmdNearest",
-                        QStringLiteral("Set the window's color to the nearest color that reaches "
-                                       "AA for normal text on this background"));
-    cmdClose = button(QStringLiteral("&Close"), "cmdClose", QStringLiteral("Close this window"));
+    cmdPaste = button(tr("&Paste Background"), "cmdPaste",
+                      tr("Take the background color from the clipboard (Ctrl+V)"));
+    cmdPick = button(tr("P&ick Background"), "cmdPick",
+                     tr("Pick the background color from the screen (Ctrl+P)"));
+    cmdSwap = button(tr("&Swap Colors"), "cmdSwap",
+                     tr("The window takes the background color, and the background "
+                        "the window's color"));
+    cmdNearest = button(tr("&Nearest AA Color"), "cmdNearest",
+                        tr("Set the window's color to the nearest color that reaches "
+                           "AA for normal text on this background"));
+    cmdClose = button(tr("&Close"), "cmdClose", tr("Close this window"));
 }
 
 void ContrastView::placeControls()
@@ -237,20 +262,29 @@ void ContrastView::setBackground(const colour::Rgb &colour)
 
 void ContrastView::showFigures()
 {
+    // In a right-to-left language every line reads from the right, even one that starts with
+    // a Latin word, and each figure and code stands as one left-to-right whole: "#FFFFFF"
+    // would otherwise show its "#" at the far end.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const auto kept = [rightToLeft](const QString &figure) {
+        return rightToLeft ? QChar(0x2066) + figure + QChar(0x2069) : figure;
+    };
+    const auto show = [rightToLeft](QLabel *label, const QString &line) {
+        label->setText(rightToLeft ? QChar(0x200F) + line : line);
+    };
     const double ratio = colour::contrastRatio(text, ground);
-    lblRatio->setText(QStringLiteral("Contrast ratio %1").arg(ratioFigure(ratio)));
+    show(lblRatio, tr("Contrast ratio %1").arg(kept(ratioFigure(ratio))));
     for (std::size_t index = 0; index < lblLevels.size(); ++index) {
         const colour::ContrastLevel level = colour::contrastLevels[index];
-        lblLevels[index]->setText(
-            QStringLiteral("%1 (%2): %3")
-                .arg(fromStd(colour::levelName(level)), ratioFigure(colour::levelRatio(level)),
-                     colour::reachesRatio(ratio, level) ? QStringLiteral("passes")
-                                                        : QStringLiteral("fails")));
+        show(lblLevels[index],
+             tr("%1 (%2): %3", "a level, the ratio it asks for, and whether the pair passes")
+                 .arg(levelText(level), kept(ratioFigure(colour::levelRatio(level))),
+                      colour::reachesRatio(ratio, level) ? tr("passes") : tr("fails")));
     }
-    lblLc->setText(QStringLiteral("APCA Lc %1")
-                       .arg(fromStd(colour::lcText(colour::apcaContrast(text, ground)))));
-    lblText->setText(QStringLiteral("Text %1").arg(fromStd(colour::cssHex(text))));
-    lblBackground->setText(QStringLiteral("on background %1").arg(fromStd(colour::cssHex(ground))));
+    show(lblLc,
+         tr("APCA Lc %1").arg(kept(fromStd(colour::lcText(colour::apcaContrast(text, ground))))));
+    show(lblText, tr("Text %1").arg(kept(fromStd(colour::cssHex(text)))));
+    show(lblBackground, tr("on background %1").arg(kept(fromStd(colour::cssHex(ground)))));
     showSamples(ground);
 }
 
@@ -269,11 +303,10 @@ void ContrastView::pasteBackground()
             if (const std::optional<colour::Rgb> taken = colourIn(offer))
                 setBackground(*taken);
             else
-                tell(QStringLiteral("No color code in the clipboard: the background stays."));
+                tell(tr("No color code in the clipboard: the background stays."));
         });
-        connect(pasteReader, &SelectionReader::noAnswer, this, [this] {
-            tell(QStringLiteral("The program holding the clipboard does not answer."));
-        });
+        connect(pasteReader, &SelectionReader::noAnswer, this,
+                [this] { tell(tr("The program holding the clipboard does not answer.")); });
     }
     pasteReader->read();
 }
@@ -311,12 +344,12 @@ void ContrastView::takeNearestPassing()
     const std::optional<colour::Rgb> nearest =
         colour::nearestReaching(text, ground, colour::ContrastLevel::aaNormal, webSafe);
     if (!nearest) {
-        tell(webSafe ? QStringLiteral("No web-safe color reaches AA on this background.")
-                     : QStringLiteral("No color reaches AA on this background."));
+        tell(webSafe ? tr("No web-safe color reaches AA on this background.")
+                     : tr("No color reaches AA on this background."));
         return;
     }
     if (*nearest == text) {
-        tell(QStringLiteral("The window's color already reaches AA on this background."));
+        tell(tr("The window's color already reaches AA on this background."));
         return;
     }
     lblMessage->clear();

@@ -1,10 +1,12 @@
 // Draws the contrast view into a PNG file, as the README shows it: the window's colour as
 // the text on a background, both given as a paste takes them.
 // Usage: tintory_contrastshot FILE [TEXT BACKGROUND]   (defaults: #0D8764 on white)
+// In the user's language, as the program starts: LANGUAGE=de tintory_contrastshot FILE
 
 #include "colourtext.h"
 #include "contrastview.h"
 #include "frmtintory.h"
+#include "language.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,7 +14,9 @@
 
 int main(int argc, char *argv[])
 {
+    language::load();
     QApplication app(argc, argv);
+    language::install();
     const QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.size() != 1 && arguments.size() != 3) {
         std::fputs("usage: tintory_contrastshot FILE [TEXT BACKGROUND]\n", stderr);
@@ -32,9 +36,9 @@ int main(int argc, char *argv[])
     frmTintory window;
     window.show();
     window.takeColour(*background);
-    // The view opens by the window's own action, as Ctrl+T opens it.
+    // The view opens by the window's own action, the one Ctrl+T triggers, in any language.
     for (QAction *action : window.actions()) {
-        if (action->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Contrast")))
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_T))
             action->trigger();
     }
     auto *view = window.findChild<ContrastView *>();

@@ -2,6 +2,170 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>ContrastView</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>نص عادي AA</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>نص كبير AA</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>نص عادي AAA</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>نص كبير AAA</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>غير نصي</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>التباين</translation>
+    </message>
+    <message>
+        <source>How well text in the window&apos;s color reads on a background color</source>
+        <translation>مدى وضوح نص بلون النافذة على لون خلفية</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>عيّنة</translation>
+    </message>
+    <message>
+        <source>Large and normal text in the window&apos;s color on the background color</source>
+        <translation>نص كبير ونص عادي بلون النافذة على لون الخلفية</translation>
+    </message>
+    <message>
+        <source>Large text, 18 points</source>
+        <translation>نص كبير، 18 نقطة</translation>
+    </message>
+    <message>
+        <source>Normal text, 12 points: the quick brown fox</source>
+        <translation>نص عادي، 12 نقطة: نص حكيم له سر قاطع وذو شأن عظيم</translation>
+    </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>نسبة التباين</translation>
+    </message>
+    <message>
+        <source>APCA lightness contrast</source>
+        <translation>تباين الإضاءة APCA</translation>
+    </message>
+    <message>
+        <source>Positive for dark text on a light background, negative for light text on a dark one</source>
+        <translation>موجب لنص داكن على خلفية فاتحة، وسالب لنص فاتح على خلفية داكنة</translation>
+    </message>
+    <message>
+        <source>Background color swatch</source>
+        <translation>عيّنة لون الخلفية</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>لون النص</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>لون الخلفية</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>رسالة</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Background</source>
+        <translation>&amp;لصق الخلفية</translation>
+    </message>
+    <message>
+        <source>Take the background color from the clipboard (Ctrl+V)</source>
+        <translation>خذ لون الخلفية من الحافظة (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>P&amp;ick Background</source>
+        <translation>ال&amp;تقاط الخلفية</translation>
+    </message>
+    <message>
+        <source>Pick the background color from the screen (Ctrl+P)</source>
+        <translation>التقط لون الخلفية من الشاشة (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>&amp;Swap Colors</source>
+        <translation>ت&amp;بديل اللونين</translation>
+    </message>
+    <message>
+        <source>The window takes the background color, and the background the window&apos;s color</source>
+        <translation>تأخذ النافذة لون الخلفية، وتأخذ الخلفية لون النافذة</translation>
+    </message>
+    <message>
+        <source>&amp;Nearest AA Color</source>
+        <translation>أ&amp;قرب لون AA</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to the nearest color that reaches AA for normal text on this background</source>
+        <translation>اضبط لون النافذة على أقرب لون يبلغ AA للنص العادي على هذه الخلفية</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>أغلق هذه النافذة</translation>
+    </message>
+    <message>
+        <source>Contrast ratio %1</source>
+        <translation>نسبة التباين %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>a level, the ratio it asks for, and whether the pair passes</comment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>passes</source>
+        <translation>ينجح</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>يفشل</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1</source>
+        <translation>APCA Lc %1</translation>
+    </message>
+    <message>
+        <source>Text %1</source>
+        <translation>النص %1</translation>
+    </message>
+    <message>
+        <source>on background %1</source>
+        <translation>على الخلفية %1</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the background stays.</source>
+        <translation>لا يوجد رمز لون في الحافظة: تبقى الخلفية كما هي.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer.</source>
+        <translation>البرنامج الذي يملك الحافظة لا يستجيب.</translation>
+    </message>
+    <message>
+        <source>No web-safe color reaches AA on this background.</source>
+        <translation>لا يبلغ أي لون آمن للويب مستوى AA على هذه الخلفية.</translation>
+    </message>
+    <message>
+        <source>No color reaches AA on this background.</source>
+        <translation>لا يبلغ أي لون مستوى AA على هذه الخلفية.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s color already reaches AA on this background.</source>
+        <translation>لون النافذة يبلغ مستوى AA على هذه الخلفية بالفعل.</translation>
+    </message>
+</context>
+<context>
     <name>ExactTextComboBox</name>
     <message>
         <source>%1 list</source>
@@ -111,15 +275,6 @@
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
-given up, or no display was found; 2 when an option or a color is wrong; 3 when no
-color can be picked here.
-</source>
-        <translation>حالة الخروج: 0 عند إغلاق النافذة أو التقاط لون؛ 1 عند التخلي عن الالتقاط أو عدم
-العثور على شاشة؛ 2 عند خطأ في خيار أو لون؛ 3 عندما لا يمكن التقاط لون هنا.
-</translation>
-    </message>
-    <message>
         <source>The keys and the controls are described in tintory(1).
 </source>
         <translation>المفاتيح وعناصر التحكم موصوفة في tintory(1).
@@ -154,15 +309,58 @@ color can be picked here.
         <translation>--format يعمل مع --print أو --pick فقط.</translation>
     </message>
     <message>
-        <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or name a platform with -platform.</source>
-        <translation>لم يُعثر على شاشة (لم يُضبط DISPLAY ولا WAYLAND_DISPLAY)؛ شغّله من جلسة سطح مكتب، أو سمِّ منصة بـ -platform.</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
         <translation>Tintory، خلاط ألوان لصفحات الويب: ثلاثة أشرطة تمرير تضبط الأحمر والأخضر
 والأزرق، وتعرض النافذة اللون ورمزه واسمه وهل هو آمن للويب.</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
+        <translation>لا تفتح نافذة: اكتب نسبة تباين TEXT على BACKGROUND، والمستويات التي يبلغها، وقيمة APCA Lc، وإن قصُر عن AA للنص العادي فأقرب لون يبلغه (لون آمن للويب مع --web-safe).</translation>
+    </message>
+    <message>
+        <source>TEXT&gt; &lt;BACKGROUND</source>
+        <translation>TEXT&gt; &lt;BACKGROUND</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
+given up, or no display was found; 2 when an option or a color is wrong; 3 when no
+color can be picked here. With --contrast: 0 when the pair reaches AA for normal text,
+1 when it does not.
+</source>
+        <translation>حالة الخروج: 0 عند إغلاق النافذة أو التقاط لون؛ 1 عند التخلي عن الالتقاط أو عدم
+العثور على شاشة؛ 2 عند خطأ في خيار أو لون؛ 3 عندما لا يمكن التقاط لون هنا. ومع
+--contrast: 0 عندما يبلغ الزوج AA للنص العادي، و1 عندما لا يبلغه.
+</translation>
+    </message>
+    <message>
+        <source>--contrast takes two colors, the text&apos;s and the background&apos;s, e.g. --contrast &apos;#336699&apos; white.</source>
+        <translation>يأخذ --contrast لونين، لون النص ولون الخلفية، مثل --contrast &apos;#336699&apos; white.</translation>
+    </message>
+    <message>
+        <source>--contrast opens no window; of the other options it only works with --web-safe.</source>
+        <translation>لا يفتح --contrast نافذة؛ ومن الخيارات الأخرى لا يعمل إلا مع --web-safe.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color. --contrast takes two colors as --color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
+        <translation>«%1» ليس لونًا. يأخذ --contrast لونين كما يأخذهما --color: #RRGGBB و#RGB وrgb(r, g, b) وr, g, b وhsl(h, s%, l%) وoklch(l% c h) أو اسم لون.</translation>
+    </message>
+    <message>
+        <source>no display found (DISPLAY is not set); start tintory from a desktop session, or name a display with -display or a platform with -platform.</source>
+        <translation>لم يُعثر على شاشة (لم يُضبط DISPLAY)؛ شغّل tintory من جلسة سطح مكتب، أو سمِّ شاشة بـ -display أو منصة بـ -platform.</translation>
+    </message>
+    <message>
+        <source>cannot open the X display &apos;%1&apos;; start tintory from a desktop session, or name a display that is running with DISPLAY or -display.</source>
+        <translation>تعذّر فتح شاشة X «%1»؛ شغّل tintory من جلسة سطح مكتب، أو سمِّ شاشة تعمل بـ DISPLAY أو -display.</translation>
+    </message>
+    <message>
+        <source>cannot reach the Wayland display &apos;%1&apos; (XDG_RUNTIME_DIR is not set); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
+        <translation>تعذّر الوصول إلى شاشة Wayland «%1» (لم يُضبط XDG_RUNTIME_DIR)؛ شغّل tintory من جلسة سطح مكتب، أو سمِّ مركّبًا يعمل بـ WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>cannot reach the Wayland display &apos;%1&apos; (no compositor at %2); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
+        <translation>تعذّر الوصول إلى شاشة Wayland «%1» (لا يوجد مركّب في %2)؛ شغّل tintory من جلسة سطح مكتب، أو سمِّ مركّبًا يعمل بـ WAYLAND_DISPLAY.</translation>
     </message>
 </context>
 <context>
@@ -322,6 +520,14 @@ Ctrl+C ينسخه، وCtrl+V يلصق لونًا، وCtrl+P يلتقط لونً�
     <message>
         <source>Exit</source>
         <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Con&amp;trast...</source>
+        <translation>الت&amp;باين...</translation>
+    </message>
+    <message>
+        <source>Use as &amp;Background</source>
+        <translation>استخدامه ك&amp;خلفية</translation>
     </message>
 </context>
 </TS>

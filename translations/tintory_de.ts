@@ -2,6 +2,170 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ContrastView</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>AA normaler Text</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>AA großer Text</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>AAA normaler Text</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>AAA großer Text</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>Nicht-Text</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>How well text in the window&apos;s color reads on a background color</source>
+        <translation>Wie gut Text in der Farbe des Fensters auf einer Hintergrundfarbe zu lesen ist</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Textprobe</translation>
+    </message>
+    <message>
+        <source>Large and normal text in the window&apos;s color on the background color</source>
+        <translation>Großer und normaler Text in der Farbe des Fensters auf der Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Large text, 18 points</source>
+        <translation>Großer Text, 18 Punkt</translation>
+    </message>
+    <message>
+        <source>Normal text, 12 points: the quick brown fox</source>
+        <translation>Normaler Text, 12 Punkt: Franz jagt im komplett verwahrlosten Taxi</translation>
+    </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>Kontrastverhältnis</translation>
+    </message>
+    <message>
+        <source>APCA lightness contrast</source>
+        <translation>APCA-Helligkeitskontrast</translation>
+    </message>
+    <message>
+        <source>Positive for dark text on a light background, negative for light text on a dark one</source>
+        <translation>Positiv für dunklen Text auf hellem Hintergrund, negativ für hellen Text auf dunklem</translation>
+    </message>
+    <message>
+        <source>Background color swatch</source>
+        <translation>Farbfeld des Hintergrunds</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Background</source>
+        <translation>Hintergrund &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>Take the background color from the clipboard (Ctrl+V)</source>
+        <translation>Die Hintergrundfarbe aus der Zwischenablage nehmen (Strg+V)</translation>
+    </message>
+    <message>
+        <source>P&amp;ick Background</source>
+        <translation>Hintergrund &amp;wählen</translation>
+    </message>
+    <message>
+        <source>Pick the background color from the screen (Ctrl+P)</source>
+        <translation>Die Hintergrundfarbe vom Bildschirm wählen (Strg+P)</translation>
+    </message>
+    <message>
+        <source>&amp;Swap Colors</source>
+        <translation>Farben &amp;tauschen</translation>
+    </message>
+    <message>
+        <source>The window takes the background color, and the background the window&apos;s color</source>
+        <translation>Das Fenster nimmt die Hintergrundfarbe, der Hintergrund die Farbe des Fensters</translation>
+    </message>
+    <message>
+        <source>&amp;Nearest AA Color</source>
+        <translation>&amp;Nächste AA-Farbe</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to the nearest color that reaches AA for normal text on this background</source>
+        <translation>Das Fenster auf die nächste Farbe setzen, die auf diesem Hintergrund AA für normalen Text erreicht</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Dieses Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Contrast ratio %1</source>
+        <translation>Kontrastverhältnis %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>a level, the ratio it asks for, and whether the pair passes</comment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>passes</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>nicht bestanden</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1</source>
+        <translation>APCA Lc %1</translation>
+    </message>
+    <message>
+        <source>Text %1</source>
+        <translation>Text %1</translation>
+    </message>
+    <message>
+        <source>on background %1</source>
+        <translation>auf Hintergrund %1</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the background stays.</source>
+        <translation>Kein Farbcode in der Zwischenablage: der Hintergrund bleibt.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer.</source>
+        <translation>Das Programm, das die Zwischenablage hält, antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>No web-safe color reaches AA on this background.</source>
+        <translation>Keine websichere Farbe erreicht AA auf diesem Hintergrund.</translation>
+    </message>
+    <message>
+        <source>No color reaches AA on this background.</source>
+        <translation>Keine Farbe erreicht AA auf diesem Hintergrund.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s color already reaches AA on this background.</source>
+        <translation>Die Farbe des Fensters erreicht AA auf diesem Hintergrund bereits.</translation>
+    </message>
+</context>
+<context>
     <name>ExactTextComboBox</name>
     <message>
         <source>%1 list</source>
@@ -111,16 +275,6 @@
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
-given up, or no display was found; 2 when an option or a color is wrong; 3 when no
-color can be picked here.
-</source>
-        <translation>Rückgabewert: 0, wenn das Fenster geschlossen oder eine Farbe gewählt wurde; 1, wenn
-die Wahl abgebrochen oder keine Anzeige gefunden wurde; 2, wenn eine Option oder eine
-Farbe falsch ist; 3, wenn hier keine Farbe gewählt werden kann.
-</translation>
-    </message>
-    <message>
         <source>The keys and the controls are described in tintory(1).
 </source>
         <translation>Die Tasten und Bedienelemente beschreibt tintory(1).
@@ -155,16 +309,60 @@ Farbe falsch ist; 3, wenn hier keine Farbe gewählt werden kann.
         <translation>--format wirkt nur mit --print oder --pick.</translation>
     </message>
     <message>
-        <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or name a platform with -platform.</source>
-        <translation>keine Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); aus einer Desktop-Sitzung starten oder mit -platform eine Plattform nennen.</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
         <translation>Tintory, ein Farbmischer für Webseiten: Drei Schieberegler stellen Rot, Grün und
 Blau ein, und das Fenster zeigt die Farbe, ihren Code, ihren Namen und ob sie
 websicher ist.</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
+        <translation>Kein Fenster öffnen: das Kontrastverhältnis von TEXT auf HINTERGRUND ausgeben, die Stufen, die es erreicht, sein APCA Lc und, wenn es AA für normalen Text verfehlt, die nächste Farbe, die es erreicht (websicher mit --web-safe).</translation>
+    </message>
+    <message>
+        <source>TEXT&gt; &lt;BACKGROUND</source>
+        <translation>TEXT&gt; &lt;HINTERGRUND</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
+given up, or no display was found; 2 when an option or a color is wrong; 3 when no
+color can be picked here. With --contrast: 0 when the pair reaches AA for normal text,
+1 when it does not.
+</source>
+        <translation>Rückgabewert: 0, wenn das Fenster geschlossen oder eine Farbe gewählt wurde; 1, wenn
+die Wahl abgebrochen oder keine Anzeige gefunden wurde; 2, wenn eine Option oder eine
+Farbe falsch ist; 3, wenn hier keine Farbe gewählt werden kann. Mit --contrast: 0, wenn
+das Paar AA für normalen Text erreicht, 1, wenn nicht.
+</translation>
+    </message>
+    <message>
+        <source>--contrast takes two colors, the text&apos;s and the background&apos;s, e.g. --contrast &apos;#336699&apos; white.</source>
+        <translation>--contrast nimmt zwei Farben, die des Textes und die des Hintergrunds, z. B. --contrast &apos;#336699&apos; white.</translation>
+    </message>
+    <message>
+        <source>--contrast opens no window; of the other options it only works with --web-safe.</source>
+        <translation>--contrast öffnet kein Fenster; von den anderen Optionen wirkt damit nur --web-safe.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color. --contrast takes two colors as --color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
+        <translation>„%1“ ist keine Farbe. --contrast nimmt zwei Farben wie --color: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) oder einen Farbnamen.</translation>
+    </message>
+    <message>
+        <source>no display found (DISPLAY is not set); start tintory from a desktop session, or name a display with -display or a platform with -platform.</source>
+        <translation>keine Anzeige gefunden (DISPLAY ist nicht gesetzt); tintory aus einer Desktop-Sitzung starten oder mit -display eine Anzeige oder mit -platform eine Plattform nennen.</translation>
+    </message>
+    <message>
+        <source>cannot open the X display &apos;%1&apos;; start tintory from a desktop session, or name a display that is running with DISPLAY or -display.</source>
+        <translation>die X-Anzeige „%1“ lässt sich nicht öffnen; tintory aus einer Desktop-Sitzung starten oder mit DISPLAY oder -display eine laufende Anzeige nennen.</translation>
+    </message>
+    <message>
+        <source>cannot reach the Wayland display &apos;%1&apos; (XDG_RUNTIME_DIR is not set); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
+        <translation>die Wayland-Anzeige „%1“ ist nicht erreichbar (XDG_RUNTIME_DIR ist nicht gesetzt); tintory aus einer Desktop-Sitzung starten oder mit WAYLAND_DISPLAY einen laufenden Compositor nennen.</translation>
+    </message>
+    <message>
+        <source>cannot reach the Wayland display &apos;%1&apos; (no compositor at %2); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
+        <translation>die Wayland-Anzeige „%1“ ist nicht erreichbar (kein Compositor unter %2); tintory aus einer Desktop-Sitzung starten oder mit WAYLAND_DISPLAY einen laufenden Compositor nennen.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +522,14 @@ die rechte Maustaste öffnet das Menü.</translation>
     <message>
         <source>Exit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Con&amp;trast...</source>
+        <translation>Kon&amp;trast...</translation>
+    </message>
+    <message>
+        <source>Use as &amp;Background</source>
+        <translation>Als Hinter&amp;grund verwenden</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,170 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ContrastView</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>AA texto normal</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>AA texto grande</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>AAA texto normal</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>AAA texto grande</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>No textual</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>How well text in the window&apos;s color reads on a background color</source>
+        <translation>Lo bien que se lee el texto del color de la ventana sobre un color de fondo</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Muestra</translation>
+    </message>
+    <message>
+        <source>Large and normal text in the window&apos;s color on the background color</source>
+        <translation>Texto grande y normal del color de la ventana sobre el color de fondo</translation>
+    </message>
+    <message>
+        <source>Large text, 18 points</source>
+        <translation>Texto grande, 18 puntos</translation>
+    </message>
+    <message>
+        <source>Normal text, 12 points: the quick brown fox</source>
+        <translation>Texto normal, 12 puntos: el veloz murciélago hindú comía feliz cardillo y kiwi</translation>
+    </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>Relación de contraste</translation>
+    </message>
+    <message>
+        <source>APCA lightness contrast</source>
+        <translation>Contraste de luminosidad APCA</translation>
+    </message>
+    <message>
+        <source>Positive for dark text on a light background, negative for light text on a dark one</source>
+        <translation>Positivo para texto oscuro sobre fondo claro, negativo para texto claro sobre fondo oscuro</translation>
+    </message>
+    <message>
+        <source>Background color swatch</source>
+        <translation>Muestra del color de fondo</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Background</source>
+        <translation>&amp;Pegar fondo</translation>
+    </message>
+    <message>
+        <source>Take the background color from the clipboard (Ctrl+V)</source>
+        <translation>Tomar el color de fondo del portapapeles (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>P&amp;ick Background</source>
+        <translation>&amp;Tomar fondo</translation>
+    </message>
+    <message>
+        <source>Pick the background color from the screen (Ctrl+P)</source>
+        <translation>Tomar el color de fondo de la pantalla (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>&amp;Swap Colors</source>
+        <translation>&amp;Intercambiar colores</translation>
+    </message>
+    <message>
+        <source>The window takes the background color, and the background the window&apos;s color</source>
+        <translation>La ventana toma el color de fondo, y el fondo el color de la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Nearest AA Color</source>
+        <translation>Color AA más &amp;cercano</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to the nearest color that reaches AA for normal text on this background</source>
+        <translation>Poner en la ventana el color más cercano que alcanza AA para texto normal sobre este fondo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Cerrar esta ventana</translation>
+    </message>
+    <message>
+        <source>Contrast ratio %1</source>
+        <translation>Relación de contraste %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>a level, the ratio it asks for, and whether the pair passes</comment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>passes</source>
+        <translation>cumple</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>no cumple</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1</source>
+        <translation>APCA Lc %1</translation>
+    </message>
+    <message>
+        <source>Text %1</source>
+        <translation>Texto %1</translation>
+    </message>
+    <message>
+        <source>on background %1</source>
+        <translation>sobre fondo %1</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the background stays.</source>
+        <translation>No hay ningún código de color en el portapapeles: el fondo no cambia.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer.</source>
+        <translation>El programa que tiene el portapapeles no responde.</translation>
+    </message>
+    <message>
+        <source>No web-safe color reaches AA on this background.</source>
+        <translation>Ningún color seguro web alcanza AA sobre este fondo.</translation>
+    </message>
+    <message>
+        <source>No color reaches AA on this background.</source>
+        <translation>Ningún color alcanza AA sobre este fondo.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s color already reaches AA on this background.</source>
+        <translation>El color de la ventana ya alcanza AA sobre este fondo.</translation>
+    </message>
+</context>
+<context>
     <name>ExactTextComboBox</name>
     <message>
         <source>%1 list</source>
@@ -111,16 +275,6 @@
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
-given up, or no display was found; 2 when an option or a color is wrong; 3 when no
-color can be picked here.
-</source>
-        <translation>Estado de salida: 0 si se cerró la ventana o se tomó un color; 1 si se abandonó la
-toma o no se encontró ninguna pantalla; 2 si una opción o un color es incorrecto;
-3 si aquí no se puede tomar ningún color.
-</translation>
-    </message>
-    <message>
         <source>The keys and the controls are described in tintory(1).
 </source>
         <translation>Las teclas y los controles se describen en tintory(1).
@@ -155,16 +309,60 @@ toma o no se encontró ninguna pantalla; 2 si una opción o un color es incorrec
         <translation>--format solo funciona con --print o --pick.</translation>
     </message>
     <message>
-        <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or name a platform with -platform.</source>
-        <translation>no se encontró ninguna pantalla (no está definida ni DISPLAY ni WAYLAND_DISPLAY); inícielo desde una sesión de escritorio o indique una plataforma con -platform.</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
         <translation>Tintory, un mezclador de colores para páginas web: tres barras de desplazamiento
 ajustan el rojo, el verde y el azul, y la ventana muestra el color, su código, su
 nombre y si es seguro para la web.</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
+        <translation>No abrir ninguna ventana: escribir la relación de contraste de TEXTO sobre FONDO, los niveles que alcanza, su Lc APCA y, si no llega a AA para texto normal, el color más cercano que lo alcanza (seguro web con --web-safe).</translation>
+    </message>
+    <message>
+        <source>TEXT&gt; &lt;BACKGROUND</source>
+        <translation>TEXTO&gt; &lt;FONDO</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
+given up, or no display was found; 2 when an option or a color is wrong; 3 when no
+color can be picked here. With --contrast: 0 when the pair reaches AA for normal text,
+1 when it does not.
+</source>
+        <translation>Estado de salida: 0 si se cerró la ventana o se tomó un color; 1 si se abandonó la
+toma o no se encontró ninguna pantalla; 2 si una opción o un color es incorrecto;
+3 si aquí no se puede tomar ningún color. Con --contrast: 0 si el par alcanza AA para
+texto normal, 1 si no.
+</translation>
+    </message>
+    <message>
+        <source>--contrast takes two colors, the text&apos;s and the background&apos;s, e.g. --contrast &apos;#336699&apos; white.</source>
+        <translation>--contrast acepta dos colores, el del texto y el del fondo, p. ej. --contrast &apos;#336699&apos; white.</translation>
+    </message>
+    <message>
+        <source>--contrast opens no window; of the other options it only works with --web-safe.</source>
+        <translation>--contrast no abre ninguna ventana; de las demás opciones solo funciona con --web-safe.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color. --contrast takes two colors as --color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
+        <translation>«%1» no es un color. --contrast acepta dos colores como --color: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) o un nombre de color.</translation>
+    </message>
+    <message>
+        <source>no display found (DISPLAY is not set); start tintory from a desktop session, or name a display with -display or a platform with -platform.</source>
+        <translation>no se encontró ninguna pantalla (DISPLAY no está definida); inicie tintory desde una sesión de escritorio o indique una pantalla con -display o una plataforma con -platform.</translation>
+    </message>
+    <message>
+        <source>cannot open the X display &apos;%1&apos;; start tintory from a desktop session, or name a display that is running with DISPLAY or -display.</source>
+        <translation>no se puede abrir la pantalla X «%1»; inicie tintory desde una sesión de escritorio o indique con DISPLAY o -display una pantalla que esté en marcha.</translation>
+    </message>
+    <message>
+        <source>cannot reach the Wayland display &apos;%1&apos; (XDG_RUNTIME_DIR is not set); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
+        <translation>no se puede llegar a la pantalla Wayland «%1» (XDG_RUNTIME_DIR no está definida); inicie tintory desde una sesión de escritorio o indique con WAYLAND_DISPLAY un compositor en marcha.</translation>
+    </message>
+    <message>
+        <source>cannot reach the Wayland display &apos;%1&apos; (no compositor at %2); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
+        <translation>no se puede llegar a la pantalla Wayland «%1» (no hay ningún compositor en %2); inicie tintory desde una sesión de escritorio o indique con WAYLAND_DISPLAY un compositor en marcha.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +522,14 @@ el botón derecho abre el menú.</translation>
     <message>
         <source>Exit</source>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Con&amp;trast...</source>
+        <translation>Co&amp;ntraste...</translation>
+    </message>
+    <message>
+        <source>Use as &amp;Background</source>
+        <translation>Usar como &amp;fondo</translation>
     </message>
 </context>
 </TS>

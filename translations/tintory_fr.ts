@@ -2,6 +2,170 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ContrastView</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>AA texte normal</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>AA grand texte</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>AAA texte normal</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>AAA grand texte</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>Non textuel</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>How well text in the window&apos;s color reads on a background color</source>
+        <translation>La lisibilité d’un texte dans la couleur de la fenêtre sur une couleur de fond</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Échantillon</translation>
+    </message>
+    <message>
+        <source>Large and normal text in the window&apos;s color on the background color</source>
+        <translation>Grand texte et texte normal dans la couleur de la fenêtre sur la couleur de fond</translation>
+    </message>
+    <message>
+        <source>Large text, 18 points</source>
+        <translation>Grand texte, 18 points</translation>
+    </message>
+    <message>
+        <source>Normal text, 12 points: the quick brown fox</source>
+        <translation>Texte normal, 12 points : portez ce vieux whisky au juge blond</translation>
+    </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>Rapport de contraste</translation>
+    </message>
+    <message>
+        <source>APCA lightness contrast</source>
+        <translation>Contraste de luminosité APCA</translation>
+    </message>
+    <message>
+        <source>Positive for dark text on a light background, negative for light text on a dark one</source>
+        <translation>Positif pour un texte foncé sur un fond clair, négatif pour un texte clair sur un fond foncé</translation>
+    </message>
+    <message>
+        <source>Background color swatch</source>
+        <translation>Aperçu de la couleur de fond</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Background</source>
+        <translation>&amp;Coller le fond</translation>
+    </message>
+    <message>
+        <source>Take the background color from the clipboard (Ctrl+V)</source>
+        <translation>Prendre la couleur de fond dans le presse-papiers (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>P&amp;ick Background</source>
+        <translation>&amp;Prélever le fond</translation>
+    </message>
+    <message>
+        <source>Pick the background color from the screen (Ctrl+P)</source>
+        <translation>Prélever la couleur de fond à l’écran (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>&amp;Swap Colors</source>
+        <translation>Éc&amp;hanger les couleurs</translation>
+    </message>
+    <message>
+        <source>The window takes the background color, and the background the window&apos;s color</source>
+        <translation>La fenêtre prend la couleur de fond, et le fond la couleur de la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Nearest AA Color</source>
+        <translation>Couleur AA la plus p&amp;roche</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to the nearest color that reaches AA for normal text on this background</source>
+        <translation>Donner à la fenêtre la couleur la plus proche qui atteint AA pour un texte normal sur ce fond</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Fermer cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Contrast ratio %1</source>
+        <translation>Rapport de contraste %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>a level, the ratio it asks for, and whether the pair passes</comment>
+        <translation>%1 (%2) : %3</translation>
+    </message>
+    <message>
+        <source>passes</source>
+        <translation>réussi</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>échoué</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1</source>
+        <translation>APCA Lc %1</translation>
+    </message>
+    <message>
+        <source>Text %1</source>
+        <translation>Texte %1</translation>
+    </message>
+    <message>
+        <source>on background %1</source>
+        <translation>sur fond %1</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the background stays.</source>
+        <translation>Aucun code de couleur dans le presse-papiers : le fond reste.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer.</source>
+        <translation>Le programme qui détient le presse-papiers ne répond pas.</translation>
+    </message>
+    <message>
+        <source>No web-safe color reaches AA on this background.</source>
+        <translation>Aucune couleur Web sûre n’atteint AA sur ce fond.</translation>
+    </message>
+    <message>
+        <source>No color reaches AA on this background.</source>
+        <translation>Aucune couleur n’atteint AA sur ce fond.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s color already reaches AA on this background.</source>
+        <translation>La couleur de la fenêtre atteint déjà AA sur ce fond.</translation>
+    </message>
+</context>
+<context>
     <name>ExactTextComboBox</name>
     <message>
         <source>%1 list</source>
@@ -111,16 +275,6 @@
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
-given up, or no display was found; 2 when an option or a color is wrong; 3 when no
-color can be picked here.
-</source>
-        <translation>Code de sortie : 0 quand la fenêtre a été fermée ou une couleur prélevée ; 1 quand un
-prélèvement a été abandonné ou qu’aucun affichage n’a été trouvé ; 2 quand une option
-ou une couleur est erronée ; 3 quand aucune couleur ne peut être prélevée ici.
-</translation>
-    </message>
-    <message>
         <source>The keys and the controls are described in tintory(1).
 </source>
         <translation>Les touches et les contrôles sont décrits dans tintory(1).
@@ -155,16 +309,60 @@ ou une couleur est erronée ; 3 quand aucune couleur ne peut être prélevée ic
         <translation>--format ne fonctionne qu’avec --print ou --pick.</translation>
     </message>
     <message>
-        <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or name a platform with -platform.</source>
-        <translation>aucun affichage trouvé (ni DISPLAY ni WAYLAND_DISPLAY n’est défini) ; lancez-le depuis une session de bureau, ou nommez une plateforme avec -platform.</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
         <translation>Tintory, un mélangeur de couleurs pour pages Web : trois barres de défilement règlent
 le rouge, le vert et le bleu, et la fenêtre montre la couleur, son code, son nom
 et si elle est sûre pour le Web.</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
+        <translation>N’ouvrir aucune fenêtre : écrire le rapport de contraste de TEXTE sur FOND, les niveaux qu’il atteint, son Lc APCA et, s’il n’atteint pas AA pour un texte normal, la couleur la plus proche qui l’atteint (Web sûre avec --web-safe).</translation>
+    </message>
+    <message>
+        <source>TEXT&gt; &lt;BACKGROUND</source>
+        <translation>TEXTE&gt; &lt;FOND</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
+given up, or no display was found; 2 when an option or a color is wrong; 3 when no
+color can be picked here. With --contrast: 0 when the pair reaches AA for normal text,
+1 when it does not.
+</source>
+        <translation>Code de sortie : 0 quand la fenêtre a été fermée ou une couleur prélevée ; 1 quand un
+prélèvement a été abandonné ou qu’aucun affichage n’a été trouvé ; 2 quand une option
+ou une couleur est erronée ; 3 quand aucune couleur ne peut être prélevée ici. Avec
+--contrast : 0 quand la paire atteint AA pour un texte normal, 1 sinon.
+</translation>
+    </message>
+    <message>
+        <source>--contrast takes two colors, the text&apos;s and the background&apos;s, e.g. --contrast &apos;#336699&apos; white.</source>
+        <translation>--contrast prend deux couleurs, celle du texte et celle du fond, par exemple --contrast &apos;#336699&apos; white.</translation>
+    </message>
+    <message>
+        <source>--contrast opens no window; of the other options it only works with --web-safe.</source>
+        <translation>--contrast n’ouvre aucune fenêtre ; des autres options, il ne fonctionne qu’avec --web-safe.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color. --contrast takes two colors as --color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
+        <translation>« %1 » n’est pas une couleur. --contrast prend deux couleurs comme --color : #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) ou un nom de couleur.</translation>
+    </message>
+    <message>
+        <source>no display found (DISPLAY is not set); start tintory from a desktop session, or name a display with -display or a platform with -platform.</source>
+        <translation>aucun affichage trouvé (DISPLAY n’est pas défini) ; lancez tintory depuis une session de bureau, ou nommez un affichage avec -display ou une plateforme avec -platform.</translation>
+    </message>
+    <message>
+        <source>cannot open the X display &apos;%1&apos;; start tintory from a desktop session, or name a display that is running with DISPLAY or -display.</source>
+        <translation>impossible d’ouvrir l’affichage X « %1 » ; lancez tintory depuis une session de bureau, ou nommez un affichage en marche avec DISPLAY ou -display.</translation>
+    </message>
+    <message>
+        <source>cannot reach the Wayland display &apos;%1&apos; (XDG_RUNTIME_DIR is not set); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
+        <translation>impossible de joindre l’affichage Wayland « %1 » (XDG_RUNTIME_DIR n’est pas défini) ; lancez tintory depuis une session de bureau, ou nommez un compositeur en marche avec WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>cannot reach the Wayland display &apos;%1&apos; (no compositor at %2); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
+        <translation>impossible de joindre l’affichage Wayland « %1 » (aucun compositeur à %2) ; lancez tintory depuis une session de bureau, ou nommez un compositeur en marche avec WAYLAND_DISPLAY.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +522,14 @@ le bouton droit ouvre le menu.</translation>
     <message>
         <source>Exit</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Con&amp;trast...</source>
+        <translation>Con&amp;traste...</translation>
+    </message>
+    <message>
+        <source>Use as &amp;Background</source>
+        <translation>Utiliser comme &amp;fond</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,170 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>ContrastView</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>AA 通常のテキスト</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>AA 大きなテキスト</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>AAA 通常のテキスト</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>AAA 大きなテキスト</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>テキスト以外</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>How well text in the window&apos;s color reads on a background color</source>
+        <translation>ウィンドウの色の文字が背景色の上でどれだけ読みやすいか</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>見本</translation>
+    </message>
+    <message>
+        <source>Large and normal text in the window&apos;s color on the background color</source>
+        <translation>背景色の上に置いたウィンドウの色の大きな文字と通常の文字</translation>
+    </message>
+    <message>
+        <source>Large text, 18 points</source>
+        <translation>大きな文字、18 ポイント</translation>
+    </message>
+    <message>
+        <source>Normal text, 12 points: the quick brown fox</source>
+        <translation>通常の文字、12 ポイント: いろはにほへと ちりぬるを</translation>
+    </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>コントラスト比</translation>
+    </message>
+    <message>
+        <source>APCA lightness contrast</source>
+        <translation>APCA 明度コントラスト</translation>
+    </message>
+    <message>
+        <source>Positive for dark text on a light background, negative for light text on a dark one</source>
+        <translation>明るい背景に暗い文字では正、暗い背景に明るい文字では負</translation>
+    </message>
+    <message>
+        <source>Background color swatch</source>
+        <translation>背景色の見本</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>文字色</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Background</source>
+        <translation>背景を貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Take the background color from the clipboard (Ctrl+V)</source>
+        <translation>クリップボードから背景色を取ります (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>P&amp;ick Background</source>
+        <translation>背景を取得(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Pick the background color from the screen (Ctrl+P)</source>
+        <translation>画面から背景色を取ります (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>&amp;Swap Colors</source>
+        <translation>色を入れ替え(&amp;S)</translation>
+    </message>
+    <message>
+        <source>The window takes the background color, and the background the window&apos;s color</source>
+        <translation>ウィンドウが背景色を取り、背景がウィンドウの色になります</translation>
+    </message>
+    <message>
+        <source>&amp;Nearest AA Color</source>
+        <translation>最も近い AA の色(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to the nearest color that reaches AA for normal text on this background</source>
+        <translation>この背景で通常のテキストの AA に達する最も近い色をウィンドウの色にします</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>このウィンドウを閉じます</translation>
+    </message>
+    <message>
+        <source>Contrast ratio %1</source>
+        <translation>コントラスト比 %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>a level, the ratio it asks for, and whether the pair passes</comment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>passes</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>不合格</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1</source>
+        <translation>APCA Lc %1</translation>
+    </message>
+    <message>
+        <source>Text %1</source>
+        <translation>文字 %1</translation>
+    </message>
+    <message>
+        <source>on background %1</source>
+        <translation>背景 %1</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the background stays.</source>
+        <translation>クリップボードにカラーコードがありません。背景はそのままです。</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer.</source>
+        <translation>クリップボードを持つプログラムが応答しません。</translation>
+    </message>
+    <message>
+        <source>No web-safe color reaches AA on this background.</source>
+        <translation>この背景で AA に達する Web セーフカラーはありません。</translation>
+    </message>
+    <message>
+        <source>No color reaches AA on this background.</source>
+        <translation>この背景で AA に達する色はありません。</translation>
+    </message>
+    <message>
+        <source>The window&apos;s color already reaches AA on this background.</source>
+        <translation>ウィンドウの色はこの背景ですでに AA に達しています。</translation>
+    </message>
+</context>
+<context>
     <name>ExactTextComboBox</name>
     <message>
         <source>%1 list</source>
@@ -111,16 +275,6 @@
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
-given up, or no display was found; 2 when an option or a color is wrong; 3 when no
-color can be picked here.
-</source>
-        <translation>終了ステータス: 0 はウィンドウが閉じられたか色を取ったとき、1 は色の取得を取り消したか
-ディスプレイが見つからなかったとき、2 はオプションか色が誤っているとき、3 はここでは
-色を取れないときです。
-</translation>
-    </message>
-    <message>
         <source>The keys and the controls are described in tintory(1).
 </source>
         <translation>キーとコントロールについては tintory(1) を参照してください。
@@ -155,15 +309,59 @@ color can be picked here.
         <translation>--format は --print か --pick と一緒にだけ使えます。</translation>
     </message>
     <message>
-        <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or name a platform with -platform.</source>
-        <translation>ディスプレイが見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。デスクトップセッションから起動するか、-platform でプラットフォームを指定してください。</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
         <translation>Tintory は Web ページ用の色ミキサーです。3 本のスクロールバーで赤・緑・青を設定すると、
 ウィンドウに色、そのコード、名前、Web セーフかどうかが表示されます。</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
+        <translation>ウィンドウを開かずに、BACKGROUND の上の TEXT のコントラスト比、達するレベル、APCA Lc を書き出し、通常のテキストの AA に届かないときは、それに達する最も近い色 (--web-safe では Web セーフカラー) を書き出します。</translation>
+    </message>
+    <message>
+        <source>TEXT&gt; &lt;BACKGROUND</source>
+        <translation>TEXT&gt; &lt;BACKGROUND</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
+given up, or no display was found; 2 when an option or a color is wrong; 3 when no
+color can be picked here. With --contrast: 0 when the pair reaches AA for normal text,
+1 when it does not.
+</source>
+        <translation>終了ステータス: 0 はウィンドウが閉じられたか色を取ったとき、1 は色の取得を取り消したか
+ディスプレイが見つからなかったとき、2 はオプションか色が誤っているとき、3 はここでは
+色を取れないときです。--contrast では、0 は組み合わせが通常のテキストの AA に達するとき、
+1 は達しないときです。
+</translation>
+    </message>
+    <message>
+        <source>--contrast takes two colors, the text&apos;s and the background&apos;s, e.g. --contrast &apos;#336699&apos; white.</source>
+        <translation>--contrast には文字の色と背景の色の 2 つを指定します (例: --contrast &apos;#336699&apos; white)。</translation>
+    </message>
+    <message>
+        <source>--contrast opens no window; of the other options it only works with --web-safe.</source>
+        <translation>--contrast はウィンドウを開きません。ほかのオプションでは --web-safe とだけ使えます。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color. --contrast takes two colors as --color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
+        <translation>「%1」は色ではありません。--contrast には --color と同じ書き方で 2 つの色を指定します: #RRGGBB、#RGB、rgb(r, g, b)、r, g, b、hsl(h, s%, l%)、oklch(l% c h) または色の名前。</translation>
+    </message>
+    <message>
+        <source>no display found (DISPLAY is not set); start tintory from a desktop session, or name a display with -display or a platform with -platform.</source>
+        <translation>ディスプレイが見つかりません (DISPLAY が設定されていません)。tintory をデスクトップセッションから起動するか、-display でディスプレイを、-platform でプラットフォームを指定してください。</translation>
+    </message>
+    <message>
+        <source>cannot open the X display &apos;%1&apos;; start tintory from a desktop session, or name a display that is running with DISPLAY or -display.</source>
+        <translation>X ディスプレイ「%1」を開けません。tintory をデスクトップセッションから起動するか、動作中のディスプレイを DISPLAY か -display で指定してください。</translation>
+    </message>
+    <message>
+        <source>cannot reach the Wayland display &apos;%1&apos; (XDG_RUNTIME_DIR is not set); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
+        <translation>Wayland ディスプレイ「%1」に接続できません (XDG_RUNTIME_DIR が設定されていません)。tintory をデスクトップセッションから起動するか、動作中のコンポジターを WAYLAND_DISPLAY で指定してください。</translation>
+    </message>
+    <message>
+        <source>cannot reach the Wayland display &apos;%1&apos; (no compositor at %2); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
+        <translation>Wayland ディスプレイ「%1」に接続できません (%2 にコンポジターがありません)。tintory をデスクトップセッションから起動するか、動作中のコンポジターを WAYLAND_DISPLAY で指定してください。</translation>
     </message>
 </context>
 <context>
@@ -323,6 +521,14 @@ Ctrl+C でコピー、Ctrl+V で貼り付け、Ctrl+P で画面から色を取�
     <message>
         <source>Exit</source>
         <translation>終了</translation>
+    </message>
+    <message>
+        <source>Con&amp;trast...</source>
+        <translation>コントラスト(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Use as &amp;Background</source>
+        <translation>背景として使う(&amp;B)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,170 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ContrastView</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>AA texto normal</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>AA texto grande</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>AAA texto normal</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>AAA texto grande</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>Não textual</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>How well text in the window&apos;s color reads on a background color</source>
+        <translation>Quão bem um texto na cor da janela se lê sobre uma cor de fundo</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Amostra</translation>
+    </message>
+    <message>
+        <source>Large and normal text in the window&apos;s color on the background color</source>
+        <translation>Texto grande e normal na cor da janela sobre a cor de fundo</translation>
+    </message>
+    <message>
+        <source>Large text, 18 points</source>
+        <translation>Texto grande, 18 pontos</translation>
+    </message>
+    <message>
+        <source>Normal text, 12 points: the quick brown fox</source>
+        <translation>Texto normal, 12 pontos: a rápida raposa marrom pula sobre o cão</translation>
+    </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>Taxa de contraste</translation>
+    </message>
+    <message>
+        <source>APCA lightness contrast</source>
+        <translation>Contraste de luminosidade APCA</translation>
+    </message>
+    <message>
+        <source>Positive for dark text on a light background, negative for light text on a dark one</source>
+        <translation>Positivo para texto escuro sobre fundo claro, negativo para texto claro sobre fundo escuro</translation>
+    </message>
+    <message>
+        <source>Background color swatch</source>
+        <translation>Amostra da cor de fundo</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Cor do texto</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Background</source>
+        <translation>&amp;Colar fundo</translation>
+    </message>
+    <message>
+        <source>Take the background color from the clipboard (Ctrl+V)</source>
+        <translation>Pegar a cor de fundo da área de transferência (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>P&amp;ick Background</source>
+        <translation>C&amp;apturar fundo</translation>
+    </message>
+    <message>
+        <source>Pick the background color from the screen (Ctrl+P)</source>
+        <translation>Capturar a cor de fundo da tela (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>&amp;Swap Colors</source>
+        <translation>&amp;Trocar cores</translation>
+    </message>
+    <message>
+        <source>The window takes the background color, and the background the window&apos;s color</source>
+        <translation>A janela fica com a cor de fundo, e o fundo com a cor da janela</translation>
+    </message>
+    <message>
+        <source>&amp;Nearest AA Color</source>
+        <translation>Cor AA mais &amp;próxima</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to the nearest color that reaches AA for normal text on this background</source>
+        <translation>Dar à janela a cor mais próxima que alcança AA para texto normal sobre este fundo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Fechar esta janela</translation>
+    </message>
+    <message>
+        <source>Contrast ratio %1</source>
+        <translation>Taxa de contraste %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>a level, the ratio it asks for, and whether the pair passes</comment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>passes</source>
+        <translation>passa</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>não passa</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1</source>
+        <translation>APCA Lc %1</translation>
+    </message>
+    <message>
+        <source>Text %1</source>
+        <translation>Texto %1</translation>
+    </message>
+    <message>
+        <source>on background %1</source>
+        <translation>sobre fundo %1</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the background stays.</source>
+        <translation>Nenhum código de cor na área de transferência: o fundo continua o mesmo.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer.</source>
+        <translation>O programa que detém a área de transferência não responde.</translation>
+    </message>
+    <message>
+        <source>No web-safe color reaches AA on this background.</source>
+        <translation>Nenhuma cor web segura alcança AA sobre este fundo.</translation>
+    </message>
+    <message>
+        <source>No color reaches AA on this background.</source>
+        <translation>Nenhuma cor alcança AA sobre este fundo.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s color already reaches AA on this background.</source>
+        <translation>A cor da janela já alcança AA sobre este fundo.</translation>
+    </message>
+</context>
+<context>
     <name>ExactTextComboBox</name>
     <message>
         <source>%1 list</source>
@@ -111,16 +275,6 @@
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
-given up, or no display was found; 2 when an option or a color is wrong; 3 when no
-color can be picked here.
-</source>
-        <translation>Status de saída: 0 quando a janela foi fechada ou uma cor foi capturada; 1 quando uma
-captura foi abandonada ou nenhuma tela foi encontrada; 2 quando uma opção ou uma cor
-está errada; 3 quando nenhuma cor pode ser capturada aqui.
-</translation>
-    </message>
-    <message>
         <source>The keys and the controls are described in tintory(1).
 </source>
         <translation>As teclas e os controles estão descritos em tintory(1).
@@ -155,16 +309,60 @@ está errada; 3 quando nenhuma cor pode ser capturada aqui.
         <translation>--format só funciona com --print ou --pick.</translation>
     </message>
     <message>
-        <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or name a platform with -platform.</source>
-        <translation>nenhuma tela encontrada (nem DISPLAY nem WAYLAND_DISPLAY está definida); inicie-o a partir de uma sessão gráfica, ou indique uma plataforma com -platform.</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
         <translation>Tintory, um misturador de cores para páginas web: três barras de rolagem ajustam o
 vermelho, o verde e o azul, e a janela mostra a cor, seu código, seu nome e se ela
 é segura para a web.</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
+        <translation>Não abrir janela: escrever a taxa de contraste de TEXTO sobre FUNDO, os níveis que ela alcança, seu Lc APCA e, quando não chega a AA para texto normal, a cor mais próxima que o alcança (web segura com --web-safe).</translation>
+    </message>
+    <message>
+        <source>TEXT&gt; &lt;BACKGROUND</source>
+        <translation>TEXTO&gt; &lt;FUNDO</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
+given up, or no display was found; 2 when an option or a color is wrong; 3 when no
+color can be picked here. With --contrast: 0 when the pair reaches AA for normal text,
+1 when it does not.
+</source>
+        <translation>Status de saída: 0 quando a janela foi fechada ou uma cor foi capturada; 1 quando uma
+captura foi abandonada ou nenhuma tela foi encontrada; 2 quando uma opção ou uma cor
+está errada; 3 quando nenhuma cor pode ser capturada aqui. Com --contrast: 0 quando o
+par alcança AA para texto normal, 1 quando não.
+</translation>
+    </message>
+    <message>
+        <source>--contrast takes two colors, the text&apos;s and the background&apos;s, e.g. --contrast &apos;#336699&apos; white.</source>
+        <translation>--contrast aceita duas cores, a do texto e a do fundo, por exemplo --contrast &apos;#336699&apos; white.</translation>
+    </message>
+    <message>
+        <source>--contrast opens no window; of the other options it only works with --web-safe.</source>
+        <translation>--contrast não abre janela; das outras opções, só funciona com --web-safe.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color. --contrast takes two colors as --color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
+        <translation>“%1” não é uma cor. --contrast aceita duas cores como --color: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) ou um nome de cor.</translation>
+    </message>
+    <message>
+        <source>no display found (DISPLAY is not set); start tintory from a desktop session, or name a display with -display or a platform with -platform.</source>
+        <translation>nenhuma tela encontrada (DISPLAY não está definida); inicie o tintory a partir de uma sessão gráfica, ou indique uma tela com -display ou uma plataforma com -platform.</translation>
+    </message>
+    <message>
+        <source>cannot open the X display &apos;%1&apos;; start tintory from a desktop session, or name a display that is running with DISPLAY or -display.</source>
+        <translation>não é possível abrir a tela X “%1”; inicie o tintory a partir de uma sessão gráfica, ou indique com DISPLAY ou -display uma tela que esteja rodando.</translation>
+    </message>
+    <message>
+        <source>cannot reach the Wayland display &apos;%1&apos; (XDG_RUNTIME_DIR is not set); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
+        <translation>não é possível alcançar a tela Wayland “%1” (XDG_RUNTIME_DIR não está definida); inicie o tintory a partir de uma sessão gráfica, ou indique com WAYLAND_DISPLAY um compositor que esteja rodando.</translation>
+    </message>
+    <message>
+        <source>cannot reach the Wayland display &apos;%1&apos; (no compositor at %2); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
+        <translation>não é possível alcançar a tela Wayland “%1” (nenhum compositor em %2); inicie o tintory a partir de uma sessão gráfica, ou indique com WAYLAND_DISPLAY um compositor que esteja rodando.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +522,14 @@ o botão direito abre o menu.</translation>
     <message>
         <source>Exit</source>
         <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Con&amp;trast...</source>
+        <translation>Co&amp;ntraste...</translation>
+    </message>
+    <message>
+        <source>Use as &amp;Background</source>
+        <translation>Usar como &amp;fundo</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,170 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ContrastView</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>AA 普通文本</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>AA 大号文本</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>AAA 普通文本</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>AAA 大号文本</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>非文本</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>How well text in the window&apos;s color reads on a background color</source>
+        <translation>窗口颜色的文字在背景色上的易读程度</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>示例</translation>
+    </message>
+    <message>
+        <source>Large and normal text in the window&apos;s color on the background color</source>
+        <translation>背景色上窗口颜色的大号文字和普通文字</translation>
+    </message>
+    <message>
+        <source>Large text, 18 points</source>
+        <translation>大号文字，18 磅</translation>
+    </message>
+    <message>
+        <source>Normal text, 12 points: the quick brown fox</source>
+        <translation>普通文字，12 磅：敏捷的棕色狐狸跳过了懒狗</translation>
+    </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>对比度比值</translation>
+    </message>
+    <message>
+        <source>APCA lightness contrast</source>
+        <translation>APCA 亮度对比</translation>
+    </message>
+    <message>
+        <source>Positive for dark text on a light background, negative for light text on a dark one</source>
+        <translation>浅色背景上的深色文字为正，深色背景上的浅色文字为负</translation>
+    </message>
+    <message>
+        <source>Background color swatch</source>
+        <translation>背景色色块</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>文字颜色</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Background</source>
+        <translation>粘贴背景(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Take the background color from the clipboard (Ctrl+V)</source>
+        <translation>从剪贴板取背景色 (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>P&amp;ick Background</source>
+        <translation>取背景色(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Pick the background color from the screen (Ctrl+P)</source>
+        <translation>从屏幕取背景色 (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>&amp;Swap Colors</source>
+        <translation>交换颜色(&amp;S)</translation>
+    </message>
+    <message>
+        <source>The window takes the background color, and the background the window&apos;s color</source>
+        <translation>窗口取用背景色，背景改为窗口的颜色</translation>
+    </message>
+    <message>
+        <source>&amp;Nearest AA Color</source>
+        <translation>最接近的 AA 颜色(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to the nearest color that reaches AA for normal text on this background</source>
+        <translation>将窗口颜色设为在此背景上达到普通文本 AA 级的最接近颜色</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>关闭此窗口</translation>
+    </message>
+    <message>
+        <source>Contrast ratio %1</source>
+        <translation>对比度比值 %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>a level, the ratio it asks for, and whether the pair passes</comment>
+        <translation>%1（%2）：%3</translation>
+    </message>
+    <message>
+        <source>passes</source>
+        <translation>通过</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>未通过</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1</source>
+        <translation>APCA Lc %1</translation>
+    </message>
+    <message>
+        <source>Text %1</source>
+        <translation>文字 %1</translation>
+    </message>
+    <message>
+        <source>on background %1</source>
+        <translation>背景 %1</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the background stays.</source>
+        <translation>剪贴板中没有颜色代码：背景保持不变。</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer.</source>
+        <translation>持有剪贴板的程序没有响应。</translation>
+    </message>
+    <message>
+        <source>No web-safe color reaches AA on this background.</source>
+        <translation>没有网页安全色能在此背景上达到 AA 级。</translation>
+    </message>
+    <message>
+        <source>No color reaches AA on this background.</source>
+        <translation>没有颜色能在此背景上达到 AA 级。</translation>
+    </message>
+    <message>
+        <source>The window&apos;s color already reaches AA on this background.</source>
+        <translation>窗口颜色在此背景上已达到 AA 级。</translation>
+    </message>
+</context>
+<context>
     <name>ExactTextComboBox</name>
     <message>
         <source>%1 list</source>
@@ -111,15 +275,6 @@
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
-given up, or no display was found; 2 when an option or a color is wrong; 3 when no
-color can be picked here.
-</source>
-        <translation>退出状态：0 表示窗口已关闭或已取到颜色；1 表示放弃了取色或找不到显示器；
-2 表示选项或颜色有误；3 表示此处无法取色。
-</translation>
-    </message>
-    <message>
         <source>The keys and the controls are described in tintory(1).
 </source>
         <translation>按键和控件的说明见 tintory(1)。
@@ -154,15 +309,58 @@ color can be picked here.
         <translation>--format 只能与 --print 或 --pick 一起使用。</translation>
     </message>
     <message>
-        <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or name a platform with -platform.</source>
-        <translation>找不到显示器（DISPLAY 和 WAYLAND_DISPLAY 均未设置）；请在桌面会话中启动，或用 -platform 指定平台。</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
         <translation>Tintory，网页颜色调色器：三个滚动条设置红、绿、蓝，
 窗口显示颜色、颜色代码、名称以及它是否为网页安全色。</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
+        <translation>不打开窗口：输出 TEXT 在 BACKGROUND 上的对比度比值、达到的级别、APCA Lc，未达到普通文本 AA 级时还输出达到该级别的最接近颜色（与 --web-safe 一起使用时为网页安全色）。</translation>
+    </message>
+    <message>
+        <source>TEXT&gt; &lt;BACKGROUND</source>
+        <translation>TEXT&gt; &lt;BACKGROUND</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
+given up, or no display was found; 2 when an option or a color is wrong; 3 when no
+color can be picked here. With --contrast: 0 when the pair reaches AA for normal text,
+1 when it does not.
+</source>
+        <translation>退出状态：0 表示窗口已关闭或已取到颜色；1 表示放弃了取色或找不到显示器；
+2 表示选项或颜色有误；3 表示此处无法取色。使用 --contrast 时：0 表示这对颜色
+达到普通文本 AA 级，1 表示未达到。
+</translation>
+    </message>
+    <message>
+        <source>--contrast takes two colors, the text&apos;s and the background&apos;s, e.g. --contrast &apos;#336699&apos; white.</source>
+        <translation>--contrast 需要两个颜色：文字的和背景的，例如 --contrast &apos;#336699&apos; white。</translation>
+    </message>
+    <message>
+        <source>--contrast opens no window; of the other options it only works with --web-safe.</source>
+        <translation>--contrast 不打开窗口；其他选项中只能与 --web-safe 一起使用。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color. --contrast takes two colors as --color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
+        <translation>“%1”不是颜色。--contrast 像 --color 一样接受两个颜色：#RRGGBB、#RGB、rgb(r, g, b)、r, g, b、hsl(h, s%, l%)、oklch(l% c h) 或颜色名称。</translation>
+    </message>
+    <message>
+        <source>no display found (DISPLAY is not set); start tintory from a desktop session, or name a display with -display or a platform with -platform.</source>
+        <translation>找不到显示器（DISPLAY 未设置）；请在桌面会话中启动 tintory，或用 -display 指定显示器、用 -platform 指定平台。</translation>
+    </message>
+    <message>
+        <source>cannot open the X display &apos;%1&apos;; start tintory from a desktop session, or name a display that is running with DISPLAY or -display.</source>
+        <translation>无法打开 X 显示器“%1”；请在桌面会话中启动 tintory，或用 DISPLAY 或 -display 指定正在运行的显示器。</translation>
+    </message>
+    <message>
+        <source>cannot reach the Wayland display &apos;%1&apos; (XDG_RUNTIME_DIR is not set); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
+        <translation>无法连接 Wayland 显示器“%1”（XDG_RUNTIME_DIR 未设置）；请在桌面会话中启动 tintory，或用 WAYLAND_DISPLAY 指定正在运行的合成器。</translation>
+    </message>
+    <message>
+        <source>cannot reach the Wayland display &apos;%1&apos; (no compositor at %2); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
+        <translation>无法连接 Wayland 显示器“%1”（%2 处没有合成器）；请在桌面会话中启动 tintory，或用 WAYLAND_DISPLAY 指定正在运行的合成器。</translation>
     </message>
 </context>
 <context>
@@ -322,6 +520,14 @@ Ctrl+C 复制颜色，Ctrl+V 粘贴颜色，Ctrl+P 从屏幕取色；
     <message>
         <source>Exit</source>
         <translation>退出</translation>
+    </message>
+    <message>
+        <source>Con&amp;trast...</source>
+        <translation>对比度(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Use as &amp;Background</source>
+        <translation>用作背景(&amp;B)</translation>
     </message>
 </context>
 </TS>

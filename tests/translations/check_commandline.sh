@@ -19,6 +19,8 @@ run() {
     status=$?
 }
 has() { grep -qF -- "$2" "$scratch/$1"; }
+# has_flowing FILE TEXT: as has, wherever --help happens to wrap the text's lines.
+has_flowing() { tr -s ' \n' ' ' <"$scratch/$1" | grep -qF -- "$2"; }
 
 run de --help
 check "--help in German answers with 0" test "$status" -eq 0
@@ -26,7 +28,7 @@ check "its usage line is German" has out "Aufruf: tintory [Optionen]"
 check "its options heading is German" has out "Optionen:"
 check "an option's description is German" has out "Diese Hilfe zeigen und beenden."
 check "the option names stay" has out "--colour, --color <FARBE>"
-check "the colour forms stay" has out "hex (#RRGGBB), rgb (rgb(r, g, b))"
+check "the colour forms stay" has_flowing out "hex (#RRGGBB), rgb (rgb(r, g, b))"
 check "the exit statuses are German" has out "Rückgabewert: 0"
 
 run ar --format xyz --pick

@@ -1,13 +1,16 @@
 // The window in each language the program speaks, as a user of that language meets it: every
-// catalogue is built in, its captions fit their controls, its access keys are unique and act,
-// a right-to-left language mirrors the window, and codes and copies never change with the
-// language.
+// catalogue is built in, its captions fit their controls, its access keys and the contrast
+// view's are unique and act, a right-to-left language mirrors the window, and codes and copies
+// never change with the language.
 
+#include "contrast.h"
+#include "contrastview.h"
 #include "language.h"
 #include "textroom.h"
 #include "windowfixture.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 
 namespace {
@@ -44,6 +47,10 @@ void addLanguageRows()
 constexpr const char *captioned[] = {"lblRed",      "lblGreen",    "lblBlue",
                                      "cmdMakeSafe", "chkSafeOnly", "cmdExit"};
 
+// The contrast view's buttons, each with an access key of its own within the view.
+constexpr const char *contrastButtons[] = {"cmdPaste", "cmdPick", "cmdSwap", "cmdNearest",
+                                           "cmdClose"};
+
 QString caption(QWidget *control)
 {
     if (auto *label = qobject_cast<QLabel *>(control))
@@ -67,6 +74,32 @@ QString shownText(QWidget *control)
     return shown(caption(control));
 }
 
+// Why the captions' access keys fail, or empty when each has one and no two share it.
+QString accessKeyFault(const QStringList &captions)
+{
+    QHash<QKeySequence, QString> keys;
+    for (const QString &text : captions) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty())
+            return QStringLiteral("%1 has no access key").arg(text);
+        if (keys.contains(key))
+            return QStringLiteral("\"%1\" and \"%2\" share %3")
+                .arg(keys.value(key), text, key.toString(QKeySequence::NativeText));
+        keys.insert(key, text);
+    }
+    return {};
+}
+
+// The caption's access key as a keyboard of the language types it: its letter may be no
+// ASCII letter.
+void pressAccessKey(const QString &caption)
+{
+    const QKeyCombination key = QKeySequence::mnemonic(caption)[0];
+    const char32_t letter = key.key();
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key.key(),
+                        QString::fromUcs4(&letter, 1).toLower(), key.keyboardModifiers());
+}
+
 } // namespace
 
 class TestCatalogues : public QObject
@@ -80,6 +113,8 @@ private slots:
     void captionsFitTheirControls();
     void accessKeysAreUniqueAndAct_data() { addLanguageRows(); }
     void accessKeysAreUniqueAndAct();
+    void contrastViewKeysAreUniqueAndAct_data() { addLanguageRows(); }
+    void contrastViewKeysAreUniqueAndAct();
     void codesAndCopiesKeepTheirForm_data() { addLanguageRows(); }
     void codesAndCopiesKeepTheirForm();
     void rightToLeftMirrorsTheWindow();
@@ -159,23 +194,14 @@ void TestCatalogues::accessKeysAreUniqueAndAct()
     QFETCH(QString, name);
     InLanguage language(name);
     Window w;
-    QHash<QKeySequence, QString> keys;
-    for (const char *control : captioned) {
-        const QString text = caption(w.get<QWidget>(control));
-        const QKeySequence key = QKeySequence::mnemonic(text);
-        QVERIFY2(!key.isEmpty(), qPrintable(QStringLiteral("%1 has no access key").arg(text)));
-        QVERIFY2(!keys.contains(key), qPrintable(QStringLiteral("\"%1\" and \"%2\" share %3")
-                                                     .arg(keys.value(key), text,
-                                                          key.toString(QKeySequence::NativeText))));
-        keys.insert(key, text);
-    }
+    QStringList captions;
+    for (const char *control : captioned)
+        captions.append(caption(w.get<QWidget>(control)));
+    const QString fault = accessKeyFault(captions);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
-    // The key as a keyboard of the language types it: its letter may be no ASCII letter.
     const auto press = [&](const char *control) {
-        const QKeyCombination key = QKeySequence::mnemonic(caption(w.get<QWidget>(control)))[0];
-        const char32_t letter = key.key();
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key.key(),
-                            QString::fromUcs4(&letter, 1).toLower(), key.keyboardModifiers());
+        pressAccessKey(caption(w.get<QWidget>(control)));
     };
     // Each label's key takes the focus to its scroll bar; the focus starts on red.
     for (const char *label : {"lblGreen", "lblBlue", "lblRed"}) {
@@ -189,6 +215,38 @@ void TestCatalogues::accessKeysAreUniqueAndAct()
     QVERIFY(w.get<QCheckBox>("chkSafeOnly")->isChecked());
     press("cmdExit");
     QCOMPARE(w.ends, 1);
+}
+
+void TestCatalogues::contrastViewKeysAreUniqueAndAct()
+{
+    QFETCH(QString, name);
+    InLanguage language(name);
+    Window w;
+    w.setPositions(0x88, 0x88, 0x88);
+    QApplication::setActiveWindow(&w.form);
+    QTest::keyClick(&w.form, Qt::Key_T, Qt::ControlModifier);
+    auto *view = w.form.findChild<ContrastView *>();
+    QVERIFY(view && QTest::qWaitForWindowExposed(view));
+    QStringList captions;
+    for (const char *button : contrastButtons)
+        captions.append(view->findChild<QPushButton *>(QLatin1String(button))->text());
+    const QString fault = accessKeyFault(captions);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    const auto press = [&](int index) {
+        QApplication::setActiveWindow(view);
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        pressAccessKey(captions[index]);
+    };
+    view->setBackground({255, 255, 255});
+    press(2); // swap: grey text on white becomes white text on grey
+    QTRY_COMPARE(view->background(), (colour::Rgb{0x88, 0x88, 0x88}));
+    press(3); // white on grey falls short of AA; the nearest colour that reaches it is taken
+    QTRY_VERIFY(view->textColour() != (colour::Rgb{255, 255, 255}));
+    QVERIFY(colour::reachesLevel(view->textColour(), view->background(),
+                                 colour::ContrastLevel::aaNormal));
+    press(4);
+    QTRY_VERIFY(!view->isVisible());
 }
 
 void TestCatalogues::codesAndCopiesKeepTheirForm()
