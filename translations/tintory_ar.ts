@@ -289,14 +289,6 @@
         <translation>معامل غير متوقع «%1».</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color. --color takes #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name such as Navy.</source>
-        <translation>«%1» ليس لونًا. يقبل --color الصيغ #RRGGBB و#RGB وrgb(r, g, b) وr, g, b وhsl(h, s%, l%) وoklch(l% c h) أو اسم لون مثل Navy.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is no form --format knows; it takes hex, rgb, hsl or oklch.</source>
-        <translation>«%1» ليست صيغة يعرفها --format؛ فهو يقبل hex أو rgb أو hsl أو oklch.</translation>
-    </message>
-    <message>
         <source>--copy only works with --pick: the window copies with Ctrl+C.</source>
         <translation>--copy يعمل مع --pick فقط: النافذة تنسخ بـ Ctrl+C.</translation>
     </message>
@@ -361,6 +353,18 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>cannot reach the Wayland display &apos;%1&apos; (no compositor at %2); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
         <translation>تعذّر الوصول إلى شاشة Wayland «%1» (لا يوجد مركّب في %2)؛ شغّل tintory من جلسة سطح مكتب، أو سمِّ مركّبًا يعمل بـ WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color: %2 takes #RRGGBB, #RGB,
+  rgb(r, g, b), three numbers &quot;r, g, b&quot;, hsl(h, s%, l%), oklch(l% c h)
+  or a color name such as Navy.</source>
+        <translation>«%1» ليس لونًا: يقبل %2 الصيغ #RRGGBB و#RGB
+  وrgb(r, g, b) وثلاثة أرقام «r, g, b» وhsl(h, s%, l%) وoklch(l% c h)
+  أو اسم لون مثل Navy.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
+        <translation>«%1» ليس تنسيقًا: يقبل %2 ‏hex أو rgb أو hsl أو oklch.</translation>
     </message>
 </context>
 <context>

@@ -289,14 +289,6 @@
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color. --color takes #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name such as Navy.</source>
-        <translation>„%1“ ist keine Farbe. --color nimmt #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) oder einen Farbnamen wie Navy.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is no form --format knows; it takes hex, rgb, hsl or oklch.</source>
-        <translation>„%1“ ist keine Form, die --format kennt; es nimmt hex, rgb, hsl oder oklch.</translation>
-    </message>
-    <message>
         <source>--copy only works with --pick: the window copies with Ctrl+C.</source>
         <translation>--copy wirkt nur mit --pick: Das Fenster kopiert mit Strg+C.</translation>
     </message>
@@ -363,6 +355,18 @@ das Paar AA für normalen Text erreicht, 1, wenn nicht.
     <message>
         <source>cannot reach the Wayland display &apos;%1&apos; (no compositor at %2); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
         <translation>die Wayland-Anzeige „%1“ ist nicht erreichbar (kein Compositor unter %2); tintory aus einer Desktop-Sitzung starten oder mit WAYLAND_DISPLAY einen laufenden Compositor nennen.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color: %2 takes #RRGGBB, #RGB,
+  rgb(r, g, b), three numbers &quot;r, g, b&quot;, hsl(h, s%, l%), oklch(l% c h)
+  or a color name such as Navy.</source>
+        <translation>„%1“ ist keine Farbe: %2 nimmt #RRGGBB, #RGB,
+  rgb(r, g, b), drei Zahlen „r, g, b“, hsl(h, s%, l%), oklch(l% c h)
+  oder einen Farbnamen wie Navy.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
+        <translation>„%1“ ist kein Format: %2 nimmt hex, rgb, hsl oder oklch.</translation>
     </message>
 </context>
 <context>

@@ -289,14 +289,6 @@
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color. --color takes #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name such as Navy.</source>
-        <translation>«%1» no es un color. --color acepta #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) o un nombre de color como Navy.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is no form --format knows; it takes hex, rgb, hsl or oklch.</source>
-        <translation>«%1» no es una forma que --format conozca; acepta hex, rgb, hsl u oklch.</translation>
-    </message>
-    <message>
         <source>--copy only works with --pick: the window copies with Ctrl+C.</source>
         <translation>--copy solo funciona con --pick: la ventana copia con Ctrl+C.</translation>
     </message>
@@ -363,6 +355,18 @@ texto normal, 1 si no.
     <message>
         <source>cannot reach the Wayland display &apos;%1&apos; (no compositor at %2); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
         <translation>no se puede llegar a la pantalla Wayland «%1» (no hay ningún compositor en %2); inicie tintory desde una sesión de escritorio o indique con WAYLAND_DISPLAY un compositor en marcha.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color: %2 takes #RRGGBB, #RGB,
+  rgb(r, g, b), three numbers &quot;r, g, b&quot;, hsl(h, s%, l%), oklch(l% c h)
+  or a color name such as Navy.</source>
+        <translation>«%1» no es un color: %2 acepta #RRGGBB, #RGB,
+  rgb(r, g, b), tres números «r, g, b», hsl(h, s%, l%), oklch(l% c h)
+  o un nombre de color como Navy.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
+        <translation>«%1» no es un formato: %2 acepta hex, rgb, hsl u oklch.</translation>
     </message>
 </context>
 <context>

@@ -289,14 +289,6 @@
         <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color. --color takes #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name such as Navy.</source>
-        <translation>« %1 » n’est pas une couleur. --color prend #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) ou un nom de couleur comme Navy.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is no form --format knows; it takes hex, rgb, hsl or oklch.</source>
-        <translation>« %1 » n’est pas une forme que --format connaît ; il prend hex, rgb, hsl ou oklch.</translation>
-    </message>
-    <message>
         <source>--copy only works with --pick: the window copies with Ctrl+C.</source>
         <translation>--copy ne fonctionne qu’avec --pick : la fenêtre copie avec Ctrl+C.</translation>
     </message>
@@ -363,6 +355,18 @@ ou une couleur est erronée ; 3 quand aucune couleur ne peut être prélevée ic
     <message>
         <source>cannot reach the Wayland display &apos;%1&apos; (no compositor at %2); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
         <translation>impossible de joindre l’affichage Wayland « %1 » (aucun compositeur à %2) ; lancez tintory depuis une session de bureau, ou nommez un compositeur en marche avec WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color: %2 takes #RRGGBB, #RGB,
+  rgb(r, g, b), three numbers &quot;r, g, b&quot;, hsl(h, s%, l%), oklch(l% c h)
+  or a color name such as Navy.</source>
+        <translation>« %1 » n’est pas une couleur : %2 prend #RRGGBB, #RGB,
+  rgb(r, g, b), trois nombres « r, g, b », hsl(h, s%, l%), oklch(l% c h)
+  ou un nom de couleur comme Navy.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
+        <translation>« %1 » n’est pas un format : %2 prend hex, rgb, hsl ou oklch.</translation>
     </message>
 </context>
 <context>

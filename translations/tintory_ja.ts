@@ -289,14 +289,6 @@
         <translation>予期しない引数「%1」です。</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color. --color takes #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name such as Navy.</source>
-        <translation>「%1」は色ではありません。--color には #RRGGBB、#RGB、rgb(r, g, b)、r, g, b、hsl(h, s%, l%)、oklch(l% c h)、または Navy などの色の名前を指定します。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is no form --format knows; it takes hex, rgb, hsl or oklch.</source>
-        <translation>「%1」は --format の知らない形式です。hex、rgb、hsl、oklch のいずれかを指定します。</translation>
-    </message>
-    <message>
         <source>--copy only works with --pick: the window copies with Ctrl+C.</source>
         <translation>--copy は --pick と一緒にだけ使えます。ウィンドウでは Ctrl+C でコピーします。</translation>
     </message>
@@ -362,6 +354,18 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>cannot reach the Wayland display &apos;%1&apos; (no compositor at %2); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
         <translation>Wayland ディスプレイ「%1」に接続できません (%2 にコンポジターがありません)。tintory をデスクトップセッションから起動するか、動作中のコンポジターを WAYLAND_DISPLAY で指定してください。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color: %2 takes #RRGGBB, #RGB,
+  rgb(r, g, b), three numbers &quot;r, g, b&quot;, hsl(h, s%, l%), oklch(l% c h)
+  or a color name such as Navy.</source>
+        <translation>「%1」は色ではありません。%2 には #RRGGBB、#RGB、
+  rgb(r, g, b)、三つの数「r, g, b」、hsl(h, s%, l%)、oklch(l% c h)、
+  または Navy などの色の名前を指定します。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
+        <translation>「%1」は形式ではありません。%2 には hex、rgb、hsl、oklch のいずれかを指定します。</translation>
     </message>
 </context>
 <context>

@@ -289,14 +289,6 @@
         <translation>Argumento inesperado “%1”.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color. --color takes #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name such as Navy.</source>
-        <translation>“%1” não é uma cor. --color aceita #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) ou um nome de cor como Navy.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is no form --format knows; it takes hex, rgb, hsl or oklch.</source>
-        <translation>“%1” não é uma forma que --format conheça; ele aceita hex, rgb, hsl ou oklch.</translation>
-    </message>
-    <message>
         <source>--copy only works with --pick: the window copies with Ctrl+C.</source>
         <translation>--copy só funciona com --pick: a janela copia com Ctrl+C.</translation>
     </message>
@@ -363,6 +355,18 @@ par alcança AA para texto normal, 1 quando não.
     <message>
         <source>cannot reach the Wayland display &apos;%1&apos; (no compositor at %2); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
         <translation>não é possível alcançar a tela Wayland “%1” (nenhum compositor em %2); inicie o tintory a partir de uma sessão gráfica, ou indique com WAYLAND_DISPLAY um compositor que esteja rodando.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color: %2 takes #RRGGBB, #RGB,
+  rgb(r, g, b), three numbers &quot;r, g, b&quot;, hsl(h, s%, l%), oklch(l% c h)
+  or a color name such as Navy.</source>
+        <translation>“%1” não é uma cor: %2 aceita #RRGGBB, #RGB,
+  rgb(r, g, b), três números “r, g, b”, hsl(h, s%, l%), oklch(l% c h)
+  ou um nome de cor como Navy.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
+        <translation>“%1” não é um formato: %2 aceita hex, rgb, hsl ou oklch.</translation>
     </message>
 </context>
 <context>

@@ -289,14 +289,6 @@
         <translation>意外的参数“%1”。</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color. --color takes #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name such as Navy.</source>
-        <translation>“%1”不是颜色。--color 接受 #RRGGBB、#RGB、rgb(r, g, b)、r, g, b、hsl(h, s%, l%)、oklch(l% c h) 或颜色名称，例如 Navy。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is no form --format knows; it takes hex, rgb, hsl or oklch.</source>
-        <translation>“%1”不是 --format 认识的形式；它接受 hex、rgb、hsl 或 oklch。</translation>
-    </message>
-    <message>
         <source>--copy only works with --pick: the window copies with Ctrl+C.</source>
         <translation>--copy 只能与 --pick 一起使用：在窗口中用 Ctrl+C 复制。</translation>
     </message>
@@ -361,6 +353,18 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>cannot reach the Wayland display &apos;%1&apos; (no compositor at %2); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
         <translation>无法连接 Wayland 显示器“%1”（%2 处没有合成器）；请在桌面会话中启动 tintory，或用 WAYLAND_DISPLAY 指定正在运行的合成器。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color: %2 takes #RRGGBB, #RGB,
+  rgb(r, g, b), three numbers &quot;r, g, b&quot;, hsl(h, s%, l%), oklch(l% c h)
+  or a color name such as Navy.</source>
+        <translation>“%1”不是颜色：%2 接受 #RRGGBB、#RGB、
+  rgb(r, g, b)、三个数字“r, g, b”、hsl(h, s%, l%)、oklch(l% c h)
+  或颜色名称，例如 Navy。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
+        <translation>“%1”不是格式：%2 接受 hex、rgb、hsl 或 oklch。</translation>
     </message>
 </context>
 <context>
