@@ -33,7 +33,7 @@ check "the exit statuses are German" has out "Rückgabewert: 0"
 
 run ar --format xyz --pick
 check "a refused value in Arabic ends with 2" test "$status" -eq 2
-check "it is said in Arabic, the value as given" has err "tintory: «xyz» ليست صيغة يعرفها --format"
+check "it is said in Arabic, the value as given" has err "tintory: «xyz» ليس تنسيقًا: يقبل --format"
 check "the advice is Arabic" has err "جرّب «tintory --help» لعرض الخيارات."
 
 run ja
