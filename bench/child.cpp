@@ -29,7 +29,7 @@ Child::~Child()
     stop();
 }
 
-long Child::residentKiB() const
+long residentKiB(pid_t pid)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string key;
@@ -40,6 +40,11 @@ long Child::residentKiB() const
         status.ignore(1 << 12, '\n');
     }
     return -1;
+}
+
+long Child::residentKiB() const
+{
+    return ::residentKiB(pid);
 }
 
 std::chrono::nanoseconds Child::processorTime() const

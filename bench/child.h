@@ -4,6 +4,9 @@
 #include <string>
 #include <sys/types.h>
 
+// Resident set size of a process in kibibytes, as the kernel counts it now; -1 when it is gone.
+long residentKiB(pid_t pid);
+
 // A program started for one run and ended with it; its output goes to a log file.
 class Child
 {

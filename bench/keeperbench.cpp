@@ -1,12 +1,12 @@
 #include "keeperbench.h"
 
+#include "child.h"
 #include "keptoffer.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
@@ -18,19 +18,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const std::string colourText = "#5A3C1E";
-
-long residentKiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string key;
-    while (status >> key) {
-        long value = 0;
-        if (key == "VmRSS:" && status >> value)
-            return value;
-        status.ignore(1 << 12, '\n');
-    }
-    return -1;
-}
 
 // Starts the program with this input already waiting on a pipe, its output in the log, and
 // measures it from just before its start until it holds the clipboard.
