@@ -1,7 +1,7 @@
 // A paste on Wayland from another program that holds the clipboard, under a Weston that has a
 // keyboard (tests/support/on_weston.sh --x11, on a private X display), so that the window gets
 // the focus and with it the clipboard's offers. A prompt owner's colour is taken; an owner that
-// never writes must not hold up the window.
+// never writes must not hold up the window, and the paste says that it does not answer.
 
 #include "windowfixture.h"
 
@@ -78,9 +78,9 @@ void TestWaylandPaste::anOwnerThatNeverWritesHoldsNothingUp()
     // The paste waits for its answer from the event loop: nothing has been said yet, and the
     // paste gives up after a second, as on X11.
     QEXPECT_FAIL("",
-                 "Qt 6.4 reads the Wayland clipboard in the window's thread and waits up to a "
-                 "second for each form of text",
-                 Abort);
+                 "only Qt 6.4 can read the Wayland clipboard, and it waits for the owner in the "
+                 "window's thread, a second at most for the one kind asked for",
+                 Continue);
     QVERIFY(!QToolTip::isVisible());
     QTRY_COMPARE(QToolTip::text(),
                  QStringLiteral("The program holding the clipboard does not answer"));
