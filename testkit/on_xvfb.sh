@@ -33,8 +33,11 @@ trap finish EXIT
 
 # Xvfb writes its display number into the pipe once it accepts connections; the read ends
 # then, or when Xvfb ends without writing.
+# -noreset: otherwise the server resets whenever its last client leaves, and refuses
+# connections meanwhile; a program that connects twice in a row (as the program's display
+# check and then Qt do), or a tool polling the display, would then find no display.
 mkfifo "$scratch/display"
-Xvfb -displayfd 3 -nolisten tcp "${options[@]}" 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+Xvfb -displayfd 3 -nolisten tcp -noreset "${options[@]}" 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb_pid=$!
 read -r -t 30 number <"$scratch/display"
 if [ -z "${number:-}" ]; then

@@ -242,8 +242,8 @@ void TestKeeper::withoutACopyNothingStays()
 void TestKeeper::namedDisplayWinsOverDisplayVariable()
 {
     const QByteArray named = qgetenv("DISPLAY");
-    const ChildServer other(
-        {"Xvfb", "-displayfd", "{fd}", "-nolisten", "tcp", "-screen", "0", "320x240x24"});
+    const ChildServer other({"Xvfb", "-displayfd", "{fd}", "-nolisten", "tcp", "-noreset",
+                             "-screen", "0", "320x240x24"});
     const QByteArray elsewhere = ":" + QByteArray::fromStdString(other.firstLine());
     qputenv("DISPLAY", elsewhere);
     const bool filledElsewhere = putOnClipboard("#654321");
