@@ -39,6 +39,12 @@ entry=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 check "the program is in bin" test -x "$prefix/bin/tintory"
 check "the clipboard keeper is in libexec/tintory" test -x "$prefix/libexec/tintory/tintory-keeper"
+# A library search path in a program (RUNPATH or RPATH) would have it load libraries from its
+# own folder, or from the current one, before the system's.
+no_search_path() { ! readelf -d "$1" | grep -Eq '\((RUNPATH|RPATH)\)'; }
+for installed in "$prefix/bin/tintory" "$prefix/libexec/tintory/tintory-keeper"; do
+    check "$(basename "$installed") names no library search path" no_search_path "$installed"
+done
 check "the desktop entry is in share/applications" test -f "$entry"
 check "the metainfo file is in share/metainfo" test -f "$metainfo"
 for size in 16 32 64 128 256; do
