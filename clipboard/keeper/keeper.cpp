@@ -138,7 +138,10 @@ int Keeper::serve()
         }
         if (xcb_connection_has_error(connection))
             return 0;
-        if (poll(&server, 1, managerWaitMs()) < 0 && errno != EINTR)
+        const int waitMs = managerWaitMs();
+        if (clipboardLost && !managerAsked)
+            return 0;
+        if (poll(&server, 1, waitMs) < 0 && errno != EINTR)
             return 0;
     }
 }
@@ -155,14 +158,23 @@ int Keeper::managerWaitMs()
     return managerAsked ? static_cast<int>(ms) : -1;
 }
 
-// True when the keeper's work is done: another program holds the clipboard now. A manager
-// that saved the offer takes the clipboard, so its answer alone ends nothing.
+// True when the keeper's work is done: another program holds the clipboard now, and the
+// manager, if it was asked to save, has answered. A manager that saved the offer takes the
+// clipboard before it answers, so losing the clipboard alone does not end the keeper then:
+// the manager's answer goes to the keeper's window, and a manager may not survive finding
+// that window gone.
 bool Keeper::handle(const xcb_generic_event_t *event)
 {
     switch (event->response_type & 0x7f) {
     case XCB_SELECTION_CLEAR:
-        return reinterpret_cast<const xcb_selection_clear_event_t *>(event)->selection ==
-               atoms.clipboard;
+        if (reinterpret_cast<const xcb_selection_clear_event_t *>(event)->selection ==
+            atoms.clipboard) {
+            clipboardLost = true;
+            // The manager answers right after it takes the clipboard: a second more for it.
+            managerDeadline =
+                std::max(managerDeadline, std::chrono::steady_clock::now() + managerLimit);
+        }
+        return clipboardLost && !managerAsked;
     case XCB_SELECTION_REQUEST:
         answer(*reinterpret_cast<const xcb_selection_request_event_t *>(event));
         return false;
@@ -170,7 +182,7 @@ bool Keeper::handle(const xcb_generic_event_t *event)
         if (reinterpret_cast<const xcb_selection_notify_event_t *>(event)->selection ==
             atoms.manager)
             managerAsked = false;
-        return false;
+        return clipboardLost && !managerAsked;
     default:
         return false;
     }

@@ -25,8 +25,8 @@ public:
     // property with the list of targets to save, as the convention asks).
     void askManagerToSave();
 
-    // Serves the clipboard until another program (the manager, too) takes it, or the display
-    // goes. Returns the exit status.
+    // Serves the clipboard until another program (the manager, too) takes it and the manager
+    // asked to save it has answered, or the display goes. Returns the exit status.
     int serve();
 
 private:
@@ -51,5 +51,6 @@ private:
     xcb_timestamp_t since = XCB_CURRENT_TIME; // when the offer was copied
     xcb_timestamp_t requestTime = XCB_CURRENT_TIME;
     bool managerAsked = false;
+    bool clipboardLost = false;
     std::chrono::steady_clock::time_point managerDeadline;
 };

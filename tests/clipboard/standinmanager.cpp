@@ -1,6 +1,7 @@
 #include "standinmanager.h"
 
 #include <QSocketNotifier>
+#include <QThread>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -135,9 +136,22 @@ void StandInManager::askNext()
 
 void StandInManager::finishSaving()
 {
-    // Saved: the manager holds the clipboard from now on, and tells the saver so.
+    // Saved: the manager holds the clipboard from now on, and tells the saver so, as real
+    // ones do: it marks the saver's property first, a moment after taking the clipboard (as on
+    // a busy machine). A saver that left as it lost the clipboard is gone by then; a real
+    // manager may die of the error.
     xcb_set_selection_owner(connection, window, clipboard, XCB_CURRENT_TIME);
     serving = true;
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    QThread::msleep(200);
+    const std::uint32_t null = atom("NULL");
+    if (saverProperty != XCB_ATOM_NONE)
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, saver, saverProperty, XCB_ATOM_ATOM,
+                            32, 1, &null);
+    xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, saver), nullptr);
+    saverWasThere = attributes != nullptr;
+    std::free(attributes);
     xcb_selection_notify_event_t notify{};
     notify.response_type = XCB_SELECTION_NOTIFY;
     notify.time = saverTime;

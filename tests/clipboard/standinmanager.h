@@ -24,6 +24,8 @@ public:
     // What it saved, by target name.
     QMap<QByteArray, QByteArray> saved() const { return kept; }
     bool holdsClipboard() const { return serving; }
+    // Whether the saver's window was still there for the manager's answer.
+    bool answerReachedSaver() const { return saverWasThere; }
 
 private:
     void readEvents();
@@ -46,4 +48,5 @@ private:
     QMap<std::uint32_t, QPair<std::uint32_t, QByteArray>> keptByAtom; // type and bytes
     QMap<QByteArray, QByteArray> kept;
     bool serving = false;
+    bool saverWasThere = false;
 };

@@ -199,6 +199,7 @@ void TestKeeper::copiedColourOutlivesTheWindow()
     if (manager == QLatin1String("answering")) {
         QTRY_VERIFY(keepersOnThisDisplay().isEmpty());
         QVERIFY(standIn->holdsClipboard());
+        QVERIFY(standIn->answerReachedSaver());
         QCOMPARE(standIn->saved().value("application/x-color"), colourBytes(3, 0, 0));
         return;
     }
