@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWindow>
 #include <array>
 #include <initializer_list>
 
@@ -43,6 +44,16 @@ public:
         if (!QTest::qWaitForWindowActive(&form))
             qWarning("the window did not become active");
     }
+    // On Wayland the window goes only once the compositor has answered for its last frame:
+    // Qt 6.4's Wayland client can release that answer twice, and abort, when the window
+    // closes as it arrives.
+    ~Window()
+    {
+        if (exposed && QGuiApplication::platformName() == QLatin1String("wayland"))
+            waitForTheLastFrame();
+    }
+    Window(const Window &) = delete;
+    Window &operator=(const Window &) = delete;
 
     template <typename Control> Control *get(const char *name)
     {
@@ -173,4 +184,25 @@ public:
     frmTintory form;
     bool exposed = false;
     int ends = 0;
+
+private:
+    // An update asked for now comes only after the answer for the frame on screen.
+    void waitForTheLastFrame()
+    {
+        struct UpdateSeen : QObject
+        {
+            bool seen = false;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                seen = seen || event->type() == QEvent::UpdateRequest;
+                return false;
+            }
+        } update;
+        QWindow *window = form.windowHandle();
+        window->installEventFilter(&update);
+        window->requestUpdate();
+        if (!QTest::qWaitFor([&] { return update.seen; }, 2000))
+            qWarning("the compositor did not answer for the last frame");
+        window->removeEventFilter(&update);
+    }
 };
