@@ -118,7 +118,9 @@ public:
         while (windowCalled("Websafe Color Tintory") != 0 && took.elapsed() < 5000)
             QTest::qWait(1);
         qInfo("the window went %lld ms after Alt+X", took.elapsed());
-        if (!process.waitForFinished(5000))
+        // The wait above runs the event loop, where the process may already have been seen
+        // to end; waiting for an ended process says false.
+        if (process.state() != QProcess::NotRunning && !process.waitForFinished(5000))
             return -1;
         return took.elapsed();
     }
