@@ -186,9 +186,11 @@ public:
     int ends = 0;
 
 private:
-    // An update asked for now comes only after the answer for the frame on screen.
+    // An update asked for now comes only after the answer for the frame on screen; with
+    // painting stopped first, no frame follows that one.
     void waitForTheLastFrame()
     {
+        form.setUpdatesEnabled(false);
         struct UpdateSeen : QObject
         {
             bool seen = false;
