@@ -139,7 +139,7 @@ int Keeper::serve()
         if (xcb_connection_has_error(connection))
             return 0;
         const int waitMs = managerWaitMs();
-        if (clipboardLost && !managerAsked)
+        if (workDone())
             return 0;
         if (poll(&server, 1, waitMs) < 0 && errno != EINTR)
             return 0;
@@ -174,7 +174,7 @@ bool Keeper::handle(const xcb_generic_event_t *event)
             managerDeadline =
                 std::max(managerDeadline, std::chrono::steady_clock::now() + managerLimit);
         }
-        return clipboardLost && !managerAsked;
+        return workDone();
     case XCB_SELECTION_REQUEST:
         answer(*reinterpret_cast<const xcb_selection_request_event_t *>(event));
         return false;
@@ -182,7 +182,7 @@ bool Keeper::handle(const xcb_generic_event_t *event)
         if (reinterpret_cast<const xcb_selection_notify_event_t *>(event)->selection ==
             atoms.manager)
             managerAsked = false;
-        return clipboardLost && !managerAsked;
+        return workDone();
     default:
         return false;
     }

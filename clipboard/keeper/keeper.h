@@ -43,6 +43,8 @@ private:
     bool answerMultiple(xcb_window_t requestor, xcb_atom_t property);
     std::vector<xcb_atom_t> offeredTargets() const;
     int managerWaitMs();
+    // Another program holds the clipboard, and no manager's answer is still awaited.
+    bool workDone() const { return clipboardLost && !managerAsked; }
 
     xcb_connection_t *connection;
     KeptOffer offer;
