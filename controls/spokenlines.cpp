@@ -1,0 +1,43 @@
+#include "spokenlines.h"
+
+#include <QAccessible>
+#include <QWidget>
+#include <algorithm>
+#include <utility>
+
+SpokenLines::SpokenLines(QObject *parent) : QObject(parent)
+{
+    quiet.setSingleShot(true);
+    quiet.setInterval(settleMilliseconds);
+    connect(&quiet, &QTimer::timeout, this, &SpokenLines::settle);
+}
+
+void SpokenLines::say(QWidget *line, const QString &words)
+{
+    if (!named.contains(line)) {
+        named.insert(line);
+        line->setAccessibleName(words);
+        return;
+    }
+    const auto waiting = std::find_if(pending.begin(), pending.end(),
+                                      [line](const Pending &entry) { return entry.line == line; });
+    if (waiting != pending.end())
+        waiting->words = words;
+    else
+        pending.push_back({line, words});
+    quiet.start();
+}
+
+void SpokenLines::settle()
+{
+    quiet.stop();
+    for (const Pending &entry : std::exchange(pending, {})) {
+        if (!entry.line || entry.line->accessibleName() == entry.words)
+            continue;
+        entry.line->setAccessibleName(entry.words);
+        // Qt 6.4 announces no change of a name set in code: a screen reader learns of it here.
+        QAccessibleEvent changed(entry.line.data(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+        emit announced(entry.line.data());
+    }
+}
