@@ -1,6 +1,5 @@
 #include "spokenlines.h"
 
-#include <QAccessible>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -34,10 +33,8 @@ void SpokenLines::settle()
     for (const Pending &entry : std::exchange(pending, {})) {
         if (!entry.line || entry.line->accessibleName() == entry.words)
             continue;
+        // Qt tells a screen reader of the new name (QAccessible::NameChanged).
         entry.line->setAccessibleName(entry.words);
-        // Qt 6.4 announces no change of a name set in code: a screen reader learns of it here.
-        QAccessibleEvent changed(entry.line.data(), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
         emit announced(entry.line.data());
     }
 }

@@ -70,8 +70,8 @@ private:
         return QAccessible::queryAccessibleInterface(label(line))->text(QAccessible::Name);
     }
     // Qt hands a changed name to the window system's accessibility bridge only while a screen
-    // reader is attached, which the offscreen platform never has: the lines are heard here,
-    // where the view tells the bridge.
+    // reader is attached, which the offscreen platform never has: the changes are counted
+    // where a line is given its new name, which is what sends them.
     void listen()
     {
         announced =
