@@ -151,8 +151,9 @@ void ContrastView::createControls()
 
     lblMessage = new QLabel(this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    // Its text is its accessible name, and Qt tells a screen reader of each new one: a message
+    // comes once, not while the bars move.
     lblMessage->setWordWrap(true);
-    showLine(lblMessage, {});
 
     const auto button = [this](const QString &text, const char *name, const QString &description) {
         // An access key acts at once, as on the main window.
@@ -259,7 +260,7 @@ void ContrastView::setTextColour(const colour::Rgb &colour)
 void ContrastView::setBackground(const colour::Rgb &colour)
 {
     ground = colour::clamped(colour);
-    showLine(lblMessage, {});
+    lblMessage->clear();
     showFigures();
 }
 
@@ -294,9 +295,10 @@ void ContrastView::showLine(QLabel *line, const QString &words)
 {
     // In a right-to-left language every line reads from the right, even one that starts with
     // a Latin word.
-    const bool rightToLeft = layoutDirection() == Qt::RightToLeft && !words.isEmpty();
-    line->setText(rightToLeft ? QChar(0x200F) + words : words);
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    // Named first: a label without a name of its own would announce every new text at once.
     spoken->say(line, withoutDirectionMarks(words));
+    line->setText(rightToLeft ? QChar(0x200F) + words : words);
 }
 
 void ContrastView::showSamples(const colour::Rgb &shownGround)
@@ -363,11 +365,11 @@ void ContrastView::takeNearestPassing()
         tell(tr("The window's color already reaches AA on this background."));
         return;
     }
-    showLine(lblMessage, {});
+    lblMessage->clear();
     emit colourChosen(*nearest);
 }
 
 void ContrastView::tell(const QString &message)
 {
-    showLine(lblMessage, message);
+    lblMessage->setText(message);
 }

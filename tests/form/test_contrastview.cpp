@@ -389,12 +389,10 @@ void TestContrastView::aScreenReaderHearsEveryLine()
 void TestContrastView::aScreenReaderHearsTheMessage()
 {
     QVERIFY(openByKey());
-    listen();
     QGuiApplication::clipboard()->setText(QStringLiteral("hello"));
     QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
     const QString message = QStringLiteral("No color code in the clipboard: the background stays.");
     QTRY_COMPARE(heard("lblMessage"), message);
-    QTRY_COMPARE(announcedLines(), QStringList{"lblMessage"});
     QGuiApplication::clipboard()->setText(QStringLiteral("navy"));
     QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
     QTRY_VERIFY(heard("lblMessage").isEmpty());
