@@ -23,8 +23,6 @@ public:
     // The line's words from now on. A line's first words are its name at once; later ones once
     // they have settled.
     void say(QWidget *line, const QString &words);
-    // Gives every line its latest words now.
-    void settle();
 
     // How long words must stay the same to count as settled.
     static constexpr int settleMilliseconds = 250;
@@ -34,6 +32,9 @@ signals:
     void announced(QWidget *line);
 
 private:
+    // Gives every line its latest words.
+    void settle();
+
     struct Pending
     {
         QPointer<QWidget> line;

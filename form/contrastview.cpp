@@ -289,7 +289,7 @@ void ContrastView::showFigures()
     showSamples(ground);
 }
 
-// Every line of the view is shown here, and a screen reader reads the same words: the line is
+// Every line of figures is shown here, and a screen reader reads the same words: the line is
 // the accessible name of its label.
 void ContrastView::showLine(QLabel *line, const QString &words)
 {
