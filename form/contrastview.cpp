@@ -6,6 +6,7 @@
 #include "instantbuttons.h"
 #include "screenpicker.h"
 #include "selectionreader.h"
+#include "spokenlines.h"
 
 #include <QAction>
 #include <QFrame>
@@ -43,8 +44,8 @@ void paint(QWidget *widget, const QColor &background, const QColor &text)
     widget->setPalette(palette);
 }
 
-// A figure the keyboard can reach and a screen reader reads: Tab stops on it, and its text
-// can be selected and copied.
+// A figure the keyboard can reach: Tab stops on it, and its text can be selected and copied.
+// A screen reader reads what it shows (showLine).
 QLabel *figure(QWidget *parent, const QString &name)
 {
     auto *label = new QLabel(parent);
@@ -85,6 +86,14 @@ QString withoutAccessKey(const QString &caption)
     return QString(caption).remove(addedKey).remove(QLatin1Char('&'));
 }
 
+// A line as a screen reader says it: without the marks that only order it on screen.
+QString withoutDirectionMarks(const QString &line)
+{
+    static const QRegularExpression marks(
+        QStringLiteral("[\\x{200E}\\x{200F}\\x{2066}-\\x{2069}]"));
+    return QString(line).remove(marks);
+}
+
 } // namespace
 
 ContrastView::ContrastView(QWidget *parent) : QDialog(parent)
@@ -93,6 +102,7 @@ ContrastView::ContrastView(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("Contrast"));
     setAccessibleName(tr("Contrast"));
     setAccessibleDescription(tr("How well text in the window's color reads on a background color"));
+    spoken = new SpokenLines(this);
     createControls();
     placeControls();
     connectControls();
@@ -125,14 +135,9 @@ void ContrastView::createControls()
     lblNormalSample->setFont(normal);
 
     lblRatio = figure(this, QStringLiteral("lblRatio"));
-    lblRatio->setAccessibleName(tr("Contrast ratio"));
-    for (std::size_t index = 0; index < lblLevels.size(); ++index) {
-        const QString name = levelText(colour::contrastLevels[index]);
+    for (std::size_t index = 0; index < lblLevels.size(); ++index)
         lblLevels[index] = figure(this, QStringLiteral("lblLevel%1").arg(index));
-        lblLevels[index]->setAccessibleName(name);
-    }
     lblLc = figure(this, QStringLiteral("lblLc"));
-    lblLc->setAccessibleName(tr("APCA lightness contrast"));
     lblLc->setAccessibleDescription(
         tr("Positive for dark text on a light background, negative for light text on a dark one"));
 
@@ -142,13 +147,12 @@ void ContrastView::createControls()
     backgroundSwatch->setFixedSize(24, 24);
     backgroundSwatch->setAccessibleName(tr("Background color swatch"));
     lblText = figure(this, QStringLiteral("lblText"));
-    lblText->setAccessibleName(tr("Text color"));
     lblBackground = figure(this, QStringLiteral("lblBackground"));
-    lblBackground->setAccessibleName(tr("Background color"));
 
     lblMessage = new QLabel(this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage->setAccessibleName(tr("Message"));
+    // Its text is its accessible name, and Qt tells a screen reader of each new one: a message
+    // comes once, not while the bars move.
     lblMessage->setWordWrap(true);
 
     const auto button = [this](const QString &text, const char *name, const QString &description) {
@@ -262,30 +266,39 @@ void ContrastView::setBackground(const colour::Rgb &colour)
 
 void ContrastView::showFigures()
 {
-    // In a right-to-left language every line reads from the right, even one that starts with
-    // a Latin word, and each figure and code stands as one left-to-right whole: "#FFFFFF"
-    // would otherwise show its "#" at the far end.
+    // In a right-to-left language each figure and code stands as one left-to-right whole:
+    // "#FFFFFF" would otherwise show its "#" at the far end.
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     const auto kept = [rightToLeft](const QString &figure) {
         return rightToLeft ? QChar(0x2066) + figure + QChar(0x2069) : figure;
     };
-    const auto show = [rightToLeft](QLabel *label, const QString &line) {
-        label->setText(rightToLeft ? QChar(0x200F) + line : line);
-    };
     const double ratio = colour::contrastRatio(text, ground);
-    show(lblRatio, tr("Contrast ratio %1").arg(kept(ratioFigure(ratio))));
+    showLine(lblRatio, tr("Contrast ratio %1").arg(kept(ratioFigure(ratio))));
     for (std::size_t index = 0; index < lblLevels.size(); ++index) {
         const colour::ContrastLevel level = colour::contrastLevels[index];
-        show(lblLevels[index],
-             tr("%1 (%2): %3", "a level, the ratio it asks for, and whether the pair passes")
-                 .arg(levelText(level), kept(ratioFigure(colour::levelRatio(level))),
-                      colour::reachesRatio(ratio, level) ? tr("passes") : tr("fails")));
+        showLine(lblLevels[index],
+                 tr("%1 (%2): %3", "a level, the ratio it asks for, and whether the pair passes")
+                     .arg(levelText(level), kept(ratioFigure(colour::levelRatio(level))),
+                          colour::reachesRatio(ratio, level) ? tr("passes") : tr("fails")));
     }
-    show(lblLc,
-         tr("APCA Lc %1").arg(kept(fromStd(colour::lcText(colour::apcaContrast(text, ground))))));
-    show(lblText, tr("Text %1").arg(kept(fromStd(colour::cssHex(text)))));
-    show(lblBackground, tr("on background %1").arg(kept(fromStd(colour::cssHex(ground)))));
+    showLine(
+        lblLc,
+        tr("APCA Lc %1").arg(kept(fromStd(colour::lcText(colour::apcaContrast(text, ground))))));
+    showLine(lblText, tr("Text %1").arg(kept(fromStd(colour::cssHex(text)))));
+    showLine(lblBackground, tr("on background %1").arg(kept(fromStd(colour::cssHex(ground)))));
     showSamples(ground);
+}
+
+// Every line of figures is shown here, and a screen reader reads the same words: the line is
+// the accessible name of its label.
+void ContrastView::showLine(QLabel *line, const QString &words)
+{
+    // In a right-to-left language every line reads from the right, even one that starts with
+    // a Latin word.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    // Named first: a label without a name of its own would announce every new text at once.
+    spoken->say(line, withoutDirectionMarks(words));
+    line->setText(rightToLeft ? QChar(0x200F) + words : words);
 }
 
 void ContrastView::showSamples(const colour::Rgb &shownGround)

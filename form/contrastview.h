@@ -11,6 +11,7 @@ class QLabel;
 class QPushButton;
 class ScreenPicker;
 class SelectionReader;
+class SpokenLines;
 
 // Whether the window's colour reads as text on a background colour: samples of large and
 // normal text, the contrast ratio with each level it reaches, and APCA's Lc. A window of its
@@ -40,6 +41,7 @@ private:
     void placeControls();
     void connectControls();
     void showFigures();
+    void showLine(QLabel *line, const QString &words);
     void showSamples(const colour::Rgb &shownGround);
     void pasteBackground();
     void pickBackground();
@@ -52,6 +54,7 @@ private:
     std::function<bool()> webSafeOnly;
     SelectionReader *pasteReader = nullptr;
     ScreenPicker *picker = nullptr;
+    SpokenLines *spoken;
 
     QFrame *samples;
     QLabel *lblLargeSample;

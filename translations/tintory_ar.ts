@@ -48,32 +48,12 @@
         <translation>نص عادي، 12 نقطة: نص حكيم له سر قاطع وذو شأن عظيم</translation>
     </message>
     <message>
-        <source>Contrast ratio</source>
-        <translation>نسبة التباين</translation>
-    </message>
-    <message>
-        <source>APCA lightness contrast</source>
-        <translation>تباين الإضاءة APCA</translation>
-    </message>
-    <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>
         <translation>موجب لنص داكن على خلفية فاتحة، وسالب لنص فاتح على خلفية داكنة</translation>
     </message>
     <message>
         <source>Background color swatch</source>
         <translation>عيّنة لون الخلفية</translation>
-    </message>
-    <message>
-        <source>Text color</source>
-        <translation>لون النص</translation>
-    </message>
-    <message>
-        <source>Background color</source>
-        <translation>لون الخلفية</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>رسالة</translation>
     </message>
     <message>
         <source>&amp;Paste Background</source>

@@ -48,32 +48,12 @@
         <translation>Normaler Text, 12 Punkt: Franz jagt im komplett verwahrlosten Taxi</translation>
     </message>
     <message>
-        <source>Contrast ratio</source>
-        <translation>Kontrastverhältnis</translation>
-    </message>
-    <message>
-        <source>APCA lightness contrast</source>
-        <translation>APCA-Helligkeitskontrast</translation>
-    </message>
-    <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>
         <translation>Positiv für dunklen Text auf hellem Hintergrund, negativ für hellen Text auf dunklem</translation>
     </message>
     <message>
         <source>Background color swatch</source>
         <translation>Farbfeld des Hintergrunds</translation>
-    </message>
-    <message>
-        <source>Text color</source>
-        <translation>Textfarbe</translation>
-    </message>
-    <message>
-        <source>Background color</source>
-        <translation>Hintergrundfarbe</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Meldung</translation>
     </message>
     <message>
         <source>&amp;Paste Background</source>

@@ -48,32 +48,12 @@
         <translation>Texto normal, 12 puntos: el veloz murciélago hindú comía feliz cardillo y kiwi</translation>
     </message>
     <message>
-        <source>Contrast ratio</source>
-        <translation>Relación de contraste</translation>
-    </message>
-    <message>
-        <source>APCA lightness contrast</source>
-        <translation>Contraste de luminosidad APCA</translation>
-    </message>
-    <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>
         <translation>Positivo para texto oscuro sobre fondo claro, negativo para texto claro sobre fondo oscuro</translation>
     </message>
     <message>
         <source>Background color swatch</source>
         <translation>Muestra del color de fondo</translation>
-    </message>
-    <message>
-        <source>Text color</source>
-        <translation>Color del texto</translation>
-    </message>
-    <message>
-        <source>Background color</source>
-        <translation>Color de fondo</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Mensaje</translation>
     </message>
     <message>
         <source>&amp;Paste Background</source>

@@ -48,32 +48,12 @@
         <translation>Texte normal, 12 points : portez ce vieux whisky au juge blond</translation>
     </message>
     <message>
-        <source>Contrast ratio</source>
-        <translation>Rapport de contraste</translation>
-    </message>
-    <message>
-        <source>APCA lightness contrast</source>
-        <translation>Contraste de luminosité APCA</translation>
-    </message>
-    <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>
         <translation>Positif pour un texte foncé sur un fond clair, négatif pour un texte clair sur un fond foncé</translation>
     </message>
     <message>
         <source>Background color swatch</source>
         <translation>Aperçu de la couleur de fond</translation>
-    </message>
-    <message>
-        <source>Text color</source>
-        <translation>Couleur du texte</translation>
-    </message>
-    <message>
-        <source>Background color</source>
-        <translation>Couleur de fond</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Message</translation>
     </message>
     <message>
         <source>&amp;Paste Background</source>

@@ -48,32 +48,12 @@
         <translation>通常の文字、12 ポイント: いろはにほへと ちりぬるを</translation>
     </message>
     <message>
-        <source>Contrast ratio</source>
-        <translation>コントラスト比</translation>
-    </message>
-    <message>
-        <source>APCA lightness contrast</source>
-        <translation>APCA 明度コントラスト</translation>
-    </message>
-    <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>
         <translation>明るい背景に暗い文字では正、暗い背景に明るい文字では負</translation>
     </message>
     <message>
         <source>Background color swatch</source>
         <translation>背景色の見本</translation>
-    </message>
-    <message>
-        <source>Text color</source>
-        <translation>文字色</translation>
-    </message>
-    <message>
-        <source>Background color</source>
-        <translation>背景色</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>メッセージ</translation>
     </message>
     <message>
         <source>&amp;Paste Background</source>

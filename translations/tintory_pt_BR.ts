@@ -48,32 +48,12 @@
         <translation>Texto normal, 12 pontos: a rápida raposa marrom pula sobre o cão</translation>
     </message>
     <message>
-        <source>Contrast ratio</source>
-        <translation>Taxa de contraste</translation>
-    </message>
-    <message>
-        <source>APCA lightness contrast</source>
-        <translation>Contraste de luminosidade APCA</translation>
-    </message>
-    <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>
         <translation>Positivo para texto escuro sobre fundo claro, negativo para texto claro sobre fundo escuro</translation>
     </message>
     <message>
         <source>Background color swatch</source>
         <translation>Amostra da cor de fundo</translation>
-    </message>
-    <message>
-        <source>Text color</source>
-        <translation>Cor do texto</translation>
-    </message>
-    <message>
-        <source>Background color</source>
-        <translation>Cor de fundo</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Mensagem</translation>
     </message>
     <message>
         <source>&amp;Paste Background</source>

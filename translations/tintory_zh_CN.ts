@@ -48,32 +48,12 @@
         <translation>普通文字，12 磅：敏捷的棕色狐狸跳过了懒狗</translation>
     </message>
     <message>
-        <source>Contrast ratio</source>
-        <translation>对比度比值</translation>
-    </message>
-    <message>
-        <source>APCA lightness contrast</source>
-        <translation>APCA 亮度对比</translation>
-    </message>
-    <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>
         <translation>浅色背景上的深色文字为正，深色背景上的浅色文字为负</translation>
     </message>
     <message>
         <source>Background color swatch</source>
         <translation>背景色色块</translation>
-    </message>
-    <message>
-        <source>Text color</source>
-        <translation>文字颜色</translation>
-    </message>
-    <message>
-        <source>Background color</source>
-        <translation>背景颜色</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>消息</translation>
     </message>
     <message>
         <source>&amp;Paste Background</source>

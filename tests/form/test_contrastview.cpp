@@ -5,6 +5,7 @@
 #include "colourtext.h"
 #include "contrast.h"
 #include "contrastview.h"
+#include "spokenlines.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -12,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTimer>
 
 namespace {
@@ -20,6 +22,11 @@ QString hexOf(const colour::Rgb &colour)
 {
     return QString::fromStdString(colour::cssHex(colour));
 }
+
+// The view's lines in reading order, as a screen reader walks them.
+const char *const figureLines[] = {"lblText",   "lblBackground", "lblRatio",
+                                   "lblLevel0", "lblLevel1",     "lblLevel2",
+                                   "lblLevel3", "lblLevel4",     "lblLc"};
 
 } // namespace
 
@@ -40,6 +47,9 @@ private slots:
     void nearestPassingColour_data();
     void nearestPassingColour();
     void everyControlIsNamedAndReachedByTab();
+    void aScreenReaderHearsEveryLine_data();
+    void aScreenReaderHearsEveryLine();
+    void aScreenReaderHearsTheMessage();
 
 private:
     ContrastView *openByKey();
@@ -55,9 +65,23 @@ private:
         return {at[0] * factor, at[1] * factor, at[2] * factor};
     }
     void chooseFromSwatchMenu(const QString &itemText);
+    QString heard(const char *line)
+    {
+        return QAccessible::queryAccessibleInterface(label(line))->text(QAccessible::Name);
+    }
+    // Qt hands a changed name to the window system's accessibility bridge only while a screen
+    // reader is attached, which the offscreen platform never has: the changes are counted
+    // where a line is given its new name, which is what sends them.
+    void listen()
+    {
+        announced =
+            std::make_unique<QSignalSpy>(view->findChild<SpokenLines *>(), &SpokenLines::announced);
+    }
+    QStringList announcedLines();
 
     std::unique_ptr<Window> w;
     ContrastView *view = nullptr;
+    std::unique_ptr<QSignalSpy> announced;
 };
 
 void TestContrastView::init()
@@ -68,7 +92,17 @@ void TestContrastView::init()
 
 void TestContrastView::cleanup()
 {
+    announced.reset();
     w.reset();
+}
+
+QStringList TestContrastView::announcedLines()
+{
+    QStringList lines;
+    for (const QList<QVariant> &announcement : std::as_const(*announced))
+        lines << announcement.at(0).value<QWidget *>()->objectName();
+    lines.sort();
+    return lines;
 }
 
 ContrastView *TestContrastView::openByKey()
@@ -283,6 +317,85 @@ void TestContrastView::everyControlIsNamedAndReachedByTab()
     for (const char *name : {"cmdPaste", "cmdPick", "cmdSwap", "cmdNearest"})
         QVERIFY2(!button(name)->accessibleDescription().isEmpty(), name);
     QVERIFY(!view->findChild<QWidget *>("samples")->accessibleName().isEmpty());
+}
+
+void TestContrastView::aScreenReaderHearsEveryLine_data()
+{
+    QTest::addColumn<colour::Rgb>("from");
+    QTest::addColumn<colour::Rgb>("to");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("changed");
+    QTest::newRow("to a passing pair, #000000 on white")
+        << colour::Rgb{0x77, 0x77, 0x77} << colour::Rgb{0, 0, 0}
+        << QStringList{"Text #000000",
+                       "on background #FFFFFF",
+                       "Contrast ratio 21.00:1",
+                       "AA normal text (4.50:1): passes",
+                       "AA large text (3.00:1): passes",
+                       "AAA normal text (7.00:1): passes",
+                       "AAA large text (4.50:1): passes",
+                       "Non-text (3.00:1): passes",
+                       "APCA Lc 106.0"}
+        << QStringList{"lblLc", "lblLevel0", "lblLevel2", "lblLevel3", "lblRatio", "lblText"};
+    QTest::newRow("to a failing pair, #777777 on white")
+        << colour::Rgb{0, 0, 0} << colour::Rgb{0x77, 0x77, 0x77}
+        << QStringList{"Text #777777",
+                       "on background #FFFFFF",
+                       "Contrast ratio 4.47:1",
+                       "AA normal text (4.50:1): fails",
+                       "AA large text (3.00:1): passes",
+                       "AAA normal text (7.00:1): fails",
+                       "AAA large text (4.50:1): fails",
+                       "Non-text (3.00:1): passes",
+                       "APCA Lc 71.1"}
+        << QStringList{"lblLc", "lblLevel0", "lblLevel2", "lblLevel3", "lblRatio", "lblText"};
+}
+
+// Each line's accessible name is all it shows, and a screen reader is told of a change once
+// the bars stop: once per line that changed, never for a line that did not.
+void TestContrastView::aScreenReaderHearsEveryLine()
+{
+    QFETCH(colour::Rgb, from);
+    QFETCH(colour::Rgb, to);
+    QFETCH(QStringList, lines);
+    QVERIFY(openByKey());
+    w->setPositions(from.red, from.green, from.blue);
+    QTRY_COMPARE(heard("lblText"), QStringLiteral("Text %1").arg(hexOf(from)));
+    listen();
+    // The bars are dragged there through every value between, and back through the end value.
+    for (int step = 0; step <= 16; ++step) {
+        const auto between = [&](int start, int end) { return start + (end - start) * step / 16; };
+        w->setPositions(between(from.red, to.red), between(from.green, to.green),
+                        between(from.blue, to.blue));
+    }
+    w->setPositions(from.red, from.green, from.blue);
+    w->setPositions(to.red, to.green, to.blue);
+    QTRY_VERIFY(!announced->isEmpty());
+    QTEST(announcedLines(), "changed");
+    for (std::size_t index = 0; index < std::size(figureLines); ++index) {
+        QCOMPARE(heard(figureLines[index]), lines.at(qsizetype(index)));
+        QCOMPARE(heard(figureLines[index]), label(figureLines[index])->text());
+    }
+    // A background pasted is heard on its line.
+    announced->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("#000080"));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(heard("lblBackground"), QStringLiteral("on background #000080"));
+    QTRY_VERIFY(announcedLines().contains(QStringLiteral("lblBackground")));
+    QVERIFY(!announcedLines().contains(QStringLiteral("lblText")));
+}
+
+// A message shows on its line and is heard there; it goes when a background is taken.
+void TestContrastView::aScreenReaderHearsTheMessage()
+{
+    QVERIFY(openByKey());
+    QGuiApplication::clipboard()->setText(QStringLiteral("hello"));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    const QString message = QStringLiteral("No color code in the clipboard: the background stays.");
+    QTRY_COMPARE(heard("lblMessage"), message);
+    QGuiApplication::clipboard()->setText(QStringLiteral("navy"));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    QTRY_VERIFY(heard("lblMessage").isEmpty());
 }
 
 QTEST_MAIN(TestContrastView)

@@ -1,7 +1,7 @@
 // The window in each language the program speaks, as a user of that language meets it: every
 // catalogue is built in, its captions fit their controls, its access keys and the contrast
-// view's are unique and act, a right-to-left language mirrors the window, and codes and copies
-// never change with the language.
+// view's are unique and act, the contrast view's lines are read as they show, a right-to-left
+// language mirrors the window, and codes and copies never change with the language.
 
 #include "contrast.h"
 #include "contrastview.h"
@@ -9,8 +9,10 @@
 #include "textroom.h"
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 
 namespace {
@@ -115,6 +117,8 @@ private slots:
     void accessKeysAreUniqueAndAct();
     void contrastViewKeysAreUniqueAndAct_data() { addLanguageRows(); }
     void contrastViewKeysAreUniqueAndAct();
+    void contrastViewLinesAreReadAsShown_data() { addLanguageRows(); }
+    void contrastViewLinesAreReadAsShown();
     void codesAndCopiesKeepTheirForm_data() { addLanguageRows(); }
     void codesAndCopiesKeepTheirForm();
     void rightToLeftMirrorsTheWindow();
@@ -247,6 +251,32 @@ void TestCatalogues::contrastViewKeysAreUniqueAndAct()
                                  colour::ContrastLevel::aaNormal));
     press(4);
     QTRY_VERIFY(!view->isVisible());
+}
+
+// A screen reader hears each of the contrast view's lines in the user's language, all of it,
+// without the marks that only order a right-to-left line on screen.
+void TestCatalogues::contrastViewLinesAreReadAsShown()
+{
+    QFETCH(QString, name);
+    InLanguage language(name);
+    Window w;
+    QApplication::setActiveWindow(&w.form);
+    QTest::keyClick(&w.form, Qt::Key_T, Qt::ControlModifier);
+    auto *view = w.form.findChild<ContrastView *>();
+    QVERIFY(view);
+    w.setPositions(0x77, 0x77, 0x77);
+    static const QRegularExpression marks(
+        QStringLiteral("[\\x{200E}\\x{200F}\\x{2066}-\\x{2069}]"));
+    for (QLabel *line : view->findChildren<QLabel *>()) {
+        if (!(line->focusPolicy() & Qt::TabFocus))
+            continue;
+        const QString shown = QString(line->text()).remove(marks);
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(line);
+        QTRY_COMPARE(heard->text(QAccessible::Name), shown);
+    }
+    QVERIFY(view->findChild<QLabel *>(QStringLiteral("lblText"))
+                ->text()
+                .contains(QStringLiteral("#777777")));
 }
 
 void TestCatalogues::codesAndCopiesKeepTheirForm()
