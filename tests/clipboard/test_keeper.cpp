@@ -162,6 +162,9 @@ void TestKeeper::copiedColourOutlivesTheWindow_data()
     QTest::addColumn<QString>("manager");
     QTest::newRow("no clipboard manager") << "none";
     QTest::newRow("a clipboard manager") << "answering";
+    // It sets to work after the keeper's second has passed, takes the clipboard, and answers:
+    // the keeper waits for that answer once it has lost the clipboard.
+    QTest::newRow("a clipboard manager that is slow to save") << "slow";
     QTest::newRow("a clipboard manager that does not answer") << "stuck";
     // Last: the daemon also sets the desktop's settings, which nothing after it should see.
     QTest::newRow("a desktop's clipboard manager (xfsettingsd)") << "desktop";
@@ -177,7 +180,10 @@ void TestKeeper::copiedColourOutlivesTheWindow()
         if (!desktop->failure().isEmpty())
             QSKIP(qPrintable(desktop->failure()));
     } else if (manager != QLatin1String("none")) {
-        standIn = std::make_unique<StandInManager>(manager == QLatin1String("answering"));
+        const auto pace = manager == QLatin1String("answering") ? StandInManager::Pace::prompt
+                          : manager == QLatin1String("slow")    ? StandInManager::Pace::slow
+                                                                : StandInManager::Pace::stuck;
+        standIn = std::make_unique<StandInManager>(pace);
     }
     Program program(x);
     program.copyRed(3);
@@ -198,7 +204,7 @@ void TestKeeper::copiedColourOutlivesTheWindow()
         QCOMPARE(readClipboard(), QByteArray("#030000"));
         return;
     }
-    if (manager == QLatin1String("answering")) {
+    if (manager == QLatin1String("answering") || manager == QLatin1String("slow")) {
         QTRY_VERIFY(keepersOnThisDisplay().isEmpty());
         QVERIFY(standIn->holdsClipboard());
         QVERIFY(standIn->answerReachedSaver());
