@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QWindow>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -56,12 +57,20 @@ void writeAll(int fd, const std::string &bytes)
 
 // The keeper installed with this program: beside it as the install lays them out, found from
 // the program's own file (as the kernel knows it, with no link to follow), so that neither
-// PATH nor the folder the program was started in nor a build tree chooses what runs.
-std::string keeperPath()
+// PATH nor the folder the program was started in nor a build tree chooses what runs. Nothing
+// when the program's own file cannot be read (no /proc), rather than a path relative to the
+// current folder.
+std::optional<std::string> keeperPath()
 {
     std::string program(4096, '\0');
     const ssize_t length = readlink("/proc/self/exe", program.data(), program.size());
-    program.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    if (length <= 0)
+        return std::nullopt; // errno says why
+    if (static_cast<std::size_t>(length) >= program.size()) {
+        errno = ENAMETOOLONG;
+        return std::nullopt;
+    }
+    program.resize(static_cast<std::size_t>(length));
     // Replaced by an upgrade while it ran: its keeper is the one installed beside it now.
     constexpr std::string_view replaced = " (deleted)";
     if (program.ends_with(replaced))
@@ -86,6 +95,12 @@ void sayKeeperDidNotStart(const std::string &keeper, int error)
 // terminal; no fork of a process whose toolkit runs threads.
 pid_t startKeeper(const OwnCopy &copy, int offerEnd, int readyEnd)
 {
+    const std::optional<std::string> found = keeperPath();
+    if (!found) {
+        sayKeeperDidNotStart("tintory-keeper", errno);
+        return -1;
+    }
+    std::string program = *found;
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, offerEnd, STDIN_FILENO);
@@ -102,7 +117,6 @@ pid_t startKeeper(const OwnCopy &copy, int offerEnd, int readyEnd)
     posix_spawnattr_setsigdefault(&attributes, &all);
     posix_spawnattr_setflags(&attributes,
                              POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    std::string program = keeperPath();
     std::string display = copy.display;
     std::string owner = std::to_string(copy.owner);
     std::string time = std::to_string(copy.time);
