@@ -201,6 +201,13 @@
     </message>
 </context>
 <context>
+    <name>clipboard</name>
+    <message>
+        <source>the copied color could not be kept after Exit: %1 could not be started (%2); install tintory again.</source>
+        <translation>تعذّر إبقاء اللون المنسوخ بعد الخروج: تعذّر تشغيل %1 (%2)؛ ثبّت tintory من جديد.</translation>
+    </message>
+</context>
+<context>
     <name>commandline</name>
     <message>
         <source>Show this help and exit.</source>

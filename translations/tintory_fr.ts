@@ -201,6 +201,13 @@
     </message>
 </context>
 <context>
+    <name>clipboard</name>
+    <message>
+        <source>the copied color could not be kept after Exit: %1 could not be started (%2); install tintory again.</source>
+        <translation>la couleur copiée n’a pas pu être conservée après Quitter : %1 n’a pas pu être lancé (%2) ; réinstallez tintory.</translation>
+    </message>
+</context>
+<context>
     <name>commandline</name>
     <message>
         <source>Show this help and exit.</source>

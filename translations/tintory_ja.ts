@@ -201,6 +201,13 @@
     </message>
 </context>
 <context>
+    <name>clipboard</name>
+    <message>
+        <source>the copied color could not be kept after Exit: %1 could not be started (%2); install tintory again.</source>
+        <translation>コピーした色を終了後に残せませんでした: %1 を起動できませんでした (%2)。tintory を再インストールしてください。</translation>
+    </message>
+</context>
+<context>
     <name>commandline</name>
     <message>
         <source>Show this help and exit.</source>

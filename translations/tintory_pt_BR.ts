@@ -201,6 +201,13 @@
     </message>
 </context>
 <context>
+    <name>clipboard</name>
+    <message>
+        <source>the copied color could not be kept after Exit: %1 could not be started (%2); install tintory again.</source>
+        <translation>não foi possível manter a cor copiada após Sair: não foi possível iniciar %1 (%2); instale o tintory novamente.</translation>
+    </message>
+</context>
+<context>
     <name>commandline</name>
     <message>
         <source>Show this help and exit.</source>

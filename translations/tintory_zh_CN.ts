@@ -201,6 +201,13 @@
     </message>
 </context>
 <context>
+    <name>clipboard</name>
+    <message>
+        <source>the copied color could not be kept after Exit: %1 could not be started (%2); install tintory again.</source>
+        <translation>退出后无法保留复制的颜色：无法启动 %1（%2）；请重新安装 tintory。</translation>
+    </message>
+</context>
+<context>
     <name>commandline</name>
     <message>
         <source>Show this help and exit.</source>
