@@ -32,7 +32,8 @@ QString refusalOf(const colour::ColourReading &reading, const QString &text)
                          "'%1' stands for the color of the text around it, unknown here.")
             .arg(shown(text));
     case colour::Refusal::tooLong:
-        return translate("commandline", "'%1' is longer than any color.").arg(shown(text));
+        return translate("commandline", "The text is longer than any color (more than %1 bytes).")
+            .arg(colour::maxColourTextLength);
     case colour::Refusal::notAColour:
         break;
     }

@@ -370,10 +370,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>&apos;%1&apos; يدل على لون النص المحيط به، وهو غير معروف هنا.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is longer than any color.</source>
-        <translation>&apos;%1&apos; أطول من أي لون.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a color.</source>
         <translation>&apos;%1&apos; ليس لونًا.</translation>
     </message>
@@ -416,6 +412,10 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>line %1: %2</source>
         <translation>السطر %1: %2</translation>
+    </message>
+    <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>النص أطول من أي لون (أكثر من %1 بايت).</translation>
     </message>
 </context>
 <context>

@@ -372,10 +372,6 @@ das Paar AA für normalen Text erreicht, 1, wenn nicht.
         <translation>&apos;%1&apos; steht für die Farbe des umgebenden Textes, die hier unbekannt ist.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is longer than any color.</source>
-        <translation>&apos;%1&apos; ist länger als jede Farbe.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a color.</source>
         <translation>&apos;%1&apos; ist keine Farbe.</translation>
     </message>
@@ -418,6 +414,10 @@ das Paar AA für normalen Text erreicht, 1, wenn nicht.
     <message>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>Der Text ist länger als jede Farbe (mehr als %1 Bytes).</translation>
     </message>
 </context>
 <context>

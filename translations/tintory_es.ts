@@ -372,10 +372,6 @@ texto normal, 1 si no.
         <translation>&apos;%1&apos; representa el color del texto que lo rodea, desconocido aquí.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is longer than any color.</source>
-        <translation>&apos;%1&apos; es más largo que cualquier color.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a color.</source>
         <translation>&apos;%1&apos; no es un color.</translation>
     </message>
@@ -418,6 +414,10 @@ texto normal, 1 si no.
     <message>
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>El texto es más largo que cualquier color (más de %1 bytes).</translation>
     </message>
 </context>
 <context>

@@ -372,10 +372,6 @@ ou une couleur est erronée ; 3 quand aucune couleur ne peut être prélevée ic
         <translation>&apos;%1&apos; désigne la couleur du texte environnant, inconnue ici.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is longer than any color.</source>
-        <translation>&apos;%1&apos; est plus long que toute couleur.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a color.</source>
         <translation>&apos;%1&apos; n&apos;est pas une couleur.</translation>
     </message>
@@ -418,6 +414,10 @@ ou une couleur est erronée ; 3 quand aucune couleur ne peut être prélevée ic
     <message>
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>Le texte est plus long que toute couleur (plus de %1 octets).</translation>
     </message>
 </context>
 <context>

@@ -371,10 +371,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>&apos;%1&apos; は周りのテキストの色を表しますが、ここではわかりません。</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is longer than any color.</source>
-        <translation>&apos;%1&apos; はどの色よりも長すぎます。</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a color.</source>
         <translation>&apos;%1&apos; は色ではありません。</translation>
     </message>
@@ -417,6 +413,10 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>line %1: %2</source>
         <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>テキストがどの色よりも長すぎます (%1 バイトを超えています)。</translation>
     </message>
 </context>
 <context>

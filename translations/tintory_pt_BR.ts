@@ -372,10 +372,6 @@ par alcança AA para texto normal, 1 quando não.
         <translation>&apos;%1&apos; representa a cor do texto ao redor, desconhecida aqui.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is longer than any color.</source>
-        <translation>&apos;%1&apos; é mais longo que qualquer cor.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a color.</source>
         <translation>&apos;%1&apos; não é uma cor.</translation>
     </message>
@@ -418,6 +414,10 @@ par alcança AA para texto normal, 1 quando não.
     <message>
         <source>line %1: %2</source>
         <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>O texto é mais longo que qualquer cor (mais de %1 bytes).</translation>
     </message>
 </context>
 <context>

@@ -370,10 +370,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>&apos;%1&apos; 代表周围文字的颜色，这里无从得知。</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is longer than any color.</source>
-        <translation>&apos;%1&apos; 比任何颜色都长。</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a color.</source>
         <translation>&apos;%1&apos; 不是颜色。</translation>
     </message>
@@ -416,6 +412,10 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>line %1: %2</source>
         <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>文本比任何颜色都长（超过 %1 字节）。</translation>
     </message>
 </context>
 <context>
