@@ -112,7 +112,10 @@ private:
     void copyColourAs(const std::string &text);
     void copyColour();
     void pasteColour();
-    void takeOffered(const QMimeData *offer, const QString &noColourMessage);
+    // Says noColourMessage when the offer holds no colour, notOpaqueMessage with the reason
+    // for its %1 when it holds one the window cannot take.
+    void takeOffered(const QMimeData *offer, const QString &noColourMessage,
+                     const QString &notOpaqueMessage);
     void settleMenuPaste(const QMimeData *offer);
     void pasteSelection();
     void dropColour(const QMimeData *data);

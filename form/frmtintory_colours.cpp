@@ -80,7 +80,8 @@ void frmTintory::makeClipboardReaders()
         return;
     pasteReader = new SelectionReader(SelectionReader::Selection::Clipboard, this);
     connect(pasteReader, &SelectionReader::answered, this, [this](const QMimeData *offer) {
-        takeOffered(offer, tr("No color code in the clipboard"));
+        takeOffered(offer, tr("No color code in the clipboard"),
+                    tr("No opaque color in the clipboard: %1"));
     });
     connect(pasteReader, &SelectionReader::noAnswer, this,
             [this] { tellUser(tr("The program holding the clipboard does not answer")); });
@@ -88,7 +89,8 @@ void frmTintory::makeClipboardReaders()
     connect(menuProbe, &SelectionReader::answered, this, &frmTintory::settleMenuPaste);
     selectionReader = new SelectionReader(SelectionReader::Selection::Primary, this);
     connect(selectionReader, &SelectionReader::answered, this, [this](const QMimeData *offer) {
-        takeOffered(offer, tr("No color code in the selection"));
+        takeOffered(offer, tr("No color code in the selection"),
+                    tr("No opaque color in the selection: %1"));
     });
     connect(selectionReader, &SelectionReader::noAnswer, this,
             [this] { tellUser(tr("The program holding the selection does not answer")); });
@@ -154,18 +156,22 @@ void frmTintory::pasteSelection()
     selectionReader->read();
 }
 
-void frmTintory::takeOffered(const QMimeData *offer, const QString &noColourMessage)
+void frmTintory::takeOffered(const QMimeData *offer, const QString &noColourMessage,
+                             const QString &notOpaqueMessage)
 {
-    const std::optional<colour::Rgb> taken = colourIn(offer);
-    if (taken)
-        takeColour(*taken);
+    const ColourOffer offered = colourOffered(offer);
+    if (offered.colour)
+        takeColour(*offered.colour);
+    else if (!offered.whyNot.isEmpty())
+        tellUser(notOpaqueMessage.arg(offered.whyNot));
     else
         tellUser(noColourMessage);
 }
 
 void frmTintory::dropColour(const QMimeData *data)
 {
-    takeOffered(data, tr("No color code in what was dropped"));
+    takeOffered(data, tr("No color code in what was dropped"),
+                tr("No opaque color in what was dropped: %1"));
 }
 
 void frmTintory::tellUser(const QString &message)

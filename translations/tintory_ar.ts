@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>ColourOffer</name>
+    <message>
+        <source>%1 has transparency (alpha %2); colors here are opaque</source>
+        <translation>%1 فيه شفافية (ألفا %2)؛ الألوان هنا معتمة</translation>
+    </message>
+    <message>
+        <source>%1 has no color of its own; colors here are opaque</source>
+        <translation>%1 ليس له لون خاص به؛ الألوان هنا معتمة</translation>
+    </message>
+    <message>
+        <source>%1 stands for the color of the text around it, unknown here</source>
+        <translation>%1 يدل على لون النص المحيط به، وهو غير معروف هنا</translation>
+    </message>
+</context>
+<context>
     <name>ContrastView</name>
     <message>
         <source>AA normal text</source>
@@ -144,6 +159,10 @@
         <source>The window&apos;s color already reaches AA on this background.</source>
         <translation>لون النافذة يبلغ مستوى AA على هذه الخلفية بالفعل.</translation>
     </message>
+    <message>
+        <source>No opaque color in the clipboard: %1; the background stays.</source>
+        <translation>لا يوجد لون معتم في الحافظة: %1؛ تبقى الخلفية كما هي.</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>
@@ -218,24 +237,12 @@
         <translation>اعرض الإصدار واخرج.</translation>
     </message>
     <message>
-        <source>Start showing COLOR, given as a paste takes it: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation>ابدأ بعرض اللون COLOR مكتوبًا كما يقبله اللصق: #RRGGBB أو #RGB أو rgb(r, g, b) أو hsl(h, s%, l%) أو oklch(l% c h) أو اسم لون.</translation>
-    </message>
-    <message>
         <source>COLOR</source>
         <translation>COLOR</translation>
     </message>
     <message>
-        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick, write the nearest web-safe color.</source>
-        <translation>ابدأ في وضع «الآمنة فقط» مع تقريب اللون إلى لون آمن للويب؛ ومع --pick اكتب أقرب لون آمن للويب.</translation>
-    </message>
-    <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
         <translation>عند انتهاء النافذة، اكتب لونها في المخرج القياسي كما ينسخه Ctrl+C.</translation>
-    </message>
-    <message>
-        <source>The form --print and --pick write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
-        <translation>الصيغة التي يكتب بها --print و--pick اللون: hex (#RRGGBB) أو rgb (rgb(r, g, b)) أو hsl (hsl(h, s%, l%)) أو oklch (oklch(l% c h)).</translation>
     </message>
     <message>
         <source>FORM</source>
@@ -284,10 +291,6 @@
         <translation>--color يفتح النافذة بلون؛ ولا يعمل مع --pick.</translation>
     </message>
     <message>
-        <source>--format only works with --print or --pick.</source>
-        <translation>--format يعمل مع --print أو --pick فقط.</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
@@ -322,10 +325,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>لا يفتح --contrast نافذة؛ ومن الخيارات الأخرى لا يعمل إلا مع --web-safe.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color. --contrast takes two colors as --color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation>«%1» ليس لونًا. يأخذ --contrast لونين كما يأخذهما --color: #RRGGBB و#RGB وrgb(r, g, b) وr, g, b وhsl(h, s%, l%) وoklch(l% c h) أو اسم لون.</translation>
-    </message>
-    <message>
         <source>no display found (DISPLAY is not set); start tintory from a desktop session, or name a display with -display or a platform with -platform.</source>
         <translation>لم يُعثر على شاشة (لم يُضبط DISPLAY)؛ شغّل tintory من جلسة سطح مكتب، أو سمِّ شاشة بـ -display أو منصة بـ -platform.</translation>
     </message>
@@ -342,16 +341,68 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>تعذّر الوصول إلى شاشة Wayland «%1» (لا يوجد مركّب في %2)؛ شغّل tintory من جلسة سطح مكتب، أو سمِّ مركّبًا يعمل بـ WAYLAND_DISPLAY.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color: %2 takes #RRGGBB, #RGB,
-  rgb(r, g, b), three numbers &quot;r, g, b&quot;, hsl(h, s%, l%), oklch(l% c h)
-  or a color name such as Navy.</source>
-        <translation>«%1» ليس لونًا: يقبل %2 الصيغ #RRGGBB و#RGB
-  وrgb(r, g, b) وثلاثة أرقام «r, g, b» وhsl(h, s%, l%) وoklch(l% c h)
-  أو اسم لون مثل Navy.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
         <translation>«%1» ليس تنسيقًا: يقبل %2 ‏hex أو rgb أو hsl أو oklch.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
+        <translation>&apos;%1&apos; فيه شفافية (ألفا %2)؛ الألوان هنا معتمة.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
+        <translation>&apos;%1&apos; ليس له لون خاص به؛ الألوان هنا معتمة.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
+        <translation>&apos;%1&apos; يدل على لون النص المحيط به، وهو غير معروف هنا.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color.</source>
+        <translation>&apos;%1&apos; ليس لونًا.</translation>
+    </message>
+    <message>
+        <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
+        <translation>يقبل %1 أي لون CSS: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() أو اسمًا.</translation>
+    </message>
+    <message>
+        <source>Start showing COLOR, given as a paste takes it: any CSS color (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name) or r, g, b.</source>
+        <translation>ابدأ بعرض COLOR، مكتوبًا كما يقبله اللصق: أي لون CSS (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() أو اسم) أو r, g, b.</translation>
+    </message>
+    <message>
+        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
+        <translation>ابدأ في وضع «الآمنة فقط» مع تقريب اللون إلى لون آمن للويب؛ ومع --pick أو --convert اكتب أقرب لون آمن للويب.</translation>
+    </message>
+    <message>
+        <source>The form --print, --pick and --convert write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
+        <translation>الصيغة التي يكتب بها --print و--pick و--convert اللون: hex (#RRGGBB) أو rgb (rgb(r, g, b)) أو hsl (hsl(h, s%, l%)) أو oklch (oklch(l% c h)).</translation>
+    </message>
+    <message>
+        <source>Open no window: write the color of TEXT (any CSS color) in the form --format names, #RRGGBB without it. With - as TEXT, convert each line of standard input, one answer a line.</source>
+        <translation>لا تفتح نافذة: اكتب لون TEXT (أي لون CSS) بالصيغة التي يسميها --format، و#RRGGBB من دونه. ومع - بدل TEXT حوّل كل سطر من الدخل القياسي، جوابًا واحدًا لكل سطر.</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>--format only works with --print, --pick or --convert.</source>
+        <translation>لا يعمل --format إلا مع --print أو --pick أو --convert.</translation>
+    </message>
+    <message>
+        <source>--convert takes one color, or - to read one color a line from standard input.</source>
+        <translation>يأخذ --convert لونًا واحدًا، أو - لقراءة لون واحد في كل سطر من الدخل القياسي.</translation>
+    </message>
+    <message>
+        <source>--convert opens no window; of the other options it only works with --format and --web-safe.</source>
+        <translation>لا يفتح --convert نافذة؛ ومن الخيارات الأخرى لا يعمل إلا مع --format و--web-safe.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>السطر %1: %2</translation>
+    </message>
+    <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>النص أطول من أي لون (أكثر من %1 بايت).</translation>
     </message>
 </context>
 <context>
@@ -519,6 +570,18 @@ Ctrl+C ينسخه، وCtrl+V يلصق لونًا، وCtrl+P يلتقط لونً�
     <message>
         <source>Use as &amp;Background</source>
         <translation>استخدامه ك&amp;خلفية</translation>
+    </message>
+    <message>
+        <source>No opaque color in the clipboard: %1</source>
+        <translation>لا يوجد لون معتم في الحافظة: %1</translation>
+    </message>
+    <message>
+        <source>No opaque color in the selection: %1</source>
+        <translation>لا يوجد لون معتم في التحديد: %1</translation>
+    </message>
+    <message>
+        <source>No opaque color in what was dropped: %1</source>
+        <translation>لا يوجد لون معتم فيما أُفلت: %1</translation>
     </message>
 </context>
 </TS>

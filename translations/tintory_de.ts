@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ColourOffer</name>
+    <message>
+        <source>%1 has transparency (alpha %2); colors here are opaque</source>
+        <translation>%1 ist durchscheinend (Alpha %2); Farben sind hier deckend</translation>
+    </message>
+    <message>
+        <source>%1 has no color of its own; colors here are opaque</source>
+        <translation>%1 hat keine eigene Farbe; Farben sind hier deckend</translation>
+    </message>
+    <message>
+        <source>%1 stands for the color of the text around it, unknown here</source>
+        <translation>%1 steht für die Farbe des umgebenden Textes, die hier unbekannt ist</translation>
+    </message>
+</context>
+<context>
     <name>ContrastView</name>
     <message>
         <source>AA normal text</source>
@@ -144,6 +159,10 @@
         <source>The window&apos;s color already reaches AA on this background.</source>
         <translation>Die Farbe des Fensters erreicht AA auf diesem Hintergrund bereits.</translation>
     </message>
+    <message>
+        <source>No opaque color in the clipboard: %1; the background stays.</source>
+        <translation>Keine deckende Farbe in der Zwischenablage: %1; der Hintergrund bleibt.</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>
@@ -218,24 +237,12 @@
         <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
-        <source>Start showing COLOR, given as a paste takes it: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation>Mit FARBE starten, angegeben wie beim Einfügen: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) oder ein Farbname.</translation>
-    </message>
-    <message>
         <source>COLOR</source>
         <translation>FARBE</translation>
     </message>
     <message>
-        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick, write the nearest web-safe color.</source>
-        <translation>Im Modus „Nur websicher“ starten, die Farbe auf websicher gerundet; mit --pick die nächste websichere Farbe ausgeben.</translation>
-    </message>
-    <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
         <translation>Wenn das Fenster endet, seine Farbe so auf die Standardausgabe schreiben, wie Strg+C sie kopiert.</translation>
-    </message>
-    <message>
-        <source>The form --print and --pick write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
-        <translation>Die Form, in der --print und --pick die Farbe schreiben: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) oder oklch (oklch(l% c h)).</translation>
     </message>
     <message>
         <source>FORM</source>
@@ -284,10 +291,6 @@
         <translation>--color öffnet das Fenster mit einer Farbe; mit --pick geht es nicht.</translation>
     </message>
     <message>
-        <source>--format only works with --print or --pick.</source>
-        <translation>--format wirkt nur mit --print oder --pick.</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
@@ -324,10 +327,6 @@ das Paar AA für normalen Text erreicht, 1, wenn nicht.
         <translation>--contrast öffnet kein Fenster; von den anderen Optionen wirkt damit nur --web-safe.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color. --contrast takes two colors as --color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation>„%1“ ist keine Farbe. --contrast nimmt zwei Farben wie --color: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) oder einen Farbnamen.</translation>
-    </message>
-    <message>
         <source>no display found (DISPLAY is not set); start tintory from a desktop session, or name a display with -display or a platform with -platform.</source>
         <translation>keine Anzeige gefunden (DISPLAY ist nicht gesetzt); tintory aus einer Desktop-Sitzung starten oder mit -display eine Anzeige oder mit -platform eine Plattform nennen.</translation>
     </message>
@@ -344,16 +343,68 @@ das Paar AA für normalen Text erreicht, 1, wenn nicht.
         <translation>die Wayland-Anzeige „%1“ ist nicht erreichbar (kein Compositor unter %2); tintory aus einer Desktop-Sitzung starten oder mit WAYLAND_DISPLAY einen laufenden Compositor nennen.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color: %2 takes #RRGGBB, #RGB,
-  rgb(r, g, b), three numbers &quot;r, g, b&quot;, hsl(h, s%, l%), oklch(l% c h)
-  or a color name such as Navy.</source>
-        <translation>„%1“ ist keine Farbe: %2 nimmt #RRGGBB, #RGB,
-  rgb(r, g, b), drei Zahlen „r, g, b“, hsl(h, s%, l%), oklch(l% c h)
-  oder einen Farbnamen wie Navy.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
         <translation>„%1“ ist kein Format: %2 nimmt hex, rgb, hsl oder oklch.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
+        <translation>&apos;%1&apos; ist durchscheinend (Alpha %2); Farben sind hier deckend.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
+        <translation>&apos;%1&apos; hat keine eigene Farbe; Farben sind hier deckend.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
+        <translation>&apos;%1&apos; steht für die Farbe des umgebenden Textes, die hier unbekannt ist.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color.</source>
+        <translation>&apos;%1&apos; ist keine Farbe.</translation>
+    </message>
+    <message>
+        <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
+        <translation>%1 nimmt jede CSS-Farbe: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() oder einen Namen.</translation>
+    </message>
+    <message>
+        <source>Start showing COLOR, given as a paste takes it: any CSS color (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name) or r, g, b.</source>
+        <translation>Mit FARBE starten, angegeben wie beim Einfügen: jede CSS-Farbe (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() oder ein Name) oder r, g, b.</translation>
+    </message>
+    <message>
+        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
+        <translation>Im Modus „Nur websicher“ starten, die Farbe auf websicher gerundet; mit --pick oder --convert die nächste websichere Farbe ausgeben.</translation>
+    </message>
+    <message>
+        <source>The form --print, --pick and --convert write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
+        <translation>Die Form, in der --print, --pick und --convert die Farbe ausgeben: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) oder oklch (oklch(l% c h)).</translation>
+    </message>
+    <message>
+        <source>Open no window: write the color of TEXT (any CSS color) in the form --format names, #RRGGBB without it. With - as TEXT, convert each line of standard input, one answer a line.</source>
+        <translation>Kein Fenster öffnen: die Farbe von TEXT (jede CSS-Farbe) in der Form ausgeben, die --format nennt, ohne sie als #RRGGBB. Mit - als TEXT jede Zeile der Standardeingabe umwandeln, eine Antwort je Zeile.</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>--format only works with --print, --pick or --convert.</source>
+        <translation>--format wirkt nur mit --print, --pick oder --convert.</translation>
+    </message>
+    <message>
+        <source>--convert takes one color, or - to read one color a line from standard input.</source>
+        <translation>--convert nimmt eine Farbe, oder -, um je Zeile eine Farbe von der Standardeingabe zu lesen.</translation>
+    </message>
+    <message>
+        <source>--convert opens no window; of the other options it only works with --format and --web-safe.</source>
+        <translation>--convert öffnet kein Fenster; von den anderen Optionen wirken damit nur --format und --web-safe.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>Der Text ist länger als jede Farbe (mehr als %1 Bytes).</translation>
     </message>
 </context>
 <context>
@@ -521,6 +572,18 @@ die rechte Maustaste öffnet das Menü.</translation>
     <message>
         <source>Use as &amp;Background</source>
         <translation>Als Hinter&amp;grund verwenden</translation>
+    </message>
+    <message>
+        <source>No opaque color in the clipboard: %1</source>
+        <translation>Keine deckende Farbe in der Zwischenablage: %1</translation>
+    </message>
+    <message>
+        <source>No opaque color in the selection: %1</source>
+        <translation>Keine deckende Farbe in der Auswahl: %1</translation>
+    </message>
+    <message>
+        <source>No opaque color in what was dropped: %1</source>
+        <translation>Keine deckende Farbe im Abgelegten: %1</translation>
     </message>
 </context>
 </TS>

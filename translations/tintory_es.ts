@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ColourOffer</name>
+    <message>
+        <source>%1 has transparency (alpha %2); colors here are opaque</source>
+        <translation>%1 tiene transparencia (alfa %2); aquí los colores son opacos</translation>
+    </message>
+    <message>
+        <source>%1 has no color of its own; colors here are opaque</source>
+        <translation>%1 no tiene color propio; aquí los colores son opacos</translation>
+    </message>
+    <message>
+        <source>%1 stands for the color of the text around it, unknown here</source>
+        <translation>%1 representa el color del texto que lo rodea, desconocido aquí</translation>
+    </message>
+</context>
+<context>
     <name>ContrastView</name>
     <message>
         <source>AA normal text</source>
@@ -144,6 +159,10 @@
         <source>The window&apos;s color already reaches AA on this background.</source>
         <translation>El color de la ventana ya alcanza AA sobre este fondo.</translation>
     </message>
+    <message>
+        <source>No opaque color in the clipboard: %1; the background stays.</source>
+        <translation>No hay un color opaco en el portapapeles: %1; el fondo se mantiene.</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>
@@ -218,24 +237,12 @@
         <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
-        <source>Start showing COLOR, given as a paste takes it: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation>Empezar mostrando COLOR, escrito como lo toma un pegado: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) o un nombre de color.</translation>
-    </message>
-    <message>
         <source>COLOR</source>
         <translation>COLOR</translation>
     </message>
     <message>
-        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick, write the nearest web-safe color.</source>
-        <translation>Empezar en el modo «Solo seguros web», con el color redondeado a seguro web; con --pick, escribir el color seguro web más cercano.</translation>
-    </message>
-    <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
         <translation>Al terminar la ventana, escribir su color en la salida estándar tal como lo copia Ctrl+C.</translation>
-    </message>
-    <message>
-        <source>The form --print and --pick write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
-        <translation>La forma en que --print y --pick escriben el color: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) u oklch (oklch(l% c h)).</translation>
     </message>
     <message>
         <source>FORM</source>
@@ -284,10 +291,6 @@
         <translation>--color abre la ventana con un color; no funciona con --pick.</translation>
     </message>
     <message>
-        <source>--format only works with --print or --pick.</source>
-        <translation>--format solo funciona con --print o --pick.</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
@@ -324,10 +327,6 @@ texto normal, 1 si no.
         <translation>--contrast no abre ninguna ventana; de las demás opciones solo funciona con --web-safe.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color. --contrast takes two colors as --color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation>«%1» no es un color. --contrast acepta dos colores como --color: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) o un nombre de color.</translation>
-    </message>
-    <message>
         <source>no display found (DISPLAY is not set); start tintory from a desktop session, or name a display with -display or a platform with -platform.</source>
         <translation>no se encontró ninguna pantalla (DISPLAY no está definida); inicie tintory desde una sesión de escritorio o indique una pantalla con -display o una plataforma con -platform.</translation>
     </message>
@@ -344,16 +343,68 @@ texto normal, 1 si no.
         <translation>no se puede llegar a la pantalla Wayland «%1» (no hay ningún compositor en %2); inicie tintory desde una sesión de escritorio o indique con WAYLAND_DISPLAY un compositor en marcha.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color: %2 takes #RRGGBB, #RGB,
-  rgb(r, g, b), three numbers &quot;r, g, b&quot;, hsl(h, s%, l%), oklch(l% c h)
-  or a color name such as Navy.</source>
-        <translation>«%1» no es un color: %2 acepta #RRGGBB, #RGB,
-  rgb(r, g, b), tres números «r, g, b», hsl(h, s%, l%), oklch(l% c h)
-  o un nombre de color como Navy.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
         <translation>«%1» no es un formato: %2 acepta hex, rgb, hsl u oklch.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
+        <translation>&apos;%1&apos; tiene transparencia (alfa %2); aquí los colores son opacos.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
+        <translation>&apos;%1&apos; no tiene color propio; aquí los colores son opacos.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
+        <translation>&apos;%1&apos; representa el color del texto que lo rodea, desconocido aquí.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color.</source>
+        <translation>&apos;%1&apos; no es un color.</translation>
+    </message>
+    <message>
+        <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
+        <translation>%1 acepta cualquier color CSS: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() o un nombre.</translation>
+    </message>
+    <message>
+        <source>Start showing COLOR, given as a paste takes it: any CSS color (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name) or r, g, b.</source>
+        <translation>Empezar mostrando COLOR, dado como lo toma un pegado: cualquier color CSS (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() o un nombre) o r, g, b.</translation>
+    </message>
+    <message>
+        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
+        <translation>Empezar en el modo «Solo seguros web», con el color redondeado a seguro web; con --pick o --convert, escribir el color seguro web más cercano.</translation>
+    </message>
+    <message>
+        <source>The form --print, --pick and --convert write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
+        <translation>La forma en que --print, --pick y --convert escriben el color: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) u oklch (oklch(l% c h)).</translation>
+    </message>
+    <message>
+        <source>Open no window: write the color of TEXT (any CSS color) in the form --format names, #RRGGBB without it. With - as TEXT, convert each line of standard input, one answer a line.</source>
+        <translation>No abrir ninguna ventana: escribir el color de TEXTO (cualquier color CSS) en la forma que indica --format, #RRGGBB sin ella. Con - como TEXTO, convertir cada línea de la entrada estándar, una respuesta por línea.</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXTO</translation>
+    </message>
+    <message>
+        <source>--format only works with --print, --pick or --convert.</source>
+        <translation>--format solo funciona con --print, --pick o --convert.</translation>
+    </message>
+    <message>
+        <source>--convert takes one color, or - to read one color a line from standard input.</source>
+        <translation>--convert toma un color, o - para leer un color por línea de la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>--convert opens no window; of the other options it only works with --format and --web-safe.</source>
+        <translation>--convert no abre ninguna ventana; de las demás opciones solo funciona con --format y --web-safe.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>El texto es más largo que cualquier color (más de %1 bytes).</translation>
     </message>
 </context>
 <context>
@@ -521,6 +572,18 @@ el botón derecho abre el menú.</translation>
     <message>
         <source>Use as &amp;Background</source>
         <translation>Usar como &amp;fondo</translation>
+    </message>
+    <message>
+        <source>No opaque color in the clipboard: %1</source>
+        <translation>No hay un color opaco en el portapapeles: %1</translation>
+    </message>
+    <message>
+        <source>No opaque color in the selection: %1</source>
+        <translation>No hay un color opaco en la selección: %1</translation>
+    </message>
+    <message>
+        <source>No opaque color in what was dropped: %1</source>
+        <translation>No hay un color opaco en lo que se soltó: %1</translation>
     </message>
 </context>
 </TS>

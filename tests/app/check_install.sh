@@ -96,11 +96,17 @@ offered() {
 }
 check "the completion offers the options" test "$(offered --p)" = "--print --pick"
 check "the completion offers the forms" test "$(offered --print --format "")" = "hex rgb hsl oklch"
-check "the completion offers the color names" test "$(offered --colour na)" = "navy"
-check "the completion offers --contrast" test "$(offered --con)" = "--contrast"
-check "the completion offers names for --contrast's text" test "$(offered --contrast na)" = "navy"
-check "and for its background" test "$(offered --contrast navy ye)" = "yellow"
+check "the completion offers the color names" test "$(offered --colour nav)" = "navajowhite navy"
+check "the completion offers CSS's names" test "$(offered --colour rebecca)" = "rebeccapurple"
+check "the completion offers --contrast and --convert" \
+    test "$(offered --con)" = "--contrast --convert"
+check "the completion offers names for --contrast's text" \
+    test "$(offered --contrast nav)" = "navajowhite navy"
+check "and for its background" test "$(offered --contrast navy yellowg)" = "yellowgreen"
 check "and options after both" test "$(offered --contrast navy yellow --web)" = "--web-safe"
+check "the completion offers names for --convert" test "$(offered --convert cornf)" = "cornflowerblue"
+check "and - for standard input" test "$(offered --convert -)" = "-"
+check "and options after it" test "$(offered --convert - --form)" = "--format"
 check "the metainfo file launches the desktop entry" \
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
 # Every language the program speaks names and describes it on the desktop too.

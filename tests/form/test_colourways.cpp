@@ -142,6 +142,8 @@ private slots:
     void dragFromTheSwatchCarriesTheColour();
     void dropOnTheSwatch_data();
     void dropOnTheSwatch();
+    void aColourWithTransparencyIsRefusedWithItsReason_data();
+    void aColourWithTransparencyIsRefusedWithItsReason();
     void swatchMenuCopiesPastesAndPicks();
     void stuckOwnerNeverHoldsUpTheWindow();
     void slowOwnerStillPastes();
@@ -260,7 +262,7 @@ void TestColourWays::pasteOfNoColourChangesNothingAndSaysSo_data()
     // than the paste waits: then the paste gives up, which takes nothing either.
     QTest::addColumn<bool>("mayGiveUp");
     QTest::newRow("other text") << QByteArray("hello") << false;
-    QTest::newRow("a value above 255") << QByteArray("rgb(256, 0, 0)") << false;
+    QTest::newRow("the window's r, g, b above 255") << QByteArray(" 256, 0, 0") << false;
     QTest::newRow("two colours") << QByteArray("#112233 #445566") << false;
     QTest::newRow("a megabyte") << QByteArray(1 << 20, '1') << true;
     QTest::newRow("an empty clipboard") << QByteArray() << false;
@@ -335,6 +337,8 @@ void TestColourWays::dropOnTheSwatch_data()
     QTest::newRow("colour data") << QString() << QColor(1, 2, 3) << QList<int>{1, 2, 3};
     QTest::newRow("colour data before text") << "#FFFFFF" << QColor(4, 5, 6) << QList<int>{4, 5, 6};
     QTest::newRow("no colour") << "a note" << QColor() << QList<int>{9, 9, 9};
+    QTest::newRow("a declaration") << "color: #3a7bc8;" << QColor() << QList<int>{58, 123, 200};
+    QTest::newRow("lab()") << "lab(50% 40 30)" << QColor() << QList<int>{187, 88, 70};
 }
 
 void TestColourWays::dropOnTheSwatch()
@@ -361,6 +365,56 @@ void TestColourWays::dropOnTheSwatch()
     QCOMPARE(w.text("txtWindow"), QString());
     if (positions == QList<int>{9, 9, 9})
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("No color code in what was dropped"));
+    QToolTip::hideText();
+}
+
+// A colour the window cannot take is refused with the reason, by a paste from another
+// program's clipboard and by a drop; the bars stay.
+void TestColourWays::aColourWithTransparencyIsRefusedWithItsReason_data()
+{
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("paste, #RRGGBBAA")
+        << true << QByteArray("#3A7BC880")
+        << "No opaque color in the clipboard: #3A7BC880 has transparency (alpha 0.5); colors "
+           "here are opaque";
+    QTest::newRow("paste, a declaration")
+        << true << QByteArray("  color: rgba(0, 0, 0, 0.25);\n")
+        << "No opaque color in the clipboard: color: rgba(0, 0, 0, 0.25); has transparency "
+           "(alpha 0.25); colors here are opaque";
+    QTest::newRow("drop, transparent")
+        << false << QByteArray("transparent")
+        << "No opaque color in what was dropped: transparent has no color of its own; colors "
+           "here are opaque";
+    QTest::newRow("drop, currentColor")
+        << false << QByteArray("currentColor")
+        << "No opaque color in what was dropped: currentColor stands for the color of the text "
+           "around it, unknown here";
+}
+
+void TestColourWays::aColourWithTransparencyIsRefusedWithItsReason()
+{
+    QFETCH(bool, paste);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, message);
+    Window w;
+    w.setPositions(10, 20, 30);
+    if (paste) {
+        other.hold(text);
+        QTest::keyClick(w.bar("hsbRed"), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QLineEdit *swatch = w.box("txtWindow");
+        QMimeData data;
+        data.setText(QString::fromUtf8(text));
+        const QPoint middle = swatch->rect().center();
+        QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(swatch, &enter);
+        QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(swatch, &drop);
+    }
+    QTRY_COMPARE(QToolTip::text(), message);
+    QCOMPARE(w.positions(), (QList<int>{10, 20, 30}));
     QToolTip::hideText();
 }
 
