@@ -1,32 +1,17 @@
 #include "colourspaces.h"
 
+#include "srgbspace.h"
+
 #include <cmath>
 
 namespace colour {
 
 namespace {
 
-using Matrix = std::array<Triple, 3>;
-
-constexpr Triple operator*(const Matrix &m, const Triple &v)
-{
-    return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
-            m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
-            m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
-}
+using namespace srgbspace;
 
 // Linear light to XYZ, each worked out from the space's primaries and white as CSS Color 4
-// does; sRGB's exactly as the rational numbers they give.
-constexpr Matrix linearSrgbToXyz{{
-    {506752.0 / 1228815, 87881.0 / 245763, 12673.0 / 70218},
-    {87098.0 / 409605, 175762.0 / 245763, 12673.0 / 175545},
-    {7918.0 / 409605, 87881.0 / 737289, 1001167.0 / 1053270},
-}};
-constexpr Matrix xyzToLinearSrgb{{
-    {12831.0 / 3959, -329.0 / 214, -1974.0 / 3959},
-    {-851781.0 / 878810, 1648619.0 / 878810, 36519.0 / 878810},
-    {705.0 / 12673, -2585.0 / 12673, 705.0 / 667},
-}};
+// does (sRGB's in srgbspace.h).
 constexpr Matrix linearDisplayP3ToXyz{{
     {608311.0 / 1250200, 189793.0 / 714400, 198249.0 / 1000160},
     {35783.0 / 156275, 247089.0 / 357200, 198249.0 / 2500400},
@@ -58,16 +43,6 @@ constexpr Matrix bradfordD50ToD65{{
 double mirrored(double value, double (*positive)(double))
 {
     return std::copysign(positive(std::abs(value)), value);
-}
-
-double srgbLinear(double value)
-{
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-}
-
-double srgbEncoded(double value)
-{
-    return value <= 0.0031308 ? value * 12.92 : 1.055 * std::pow(value, 1 / 2.4) - 0.055;
 }
 
 double a98Linear(double value)
@@ -103,11 +78,11 @@ SpaceDefinition definitionOf(RgbSpace space)
 {
     switch (space) {
     case RgbSpace::srgb:
-        return {srgbLinear, &linearSrgbToXyz, false};
+        return {linearFromEncoded, &linearSrgbToXyz, false};
     case RgbSpace::srgbLinear:
         return {identity, &linearSrgbToXyz, false};
     case RgbSpace::displayP3:
-        return {srgbLinear, &linearDisplayP3ToXyz, false};
+        return {linearFromEncoded, &linearDisplayP3ToXyz, false};
     case RgbSpace::a98Rgb:
         return {a98Linear, &linearA98RgbToXyz, false};
     case RgbSpace::prophotoRgb:
@@ -115,7 +90,7 @@ SpaceDefinition definitionOf(RgbSpace space)
     case RgbSpace::rec2020:
         return {rec2020Linear, &linearRec2020ToXyz, false};
     }
-    return {srgbLinear, &linearSrgbToXyz, false};
+    return {linearFromEncoded, &linearSrgbToXyz, false};
 }
 
 Xyz xyzOf(const Triple &v)
@@ -163,8 +138,8 @@ Xyz xyzD50OfLab(Triple lab)
 Srgb srgbOf(Xyz d65)
 {
     const Triple linear = xyzToLinearSrgb * tripleOf(d65);
-    return {mirrored(linear[0], srgbEncoded), mirrored(linear[1], srgbEncoded),
-            mirrored(linear[2], srgbEncoded)};
+    return {encodedFromLinear(linear[0]), encodedFromLinear(linear[1]),
+            encodedFromLinear(linear[2])};
 }
 
 } // namespace colour
