@@ -293,10 +293,6 @@
         <translation>--copy يعمل مع --pick فقط: النافذة تنسخ بـ Ctrl+C.</translation>
     </message>
     <message>
-        <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation>--color يفتح النافذة بلون؛ ولا يعمل مع --pick.</translation>
-    </message>
-    <message>
         <source>--format only works with --print or --pick.</source>
         <translation>--format يعمل مع --print أو --pick فقط.</translation>
     </message>
@@ -365,6 +361,18 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
         <translation>«%1» ليس تنسيقًا: يقبل %2 ‏hex أو rgb أو hsl أو oklch.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>خيار غير معروف «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>خيارات غير معروفة: %1.</translation>
+    </message>
+    <message>
+        <source>%1 opens the window with a color; it does not work with %2.</source>
+        <translation>%1 يفتح النافذة بلون؛ ولا يعمل مع %2.</translation>
     </message>
 </context>
 <context>

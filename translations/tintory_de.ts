@@ -293,10 +293,6 @@
         <translation>--copy wirkt nur mit --pick: Das Fenster kopiert mit Strg+C.</translation>
     </message>
     <message>
-        <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation>--color öffnet das Fenster mit einer Farbe; mit --pick geht es nicht.</translation>
-    </message>
-    <message>
         <source>--format only works with --print or --pick.</source>
         <translation>--format wirkt nur mit --print oder --pick.</translation>
     </message>
@@ -367,6 +363,18 @@ das Paar AA für normalen Text erreicht, 1, wenn nicht.
     <message>
         <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
         <translation>„%1“ ist kein Format: %2 nimmt hex, rgb, hsl oder oklch.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 opens the window with a color; it does not work with %2.</source>
+        <translation>%1 öffnet das Fenster mit einer Farbe; mit %2 geht es nicht.</translation>
     </message>
 </context>
 <context>

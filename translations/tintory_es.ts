@@ -293,10 +293,6 @@
         <translation>--copy solo funciona con --pick: la ventana copia con Ctrl+C.</translation>
     </message>
     <message>
-        <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation>--color abre la ventana con un color; no funciona con --pick.</translation>
-    </message>
-    <message>
         <source>--format only works with --print or --pick.</source>
         <translation>--format solo funciona con --print o --pick.</translation>
     </message>
@@ -367,6 +363,18 @@ texto normal, 1 si no.
     <message>
         <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
         <translation>«%1» no es un formato: %2 acepta hex, rgb, hsl u oklch.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>%1 opens the window with a color; it does not work with %2.</source>
+        <translation>%1 abre la ventana con un color; no funciona con %2.</translation>
     </message>
 </context>
 <context>

@@ -293,10 +293,6 @@
         <translation>--copy ne fonctionne qu’avec --pick : la fenêtre copie avec Ctrl+C.</translation>
     </message>
     <message>
-        <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation>--color ouvre la fenêtre avec une couleur ; il ne fonctionne pas avec --pick.</translation>
-    </message>
-    <message>
         <source>--format only works with --print or --pick.</source>
         <translation>--format ne fonctionne qu’avec --print ou --pick.</translation>
     </message>
@@ -367,6 +363,18 @@ ou une couleur est erronée ; 3 quand aucune couleur ne peut être prélevée ic
     <message>
         <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
         <translation>« %1 » n’est pas un format : %2 prend hex, rgb, hsl ou oklch.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Options inconnues : %1.</translation>
+    </message>
+    <message>
+        <source>%1 opens the window with a color; it does not work with %2.</source>
+        <translation>%1 ouvre la fenêtre avec une couleur ; il ne fonctionne pas avec %2.</translation>
     </message>
 </context>
 <context>

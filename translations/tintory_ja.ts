@@ -293,10 +293,6 @@
         <translation>--copy は --pick と一緒にだけ使えます。ウィンドウでは Ctrl+C でコピーします。</translation>
     </message>
     <message>
-        <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation>--color は色を指定してウィンドウを開くもので、--pick とは一緒に使えません。</translation>
-    </message>
-    <message>
         <source>--format only works with --print or --pick.</source>
         <translation>--format は --print か --pick と一緒にだけ使えます。</translation>
     </message>
@@ -366,6 +362,18 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
         <translation>「%1」は形式ではありません。%2 には hex、rgb、hsl、oklch のいずれかを指定します。</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>不明なオプション「%1」です。</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>不明なオプションです: %1。</translation>
+    </message>
+    <message>
+        <source>%1 opens the window with a color; it does not work with %2.</source>
+        <translation>%1 は色を指定してウィンドウを開くもので、%2 とは一緒に使えません。</translation>
     </message>
 </context>
 <context>

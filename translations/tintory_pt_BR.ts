@@ -293,10 +293,6 @@
         <translation>--copy só funciona com --pick: a janela copia com Ctrl+C.</translation>
     </message>
     <message>
-        <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation>--color abre a janela com uma cor; não funciona com --pick.</translation>
-    </message>
-    <message>
         <source>--format only works with --print or --pick.</source>
         <translation>--format só funciona com --print ou --pick.</translation>
     </message>
@@ -367,6 +363,18 @@ par alcança AA para texto normal, 1 quando não.
     <message>
         <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
         <translation>“%1” não é um formato: %2 aceita hex, rgb, hsl ou oklch.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opção desconhecida “%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opções desconhecidas: %1.</translation>
+    </message>
+    <message>
+        <source>%1 opens the window with a color; it does not work with %2.</source>
+        <translation>%1 abre a janela com uma cor; não funciona com %2.</translation>
     </message>
 </context>
 <context>

@@ -293,10 +293,6 @@
         <translation>--copy 只能与 --pick 一起使用：在窗口中用 Ctrl+C 复制。</translation>
     </message>
     <message>
-        <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation>--color 以某种颜色打开窗口；它不能与 --pick 一起使用。</translation>
-    </message>
-    <message>
         <source>--format only works with --print or --pick.</source>
         <translation>--format 只能与 --print 或 --pick 一起使用。</translation>
     </message>
@@ -365,6 +361,18 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
         <translation>“%1”不是格式：%2 接受 hex、rgb、hsl 或 oklch。</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>未知选项“%1”。</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>未知选项：%1。</translation>
+    </message>
+    <message>
+        <source>%1 opens the window with a color; it does not work with %2.</source>
+        <translation>%1 以某种颜色打开窗口；它不能与 %2 一起使用。</translation>
     </message>
 </context>
 <context>
