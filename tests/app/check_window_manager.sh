@@ -16,10 +16,11 @@ done
 source "$(dirname "$0")/../support/checks.sh"
 use_scratch
 
-# window_titled TITLE: the id of the client window with that title, once it is managed.
+# window_titled TITLE [TRIES]: the id of the client window with that title, once it is
+# managed, looking every tenth of a second (100 times unless told).
 window_titled() {
     local window=
-    for _ in $(seq 100); do
+    for _ in $(seq "${2:-100}"); do
         window=$(xwininfo -root -tree 2>/dev/null |
             awk -v title="\"$1\"" 'index($0, title) { print $1; exit }')
         [ -n "$window" ] && xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q ACTION &&
@@ -42,8 +43,13 @@ main=$(window_titled "Websafe Color Tintory")
     cat "$scratch/errors"
     exit 1
 }
-xdotool windowactivate --sync "$main" key ctrl+t
-contrast=$(window_titled "Contrast")
+# The key goes to the window once it has the focus, which a busy machine may give it late.
+contrast=
+for _ in $(seq 10); do
+    xdotool windowactivate --sync "$main" key ctrl+t
+    contrast=$(window_titled "Contrast" 20)
+    [ -n "$contrast" ] && break
+done
 [ -n "$contrast" ] || { echo "FAIL: Ctrl+T showed no Contrast view"; exit 1; }
 
 # size_hint WINDOW WHICH: "WIDTH by HEIGHT" of the program specified minimum or maximum size.
