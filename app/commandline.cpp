@@ -209,20 +209,40 @@ QStringList withoutQtOptions(int argc, char *argv[])
 // The name an option was typed as ("--colour", "-color", "--format=..." as "--format"), the
 // last time it was given, so that a mistake is answered in the user's own words. The values
 // of the options that take one are skipped: a value is never a name.
-QString typedName(const QStringList &arguments, const QCommandLineOption &option)
+QString typedName(const QStringList &arguments, const QStringList &names)
 {
-    QString typed = QStringLiteral("--") + option.names().constFirst();
+    QString typed = QStringLiteral("--") + names.constFirst();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == QLatin1String("--"))
             break;
         const QByteArray name = arguments[i].section(QLatin1Char('='), 0, 0).toUtf8();
         const std::string_view bare = optionName(std::string_view(name.constData(), name.size()));
-        if (option.names().contains(QString::fromUtf8(bare.data(), qsizetype(bare.size()))))
+        if (names.contains(QString::fromUtf8(bare.data(), qsizetype(bare.size()))))
             typed = QString::fromUtf8(name);
         if (among(bare, ownOptionsWithValue) && !arguments[i].contains(QLatin1Char('=')))
             ++i;
     }
     return typed;
+}
+
+QString typedName(const QStringList &arguments, const QCommandLineOption &option)
+{
+    return typedName(arguments, option.names());
+}
+
+// The parser's own refusal, with an unknown option named as it was typed ("--bogus",
+// "-bogus"), as every other mistake names its option; the parser names it bare.
+QString parseMistake(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return parser.errorText();
+    if (unknown.size() == 1)
+        return translate("commandline", "Unknown option '%1'.").arg(typedName(arguments, unknown));
+    QStringList typed;
+    for (const QString &name : unknown)
+        typed << typedName(arguments, QStringList{name});
+    return translate("commandline", "Unknown options: %1.").arg(typed.join(QLatin1String(", ")));
 }
 
 int refuse(const QString &mistake)
@@ -298,9 +318,10 @@ commandline::Reading requestOf(const Options &options, const QStringList &argume
                                  "--copy only works with --pick: the window copies with "
                                  "Ctrl+C."));
     if (request.colour && request.pick)
-        return mistake(translate("commandline",
-                                 "--color opens the window with a color; it does not work "
-                                 "with --pick."));
+        return mistake(
+            translate("commandline", "%1 opens the window with a color; it does not work "
+                                     "with %2.")
+                .arg(typedName(arguments, options.colour), typedName(arguments, options.pick)));
     if (request.form && !request.print && !request.pick)
         return mistake(
             translate("commandline", "--format only works with --print, --pick or --convert."));
@@ -397,12 +418,17 @@ Reading read(int argc, char *argv[])
     Options options;
     const QStringList arguments = withoutQtOptions(argc, argv);
     if (!options.parser.parse(arguments))
-        return {{}, refuse(options.parser.errorText())};
+        return {{}, refuse(parseMistake(options.parser, arguments))};
     if (options.parser.isSet(options.help)) {
         printHelp(options);
         return {{}, EXIT_SUCCESS};
     }
     if (options.parser.isSet(options.version)) {
+        // A word after it is a mistake, as anywhere: the version is no answer to it.
+        if (!options.parser.positionalArguments().isEmpty())
+            return {{},
+                    refuse(translate("commandline", "Unexpected argument '%1'.")
+                               .arg(options.parser.positionalArguments().constFirst()))};
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));
         return {{}, EXIT_SUCCESS};

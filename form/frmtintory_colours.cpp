@@ -112,6 +112,8 @@ bool frmTintory::eventFilter(QObject *watched, QEvent *event)
 
 void frmTintory::takeColour(const colour::Rgb &taken)
 {
+    // A failure said a moment ago no longer holds once a colour is taken.
+    takeBackWhatWasTold();
     // In web-safe mode each component goes to its nearest level, as switching the mode on
     // rounds it.
     const std::array<int, 3> components{taken.red, taken.green, taken.blue};
@@ -178,6 +180,15 @@ void frmTintory::tellUser(const QString &message)
 {
     // Below the swatch, where the eye is after a paste, a drop or a pick.
     QToolTip::showText(txtWindow->mapToGlobal(QPoint(0, txtWindow->height())), message, txtWindow);
+    toldUser = message;
+}
+
+void frmTintory::takeBackWhatWasTold()
+{
+    // Only the window's own message: a control's tool tip shown meanwhile stays.
+    if (QToolTip::isVisible() && QToolTip::text() == toldUser)
+        QToolTip::hideText();
+    toldUser.clear();
 }
 
 void frmTintory::showSwatchMenu(const QPoint &at)

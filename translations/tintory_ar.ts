@@ -287,10 +287,6 @@
         <translation>--copy يعمل مع --pick فقط: النافذة تنسخ بـ Ctrl+C.</translation>
     </message>
     <message>
-        <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation>--color يفتح النافذة بلون؛ ولا يعمل مع --pick.</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
@@ -403,6 +399,18 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>The text is longer than any color (more than %1 bytes).</source>
         <translation>النص أطول من أي لون (أكثر من %1 بايت).</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>خيار غير معروف «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>خيارات غير معروفة: %1.</translation>
+    </message>
+    <message>
+        <source>%1 opens the window with a color; it does not work with %2.</source>
+        <translation>%1 يفتح النافذة بلون؛ ولا يعمل مع %2.</translation>
     </message>
 </context>
 <context>

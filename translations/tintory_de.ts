@@ -287,10 +287,6 @@
         <translation>--copy wirkt nur mit --pick: Das Fenster kopiert mit Strg+C.</translation>
     </message>
     <message>
-        <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation>--color öffnet das Fenster mit einer Farbe; mit --pick geht es nicht.</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
@@ -405,6 +401,18 @@ das Paar AA für normalen Text erreicht, 1, wenn nicht.
     <message>
         <source>The text is longer than any color (more than %1 bytes).</source>
         <translation>Der Text ist länger als jede Farbe (mehr als %1 Bytes).</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 opens the window with a color; it does not work with %2.</source>
+        <translation>%1 öffnet das Fenster mit einer Farbe; mit %2 geht es nicht.</translation>
     </message>
 </context>
 <context>

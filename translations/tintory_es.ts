@@ -287,10 +287,6 @@
         <translation>--copy solo funciona con --pick: la ventana copia con Ctrl+C.</translation>
     </message>
     <message>
-        <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation>--color abre la ventana con un color; no funciona con --pick.</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
@@ -405,6 +401,18 @@ texto normal, 1 si no.
     <message>
         <source>The text is longer than any color (more than %1 bytes).</source>
         <translation>El texto es más largo que cualquier color (más de %1 bytes).</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>%1 opens the window with a color; it does not work with %2.</source>
+        <translation>%1 abre la ventana con un color; no funciona con %2.</translation>
     </message>
 </context>
 <context>

@@ -287,10 +287,6 @@
         <translation>--copy ne fonctionne qu’avec --pick : la fenêtre copie avec Ctrl+C.</translation>
     </message>
     <message>
-        <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation>--color ouvre la fenêtre avec une couleur ; il ne fonctionne pas avec --pick.</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
@@ -405,6 +401,18 @@ ou une couleur est erronée ; 3 quand aucune couleur ne peut être prélevée ic
     <message>
         <source>The text is longer than any color (more than %1 bytes).</source>
         <translation>Le texte est plus long que toute couleur (plus de %1 octets).</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Options inconnues : %1.</translation>
+    </message>
+    <message>
+        <source>%1 opens the window with a color; it does not work with %2.</source>
+        <translation>%1 ouvre la fenêtre avec une couleur ; il ne fonctionne pas avec %2.</translation>
     </message>
 </context>
 <context>

@@ -287,10 +287,6 @@
         <translation>--copy só funciona com --pick: a janela copia com Ctrl+C.</translation>
     </message>
     <message>
-        <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation>--color abre a janela com uma cor; não funciona com --pick.</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
@@ -405,6 +401,18 @@ par alcança AA para texto normal, 1 quando não.
     <message>
         <source>The text is longer than any color (more than %1 bytes).</source>
         <translation>O texto é mais longo que qualquer cor (mais de %1 bytes).</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opção desconhecida “%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opções desconhecidas: %1.</translation>
+    </message>
+    <message>
+        <source>%1 opens the window with a color; it does not work with %2.</source>
+        <translation>%1 abre a janela com uma cor; não funciona com %2.</translation>
     </message>
 </context>
 <context>

@@ -287,10 +287,6 @@
         <translation>--copy 只能与 --pick 一起使用：在窗口中用 Ctrl+C 复制。</translation>
     </message>
     <message>
-        <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation>--color 以某种颜色打开窗口；它不能与 --pick 一起使用。</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
@@ -403,6 +399,18 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>The text is longer than any color (more than %1 bytes).</source>
         <translation>文本比任何颜色都长（超过 %1 字节）。</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>未知选项“%1”。</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>未知选项：%1。</translation>
+    </message>
+    <message>
+        <source>%1 opens the window with a color; it does not work with %2.</source>
+        <translation>%1 以某种颜色打开窗口；它不能与 %2 一起使用。</translation>
     </message>
 </context>
 <context>

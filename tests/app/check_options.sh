@@ -68,7 +68,7 @@ check "QT_QPA_PLATFORM opens the window without a display" \
 for wrong in --frobnicate stray; do
     run "$program" -platform offscreen "$wrong"
     check "'$wrong' is refused" test "$status" -eq 2
-    check "the refusal names '$wrong'" grep -q "^tintory: .*'${wrong#--}'" "$scratch/err"
+    check "the refusal names '$wrong'" grep -q -- "^tintory: .*'$wrong'" "$scratch/err"
 done
 
 # Mistakes are answered before a display is looked for: the same with a display or without.
@@ -82,13 +82,19 @@ while IFS='|' read -r what named arguments; do
         check "nothing goes to standard output" test ! -s "$scratch/out"
     done
 done <<'EOF'
-an unknown option|'bogus'|--bogus
-an unknown option after Qt's|'bogus'|-style Fusion -reverse --bogus
+an unknown option, as typed|'--bogus'|--bogus
+an unknown option with one dash, as typed|'-bogus'|-bogus
+an unknown option with a value, as typed|'--bogus'\.|--bogus=1
+an unknown option after Qt's|'--bogus'|-style Fusion -reverse --bogus
+two unknown options, as typed|--bogus, -frob\.|--bogus --pick -frob
+a word after --version|'extra'|-v extra
+a word before --version|'extra'|extra --version
 a value that is no color|'nope'|--colour nope --print
 an option without its value|'--colou\?r'|--color
 a form --format does not know|'cmyk'|--print --format cmyk
 --copy without --pick|--copy|--copy
---colour with --pick|--color|--pick --colour red
+--colour with --pick, as typed|--colour opens .* with --pick|--pick --colour red
+-color with -pick, as typed|-color opens .* with -pick|-color red -pick
 --contrast with one color|two colors|--contrast red
 --contrast with a wrong text color|'nope'|--contrast nope white
 --contrast with a wrong background|'#12345'|--contrast red #12345

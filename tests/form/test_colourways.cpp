@@ -150,6 +150,8 @@ private slots:
     void lateAnswersAreThrownAway();
     void middleClickOnTheSwatchTakesTheSelection_data();
     void middleClickOnTheSwatchTakesTheSelection();
+    void aWayInThatTakesAColourTakesBackAFailure_data();
+    void aWayInThatTakesAColourTakesBackAFailure();
     void pickTakesThePixelOrPutsTheSwatchBack();
     void contrastViewTakesItsBackgroundFromTheClipboardAndTheScreen();
 
@@ -590,6 +592,65 @@ void TestColourWays::middleClickOnTheSwatchTakesTheSelection()
     QVERIFY(name->text().contains(QString::fromUtf8(selected)));
     holder.kill();
     holder.waitForFinished();
+}
+
+void TestColourWays::aWayInThatTakesAColourTakesBackAFailure_data()
+{
+    // Each way in, first with text that holds no colour, then a moment later with a colour.
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QString>("succeeding");
+    QTest::newRow("a paste after a paste") << "paste"
+                                           << "paste";
+    QTest::newRow("a drop after a paste") << "paste"
+                                          << "drop";
+    QTest::newRow("a paste after a drop") << "drop"
+                                          << "paste";
+    QTest::newRow("a middle click after a paste") << "paste"
+                                                  << "middle click";
+    QTest::newRow("a paste after a middle click") << "middle click"
+                                                  << "paste";
+}
+
+void TestColourWays::aWayInThatTakesAColourTakesBackAFailure()
+{
+    QFETCH(QString, failing);
+    QFETCH(QString, succeeding);
+    Window w;
+    QLineEdit *swatch = w.box("txtWindow");
+    QProcess selectionHolder;
+    const auto offer = [&](const QString &way, const QByteArray &text) {
+        if (way == QLatin1String("paste")) {
+            other.hold(text);
+            QTest::keyClick(w.bar("hsbRed"), Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("drop")) {
+            QMimeData data;
+            data.setText(QString::fromUtf8(text));
+            const QPoint middle = swatch->rect().center();
+            QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(swatch, &enter);
+            QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(swatch, &drop);
+        } else {
+            selectionHolder.kill();
+            selectionHolder.waitForFinished();
+            selectionHolder.start(QStringLiteral("xclip"),
+                                  {"-quiet", "-selection", "primary", "-i"});
+            QVERIFY(selectionHolder.waitForStarted());
+            selectionHolder.write(text);
+            selectionHolder.closeWriteChannel();
+            QTRY_VERIFY(QGuiApplication::clipboard()->text(QClipboard::Selection) == text);
+            QTest::mouseClick(swatch, Qt::MiddleButton, {}, swatch->rect().center());
+        }
+    };
+    offer(failing, "nope");
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().startsWith(QLatin1String("No color code in")));
+    offer(succeeding, "#00ff00");
+    QTRY_COMPARE(w.positions(), (QList<int>{0, 255, 0}));
+    // The failure is no longer said once the colour is taken.
+    QTRY_VERIFY(!QToolTip::isVisible());
+    selectionHolder.kill();
+    selectionHolder.waitForFinished();
 }
 
 void TestColourWays::pickTakesThePixelOrPutsTheSwatchBack()
