@@ -49,12 +49,12 @@ constexpr QChar gluedSpace(0xE000);
 
 // The colour forms a line is never broken in: a function with its arguments ("rgb(r, g, b)",
 // "oklch(l% c h)"), the bare "r, g, b", and a form's name with its form ("hex (#RRGGBB)",
-// "rgb (rgb(r, g, b))").
+// "rgb (rgb(r, g, b))"); and the command that shows the manual, typed as one.
 QString withFormsGlued(QString text)
 {
     static const QRegularExpression form(
         QStringLiteral("[a-z]+ \\((?:#[A-Za-z]+|[a-z]+\\([^()]*\\))\\)|[A-Za-z]+\\([^()]*\\)|"
-                       "\\br, g, b\\b"));
+                       "\\br, g, b\\b|\\bman tintory\\b"));
     QRegularExpressionMatchIterator matches = form.globalMatch(text);
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
