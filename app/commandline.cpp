@@ -4,6 +4,7 @@
 #include "colourtext.h"
 #include "contrastcommand.h"
 #include "convertcommand.h"
+#include "helptext.h"
 #include "language.h"
 
 #include <QCommandLineParser>
@@ -87,27 +88,30 @@ struct Options
         translate("commandline", "TEXT")};
 };
 
-// What the help says after the program's own options, a paragraph at a time.
+// What the help says after the program's own options, a paragraph at a time, each laid
+// out for the terminal.
 QString qtOptionsHelp()
 {
+    using helptext::laidOut;
     return QLatin1String("\n") +
-           translate("commandline",
-                     "Qt's own options work too, among them:\n"
-                     "  -platform NAME    Open the window on this platform: xcb, wayland, "
-                     "offscreen.\n"
-                     "  -style NAME       Draw the controls in this style, e.g. Fusion.\n"
-                     "  -display DISPLAY  The X server to use (X11 only).\n") +
+           laidOut(translate("commandline",
+                             "Qt's own options work too, among them:\n"
+                             "  -platform NAME    Open the window on this platform: xcb, wayland, "
+                             "offscreen.\n"
+                             "  -style NAME       Draw the controls in this style, e.g. Fusion.\n"
+                             "  -display DISPLAY  The X server to use (X11 only).\n")) +
            QLatin1String("\n") +
-           translate("commandline",
-                     "Exit status: 0 when the window was closed or a color was picked; 1 when "
-                     "a pick was\n"
-                     "given up, or no display was found; 2 when an option or a color is wrong; "
-                     "3 when no\n"
-                     "color can be picked here. With --contrast: 0 when the pair reaches AA "
-                     "for normal text,\n"
-                     "1 when it does not.\n") +
+           laidOut(translate("commandline",
+                             "Exit status: 0 when the window was closed or a color was picked; 1 "
+                             "when a pick was\n"
+                             "given up, or no display was found; 2 when an option or a color is "
+                             "wrong; 3 when no\n"
+                             "color can be picked here. With --contrast: 0 when the pair reaches "
+                             "AA for normal text,\n"
+                             "1 when it does not.\n")) +
            QLatin1String("\n") +
-           translate("commandline", "The keys and the controls are described in tintory(1).\n");
+           laidOut(translate("commandline",
+                             "The keys and the controls are described in tintory(1).\n"));
 }
 
 // Qt's options, which Qt takes from the command line once it starts, with one dash or two:
@@ -264,19 +268,36 @@ colour::ColourReading readingOf(const QString &text)
     return colour::readColour(std::string_view(bytes.constData(), bytes.size()));
 }
 
+// An option's names as --help shows them: "-h, --help", "--format <FORM>".
+QString namesOf(const QCommandLineOption &option)
+{
+    QStringList names;
+    for (const QString &name : option.names())
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString shown = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        shown += QStringLiteral(" <") + option.valueName() + QLatin1Char('>');
+    return shown;
+}
+
 void printHelp(const Options &options)
 {
-    // The parser's own headings come from the toolkit's catalogue, which the toolkit cannot
-    // reach before it starts: they are put in here.
-    QString help = options.parser.helpText();
+    // Laid out here rather than by the parser, which counts characters, not the columns a
+    // terminal gives them; its headings come from the toolkit's catalogue, which the toolkit
+    // cannot reach before it starts.
+    QList<std::pair<QString, QString>> rows;
+    for (const QCommandLineOption *option :
+         {&options.help, &options.version, &options.colour, &options.webSafe, &options.print,
+          &options.format, &options.pick, &options.copy, &options.contrast, &options.convert})
+        rows.append({namesOf(*option), option->description()});
     const QString usage =
         translate("QCommandLineParser", "Usage: %1")
             .arg(QStringLiteral("tintory ") + translate("QCommandLineParser", "[options]"));
-    help.replace(0, help.indexOf(QLatin1Char('\n')), usage);
-    help.replace(QStringLiteral("\nOptions:\n"), QLatin1Char('\n') +
-                                                     translate("QCommandLineParser", "Options:") +
-                                                     QLatin1Char('\n'));
-    std::fputs(qPrintable(help + qtOptionsHelp()), stdout);
+    const QString help = helptext::laidOut(usage) +
+                         helptext::laidOut(options.parser.applicationDescription()) +
+                         QLatin1Char('\n') + translate("QCommandLineParser", "Options:") +
+                         QLatin1Char('\n') + helptext::optionsTable(rows) + qtOptionsHelp();
+    std::fputs(help.toUtf8().constData(), stdout);
 }
 
 // The request the options make, or the mistake in them.

@@ -2,26 +2,50 @@
 
 #include "colourtext.h"
 #include "contrast.h"
+#include "language.h"
 
+#include <QStringList>
 #include <cstdio>
 #include <string>
 
 namespace {
 
-// "passes: AA normal text, AA large text" or "passes: none".
-std::string levelsLine(double ratio)
+using language::translate;
+
+// A level's name in the user's language, as the Contrast view shows it.
+QString shownLevelName(colour::ContrastLevel level)
 {
-    std::string reached;
-    for (colour::ContrastLevel level : colour::contrastLevels) {
-        if (!colour::reachesRatio(ratio, level))
-            continue;
-        if (!reached.empty())
-            reached += ", ";
-        reached += colour::levelName(level);
+    switch (level) {
+    case colour::ContrastLevel::aaNormal:
+        return translate("ContrastView", "AA normal text");
+    case colour::ContrastLevel::aaLarge:
+        return translate("ContrastView", "AA large text");
+    case colour::ContrastLevel::aaaNormal:
+        return translate("ContrastView", "AAA normal text");
+    case colour::ContrastLevel::aaaLarge:
+        return translate("ContrastView", "AAA large text");
+    case colour::ContrastLevel::nonText:
+        return translate("ContrastView", "Non-text");
     }
-    return "passes: " + (reached.empty() ? std::string("none") : reached);
+    return QString::fromStdString(std::string(colour::levelName(level)));
 }
 
+// "passes: AA normal text, AA large text" or "passes: none", in the user's language: the
+// one line a person reads rather than a script.
+QString levelsLine(double ratio)
+{
+    QStringList reached;
+    for (colour::ContrastLevel level : colour::contrastLevels) {
+        if (colour::reachesRatio(ratio, level))
+            reached << shownLevelName(level);
+    }
+    if (reached.isEmpty())
+        return translate("commandline", "passes: none");
+    return translate("commandline", "passes: %1", "the levels a pair of colors reaches")
+        .arg(reached.join(translate("commandline", ", ", "between the levels reached")));
+}
+
+// The line scripts look for, written the same in every language.
 std::string nearestLine(const colour::Rgb &text, const colour::Rgb &background, bool webSafeOnly)
 {
     constexpr colour::ContrastLevel aa = colour::ContrastLevel::aaNormal;
@@ -39,7 +63,8 @@ std::string nearestLine(const colour::Rgb &text, const colour::Rgb &background, 
 int answerContrast(const colour::Rgb &text, const colour::Rgb &background, bool webSafeOnly)
 {
     const double ratio = colour::contrastRatio(text, background);
-    std::printf("%s\n%s\nLc %s\n", colour::ratioText(ratio).c_str(), levelsLine(ratio).c_str(),
+    std::printf("%s\n%s\nLc %s\n", colour::ratioText(ratio).c_str(),
+                levelsLine(ratio).toUtf8().constData(),
                 colour::lcText(colour::apcaContrast(text, background)).c_str());
     if (colour::reachesRatio(ratio, colour::ContrastLevel::aaNormal))
         return contrastReachedStatus;

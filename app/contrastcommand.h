@@ -6,6 +6,8 @@
 // on standard output without a window. The first line is the ratio alone ("4.47:1"), then the
 // levels reached, then APCA's Lc; when AA for normal text is not reached, a line starting
 // "nearest" gives the nearest colour that reaches it (a web-safe one when webSafeOnly).
+// The ratio's line, the "Lc" line and the "nearest" line are written the same in every
+// language, for scripts; the levels' line ("passes: ...") is in the user's language.
 
 // How the answer ends: the pair reaches AA for normal text, or it does not.
 inline constexpr int contrastReachedStatus = 0;

@@ -44,7 +44,7 @@ void pickFromScreen(const commandline::Request &request)
     QObject::connect(picker, &ScreenPicker::cancelled,
                      [] { endTheProgram(commandline::pickCancelledStatus); });
     QObject::connect(picker, &ScreenPicker::failed, [](const QString &message) {
-        std::fprintf(stderr, "tintory: %s.\n", qPrintable(message));
+        std::fprintf(stderr, "tintory: %s\n", qPrintable(message));
         endTheProgram(commandline::cannotPickStatus);
     });
     picker->start();

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <queue>
 #include <vector>
@@ -294,10 +295,13 @@ double apcaContrast(Rgb text, Rgb background)
 
 std::string lcText(double lc)
 {
-    const double tenths = std::round(lc * 10);
+    // Written digit by digit, as the ratio is: the C library's "%f" takes the locale's
+    // decimal separator, and the figure would read "55,6" beside a ratio of "3.13:1".
+    const long tenths = std::lround(lc * 10);
+    const long whole = std::labs(tenths);
     char text[32];
     // No "-0.0" for a figure that rounds to nothing.
-    std::snprintf(text, sizeof text, "%.1f", tenths == 0 ? 0.0 : tenths / 10);
+    std::snprintf(text, sizeof text, "%s%ld.%ld", tenths < 0 ? "-" : "", whole / 10, whole % 10);
     return text;
 }
 

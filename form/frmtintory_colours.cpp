@@ -19,8 +19,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyle>
 #include <QToolTip>
 #include <algorithm>
 
@@ -35,6 +37,20 @@ colour::Rgb rgbOf(const QColor &colour)
 {
     const QColor rgb = colour.toRgb();
     return {rgb.red(), rgb.green(), rgb.blue()};
+}
+
+// A menu item naming the code it copies. Right to left, the code stands as one left-to-right
+// whole inside the sentence ("#FF8000", never "FF8000#"), an access key on its first letter
+// kept with it.
+QString itemWithCode(const QString &label, const QString &code, Qt::LayoutDirection direction)
+{
+    if (direction != Qt::RightToLeft)
+        return label.arg(code);
+    const QString isolated = QChar(0x2066) + QStringLiteral("%1") + QChar(0x2069);
+    const QString keyOnCode = QStringLiteral("&%1");
+    if (label.contains(keyOnCode))
+        return QString(label).replace(keyOnCode, isolated).arg(QLatin1Char('&') + code);
+    return QString(label).replace(QStringLiteral("%1"), isolated).arg(code);
 }
 
 } // namespace
@@ -178,8 +194,20 @@ void frmTintory::dropColour(const QMimeData *data)
 
 void frmTintory::tellUser(const QString &message)
 {
-    // Below the swatch, where the eye is after a paste, a drop or a pick.
-    QToolTip::showText(txtWindow->mapToGlobal(QPoint(0, txtWindow->height())), message, txtWindow);
+    // Below the swatch, where the eye is after a paste, a drop or a pick: from its left edge,
+    // or right to left from its right edge, the tip reaching inwards into the window.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const QPoint corner = rightToLeft ? txtWindow->rect().bottomRight() + QPoint(1, 1)
+                                      : txtWindow->rect().bottomLeft() + QPoint(0, 1);
+    QPoint at = txtWindow->mapToGlobal(corner);
+    if (rightToLeft) {
+        // The tip's width as the toolkit's tip label takes it, and the 2 pixels it adds.
+        QLabel measure(message);
+        measure.setFont(QToolTip::font());
+        measure.setMargin(1 + style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth));
+        at.rx() -= measure.sizeHint().width() + 2;
+    }
+    QToolTip::showText(at, message, txtWindow);
     toldUser = message;
 }
 
@@ -209,7 +237,7 @@ void frmTintory::showSwatchMenu(const QPoint &at)
     menu.setAccessibleName(tr("Color"));
     for (const auto &item : copyItems) {
         const std::string text = colour::colourText(shown, item.form);
-        const QString label = item.label.arg(fromStd(text));
+        const QString label = itemWithCode(item.label, fromStd(text), layoutDirection());
         // The copy action, with Ctrl+C beside it, stands for the form the format box shows;
         // the other forms are items of the menu's own.
         if (item.form == ctrlCForm) {

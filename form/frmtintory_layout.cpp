@@ -15,14 +15,21 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QIcon>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -40,6 +47,46 @@ void place(QWidget *control, int left, int top, int width, int height)
     const QRect written(twips(left), twips(top), twips(width), twips(height));
     control->setGeometry(
         QStyle::visualRect(control->layoutDirection(), control->parentWidget()->rect(), written));
+}
+
+// The room a caption has inside its control, by the style's own measure.
+int captionRoom(QWidget *control)
+{
+    QStyleOptionButton option;
+    option.initFrom(control);
+    if (qobject_cast<QCheckBox *>(control))
+        return control->style()
+            ->subElementRect(QStyle::SE_CheckBoxContents, &option, control)
+            .width();
+    if (qobject_cast<QPushButton *>(control))
+        return control->style()
+            ->subElementRect(QStyle::SE_PushButtonContents, &option, control)
+            .width();
+    return control->contentsRect().width();
+}
+
+QString captionOf(QWidget *control)
+{
+    static const QRegularExpression accessKeyMark(QStringLiteral("&(&?)"));
+    const auto *label = qobject_cast<QLabel *>(control);
+    const QString text = label ? label->text() : qobject_cast<QAbstractButton *>(control)->text();
+    return QString(text).replace(accessKeyMark, QStringLiteral("\\1"));
+}
+
+// A caption that would be cut widens its control into the free room after it (before it,
+// right to left), up to `end` twips from the window's written left edge. The captions as
+// written fit their places, so an English window keeps the written layout exactly; a longer
+// word in another language is shown whole.
+void growIntoFreeRoom(QWidget *control, int end)
+{
+    const int missing =
+        control->fontMetrics().horizontalAdvance(captionOf(control)) - captionRoom(control);
+    if (missing <= 0)
+        return;
+    const QRect window = control->parentWidget()->rect();
+    QRect written = QStyle::visualRect(control->layoutDirection(), window, control->geometry());
+    written.setWidth(std::min(written.width() + missing, twips(end) - written.left()));
+    control->setGeometry(QStyle::visualRect(control->layoutDirection(), window, written));
 }
 
 // Reads one of the pictures, naming its format: left to guess, the toolkit loads every
@@ -194,7 +241,23 @@ void frmTintory::placeControls()
 
 void frmTintory::setTexts()
 {
-    setWindowTitle(tr("Websafe Color Tintory"));
+    // Right to left, every line of a right-to-left language reads from the right even when it
+    // starts with a Latin word ("Tintory ...", "Ctrl+C ..."), as the window around it does.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const auto fromTheRight = [rightToLeft](const QString &text) {
+        if (!rightToLeft)
+            return text;
+        QStringList lines = text.split(QLatin1Char('\n'));
+        for (QString &line : lines) {
+            const bool hasRightToLeftLetters = std::ranges::any_of(line, [](QChar c) {
+                return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+            });
+            if (hasRightToLeftLetters)
+                line.prepend(QChar(0x200F));
+        }
+        return lines.join(QLatin1Char('\n'));
+    };
+    setWindowTitle(fromTheRight(tr("Websafe Color Tintory")));
     QIcon icon;
     for (const char *size : {"16", "32", "64"})
         icon.addPixmap(drawing(QStringLiteral("globe%1").arg(QLatin1String(size))));
@@ -216,15 +279,28 @@ void frmTintory::setTexts()
     lblGreen->setBuddy(hsbGreen);
     lblBlue->setBuddy(hsbBlue);
 
-    txtWindow->setToolTip(tr("Drag the color out, or drop one here.\n"
-                             "Ctrl+C copies it, Ctrl+V pastes one, "
-                             "Ctrl+P picks one from the screen;\n"
-                             "the right button opens the menu."));
+    txtWindow->setToolTip(fromTheRight(tr("Drag the color out, or drop one here.\n"
+                                          "Ctrl+C copies it, Ctrl+V pastes one, "
+                                          "Ctrl+P picks one from the screen;\n"
+                                          "the right button opens the menu.")));
     cmdMakeSafe->setText(tr("&Make Safe"));
     chkSafeOnly->setText(tr("&Web Safe Only"));
     lblName->setText(tr("Name of Color"));
     lblWebSafe->setText(tr("Web Safe?"));
     cmdExit->setText(tr("E&xit"));
+    // The free room: up to the window's right margin, and for Make Safe up to a gap before
+    // the check box.
+    for (QWidget *control : std::initializer_list<QWidget *>{lblRed, lblGreen, lblBlue, lblName,
+                                                             lblWebSafe, chkSafeOnly})
+        growIntoFreeRoom(control, 5625 - 240);
+    growIntoFreeRoom(cmdMakeSafe, 2880 - 120);
+    // The format box's text field lays its text out by its first letter ("RGB ..." left to
+    // right) while its list follows the window. Given the window's direction as the user's
+    // own direction key gives it, it reads as the list does.
+    if (rightToLeft) {
+        QKeyEvent rightToLeftKey(QEvent::KeyPress, Qt::Key_Direction_R, Qt::NoModifier);
+        QCoreApplication::sendEvent(cboCode->lineEdit(), &rightToLeftKey);
+    }
     lblAuthor->setText(tr("Tintory color mixer"));
     lblAuthor->setWordWrap(true);
     lblAuthor->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -20,13 +20,13 @@ constexpr QLatin1String responseSignal("Response");
 
 QString stoppedMessage()
 {
-    return QCoreApplication::translate("PortalColourPicker", "The screen color picker stopped");
+    return QCoreApplication::translate("PortalColourPicker", "The screen color picker stopped.");
 }
 
 QString noColourMessage()
 {
     return QCoreApplication::translate("PortalColourPicker",
-                                       "The screen color picker gave no color");
+                                       "The screen color picker gave no color.");
 }
 
 // The portal answers on a request object whose path follows from this program's name on the
@@ -73,7 +73,8 @@ std::optional<QColor> colourIn(const QVariantMap &results)
 
 QString PortalColourPicker::noPickerMessage()
 {
-    return QCoreApplication::translate("PortalColourPicker", "No screen color picker is available");
+    return QCoreApplication::translate("PortalColourPicker",
+                                       "No screen color picker is available.");
 }
 
 PortalColourPicker::PortalColourPicker(QObject *parent) : QObject(parent) {}

@@ -48,7 +48,7 @@ signals:
     void hovered(const QColor &colour);
     void picked(const QColor &colour);
     void cancelled();
-    // No colour could be picked; a short text for a tool tip.
+    // No colour could be picked; why, in a sentence of its own, for a tool tip or a terminal.
     void failed(const QString &message);
 
 private:

@@ -19,12 +19,12 @@ namespace {
 QString heldElsewhereMessage()
 {
     return QCoreApplication::translate("X11ScreenReader",
-                                       "Another program holds the mouse or keyboard");
+                                       "Another program holds the mouse or keyboard.");
 }
 
 QString unreadableMessage()
 {
-    return QCoreApplication::translate("X11ScreenReader", "The screen cannot be read here");
+    return QCoreApplication::translate("X11ScreenReader", "The screen cannot be read here.");
 }
 
 // A place for a one-pixel window outside every screen, where nobody sees it.

@@ -34,9 +34,33 @@ std::unique_ptr<QTranslator> loadFrom(const QLocale &locale, const QString &name
     return translator;
 }
 
+// The locale messages are in, named as the C library takes it from the environment.
+QByteArray messagesLocale()
+{
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty())
+            return value;
+    }
+    return QByteArrayLiteral("C");
+}
+
 } // namespace
 
 namespace language {
+
+void load()
+{
+    // As gettext has it: in the C locale the program speaks as written, whatever LANGUAGE
+    // asks, so that its output there is the same everywhere; LANGUAGE's list of languages
+    // counts in every other locale (C.UTF-8 included).
+    const QByteArray messages = messagesLocale();
+    if (messages == "C" || messages == "POSIX") {
+        unload();
+        return;
+    }
+    load(QLocale::system());
+}
 
 void load(const QLocale &locale)
 {
@@ -78,12 +102,12 @@ void unload()
     loadedOnes.toolkit.reset();
 }
 
-QString translate(const char *context, const char *sourceText)
+QString translate(const char *context, const char *sourceText, const char *disambiguation)
 {
     for (const auto &translator : {catalogues().own.get(), catalogues().toolkit.get()}) {
         if (!translator)
             continue;
-        const QString found = translator->translate(context, sourceText);
+        const QString found = translator->translate(context, sourceText, disambiguation);
         if (!found.isEmpty())
             return found;
     }

@@ -2,7 +2,8 @@
 
 // The program in the user's language: its own catalogue and the toolkit's, chosen from the
 // languages the desktop asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). With no catalogue for
-// them, or in the C locale, nothing is loaded and every text stays as written.
+// them, or when the messages locale is C or POSIX (whatever LANGUAGE says, as gettext has
+// it), nothing is loaded and every text stays as written.
 
 #include <QLocale>
 #include <QString>
@@ -11,9 +12,12 @@ class QTranslator;
 
 namespace language {
 
-// Loads the catalogues for `locale` (the user's by default). Texts can be looked up at once,
-// before the application exists; installInto() hands them to the application once it does.
-void load(const QLocale &locale = QLocale::system());
+// Loads the catalogues for the user's languages. Texts can be looked up at once, before the
+// application exists; install() hands them to the application once it does.
+void load();
+
+// Loads the catalogues for `locale`.
+void load(const QLocale &locale);
 
 // Makes the application use the loaded catalogues, and lays its windows out right to left
 // when the program's catalogue is of such a language.
@@ -24,8 +28,10 @@ void unload();
 
 // A text in the loaded language, for the texts needed before the application exists; the
 // text itself when there is no translation. Written as the toolkit's translate(), so that the
-// catalogue tools find the texts.
-QString translate(const char *context, const char *sourceText);
+// catalogue tools find the texts; `disambiguation` is the translators' comment that tells
+// two uses of one text apart.
+QString translate(const char *context, const char *sourceText,
+                  const char *disambiguation = nullptr);
 
 // The language of the loaded program catalogue ("de", "pt_BR"), or empty when none is loaded.
 QString loaded();

@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>passes</source>
-        <translation>ينجح</translation>
+        <translation>يجتاز</translation>
     </message>
     <message>
         <source>fails</source>
-        <translation>يفشل</translation>
+        <translation>لا يجتاز</translation>
     </message>
     <message>
         <source>APCA Lc %1</source>
@@ -181,16 +181,16 @@
 <context>
     <name>PortalColourPicker</name>
     <message>
-        <source>The screen color picker stopped</source>
-        <translation>توقّف منتقي الألوان من الشاشة</translation>
+        <source>The screen color picker stopped.</source>
+        <translation>توقّف منتقي الألوان من الشاشة.</translation>
     </message>
     <message>
-        <source>The screen color picker gave no color</source>
-        <translation>لم يُعطِ منتقي الألوان من الشاشة أي لون</translation>
+        <source>The screen color picker gave no color.</source>
+        <translation>لم يُعطِ منتقي الألوان من الشاشة أي لون.</translation>
     </message>
     <message>
-        <source>No screen color picker is available</source>
-        <translation>لا يتوفّر منتقي ألوان من الشاشة</translation>
+        <source>No screen color picker is available.</source>
+        <translation>لا يتوفّر منتقي ألوان من الشاشة.</translation>
     </message>
 </context>
 <context>
@@ -211,12 +211,12 @@
 <context>
     <name>X11ScreenReader</name>
     <message>
-        <source>Another program holds the mouse or keyboard</source>
-        <translation>برنامج آخر يستحوذ على الفأرة أو لوحة المفاتيح</translation>
+        <source>Another program holds the mouse or keyboard.</source>
+        <translation>برنامج آخر يستحوذ على الفأرة أو لوحة المفاتيح.</translation>
     </message>
     <message>
-        <source>The screen cannot be read here</source>
-        <translation>لا يمكن قراءة الشاشة هنا</translation>
+        <source>The screen cannot be read here.</source>
+        <translation>لا يمكن قراءة الشاشة هنا.</translation>
     </message>
 </context>
 <context>
@@ -271,7 +271,8 @@
     <message>
         <source>The keys and the controls are described in tintory(1).
 </source>
-        <translation>المفاتيح وعناصر التحكم موصوفة في tintory(1).
+        <translation>المفاتيح وعناصر التحكم موصوفة في صفحة الدليل tintory(1)، بالإنجليزية:
+man tintory
 </translation>
     </message>
     <message>
@@ -290,7 +291,7 @@
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
-        <translation>Tintory، خلاط ألوان لصفحات الويب: ثلاثة أشرطة تمرير تضبط الأحمر والأخضر
+        <translation>Tintory، مازج ألوان لصفحات الويب: ثلاثة أشرطة تمرير تضبط الأحمر والأخضر
 والأزرق، وتعرض النافذة اللون ورمزه واسمه وهل هو آمن للويب.</translation>
     </message>
     <message>
@@ -342,19 +343,19 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
-        <translation>&apos;%1&apos; فيه شفافية (ألفا %2)؛ الألوان هنا معتمة.</translation>
+        <translation>«%1» فيه شفافية (ألفا %2)؛ الألوان هنا معتمة.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
-        <translation>&apos;%1&apos; ليس له لون خاص به؛ الألوان هنا معتمة.</translation>
+        <translation>«%1» ليس له لون خاص به؛ الألوان هنا معتمة.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
-        <translation>&apos;%1&apos; يدل على لون النص المحيط به، وهو غير معروف هنا.</translation>
+        <translation>«%1» يدل على لون النص المحيط به، وهو غير معروف هنا.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a color.</source>
-        <translation>&apos;%1&apos; ليس لونًا.</translation>
+        <translation>«%1» ليس لونًا.</translation>
     </message>
     <message>
         <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
@@ -366,7 +367,7 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
-        <translation>ابدأ في وضع «الآمنة فقط» مع تقريب اللون إلى لون آمن للويب؛ ومع --pick أو --convert اكتب أقرب لون آمن للويب.</translation>
+        <translation>ابدأ في وضع «الآمنة للويب فقط» مع تقريب اللون إلى لون آمن للويب؛ ومع --pick أو --convert اكتب أقرب لون آمن للويب.</translation>
     </message>
     <message>
         <source>The form --print, --pick and --convert write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
@@ -399,6 +400,20 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>The text is longer than any color (more than %1 bytes).</source>
         <translation>النص أطول من أي لون (أكثر من %1 بايت).</translation>
+    </message>
+    <message>
+        <source>passes: none</source>
+        <translation>يجتاز: لا شيء</translation>
+    </message>
+    <message>
+        <source>passes: %1</source>
+        <comment>the levels a pair of colors reaches</comment>
+        <translation>يجتاز: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the levels reached</comment>
+        <translation>، </translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
@@ -493,11 +508,11 @@ Ctrl+C ينسخه، وCtrl+V يلصق لونًا، وCtrl+P يلتقط لونً�
     </message>
     <message>
         <source>&amp;Make Safe</source>
-        <translation>&amp;تأمين</translation>
+        <translation>جعله &amp;آمنًا</translation>
     </message>
     <message>
         <source>&amp;Web Safe Only</source>
-        <translation>الآمنة &amp;فقط</translation>
+        <translation>الآمنة للويب &amp;فقط</translation>
     </message>
     <message>
         <source>Name of Color</source>
@@ -513,7 +528,7 @@ Ctrl+C ينسخه، وCtrl+V يلصق لونًا، وCtrl+P يلتقط لونً�
     </message>
     <message>
         <source>Tintory color mixer</source>
-        <translation>خلاط الألوان Tintory</translation>
+        <translation>مازج الألوان Tintory</translation>
     </message>
     <message>
         <source>Red</source>
@@ -561,11 +576,11 @@ Ctrl+C ينسخه، وCtrl+V يلصق لونًا، وCtrl+P يلتقط لونً�
     </message>
     <message>
         <source>Make Safe</source>
-        <translation>تأمين</translation>
+        <translation>جعله آمنًا</translation>
     </message>
     <message>
         <source>Web Safe Only</source>
-        <translation>الآمنة فقط</translation>
+        <translation>الآمنة للويب فقط</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -80,11 +80,11 @@
     </message>
     <message>
         <source>P&amp;ick Background</source>
-        <translation>Hintergrund &amp;wählen</translation>
+        <translation>Hintergrund &amp;aufnehmen</translation>
     </message>
     <message>
         <source>Pick the background color from the screen (Ctrl+P)</source>
-        <translation>Die Hintergrundfarbe vom Bildschirm wählen (Strg+P)</translation>
+        <translation>Die Hintergrundfarbe vom Bildschirm aufnehmen (Strg+P)</translation>
     </message>
     <message>
         <source>&amp;Swap Colors</source>
@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>&amp;Nearest AA Color</source>
-        <translation>&amp;Nächste AA-Farbe</translation>
+        <translation>&amp;Nächstgelegene AA-Farbe</translation>
     </message>
     <message>
         <source>Set the window&apos;s color to the nearest color that reaches AA for normal text on this background</source>
-        <translation>Das Fenster auf die nächste Farbe setzen, die auf diesem Hintergrund AA für normalen Text erreicht</translation>
+        <translation>Das Fenster auf die nächstgelegene Farbe setzen, die auf diesem Hintergrund AA für normalen Text erreicht</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -181,16 +181,16 @@
 <context>
     <name>PortalColourPicker</name>
     <message>
-        <source>The screen color picker stopped</source>
-        <translation>Die Farbauswahl am Bildschirm wurde beendet</translation>
+        <source>The screen color picker stopped.</source>
+        <translation>Die Farbauswahl am Bildschirm wurde beendet.</translation>
     </message>
     <message>
-        <source>The screen color picker gave no color</source>
-        <translation>Die Farbauswahl am Bildschirm lieferte keine Farbe</translation>
+        <source>The screen color picker gave no color.</source>
+        <translation>Die Farbauswahl am Bildschirm lieferte keine Farbe.</translation>
     </message>
     <message>
-        <source>No screen color picker is available</source>
-        <translation>Keine Farbauswahl am Bildschirm verfügbar</translation>
+        <source>No screen color picker is available.</source>
+        <translation>Keine Farbauswahl am Bildschirm verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -211,12 +211,12 @@
 <context>
     <name>X11ScreenReader</name>
     <message>
-        <source>Another program holds the mouse or keyboard</source>
-        <translation>Ein anderes Programm hält Maus oder Tastatur fest</translation>
+        <source>Another program holds the mouse or keyboard.</source>
+        <translation>Ein anderes Programm hält Maus oder Tastatur fest.</translation>
     </message>
     <message>
-        <source>The screen cannot be read here</source>
-        <translation>Der Bildschirm kann hier nicht gelesen werden</translation>
+        <source>The screen cannot be read here.</source>
+        <translation>Der Bildschirm kann hier nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
-        <translation>Wenn das Fenster endet, seine Farbe so auf die Standardausgabe schreiben, wie Strg+C sie kopiert.</translation>
+        <translation>Beim Schließen des Fensters seine Farbe so auf die Standardausgabe schreiben, wie Strg+C sie kopiert.</translation>
     </message>
     <message>
         <source>FORM</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Open no window: pick a color from the screen as Ctrl+P does, write it to standard output and exit.</source>
-        <translation>Kein Fenster öffnen: eine Farbe vom Bildschirm wählen wie mit Strg+P, sie auf die Standardausgabe schreiben und beenden.</translation>
+        <translation>Kein Fenster öffnen: eine Farbe vom Bildschirm aufnehmen wie mit Strg+P, sie auf die Standardausgabe schreiben und beenden.</translation>
     </message>
     <message>
         <source>With --pick, put the color on the clipboard too.</source>
@@ -271,7 +271,8 @@
     <message>
         <source>The keys and the controls are described in tintory(1).
 </source>
-        <translation>Die Tasten und Bedienelemente beschreibt tintory(1).
+        <translation>Die Tasten und Bedienelemente beschreibt die Handbuchseite tintory(1), auf Englisch:
+man tintory
 </translation>
     </message>
     <message>
@@ -296,7 +297,7 @@ websicher ist.</translation>
     </message>
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
-        <translation>Kein Fenster öffnen: das Kontrastverhältnis von TEXT auf HINTERGRUND ausgeben, die Stufen, die es erreicht, sein APCA Lc und, wenn es AA für normalen Text verfehlt, die nächste Farbe, die es erreicht (websicher mit --web-safe).</translation>
+        <translation>Kein Fenster öffnen: das Kontrastverhältnis von TEXT auf HINTERGRUND ausgeben, die Stufen, die es erreicht, sein APCA Lc und, wenn es AA für normalen Text verfehlt, die nächstgelegene Farbe, die es erreicht (websicher mit --web-safe).</translation>
     </message>
     <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
@@ -308,10 +309,10 @@ given up, or no display was found; 2 when an option or a color is wrong; 3 when 
 color can be picked here. With --contrast: 0 when the pair reaches AA for normal text,
 1 when it does not.
 </source>
-        <translation>Rückgabewert: 0, wenn das Fenster geschlossen oder eine Farbe gewählt wurde; 1, wenn
-die Wahl abgebrochen oder keine Anzeige gefunden wurde; 2, wenn eine Option oder eine
-Farbe falsch ist; 3, wenn hier keine Farbe gewählt werden kann. Mit --contrast: 0, wenn
-das Paar AA für normalen Text erreicht, 1, wenn nicht.
+        <translation>Rückgabewert: 0, wenn das Fenster geschlossen oder eine Farbe aufgenommen wurde; 1, wenn
+die Aufnahme abgebrochen oder keine Anzeige gefunden wurde; 2, wenn eine Option oder
+eine Farbe falsch ist; 3, wenn hier keine Farbe aufgenommen werden kann. Mit --contrast:
+0, wenn das Paar AA für normalen Text erreicht, 1, wenn nicht.
 </translation>
     </message>
     <message>
@@ -344,19 +345,19 @@ das Paar AA für normalen Text erreicht, 1, wenn nicht.
     </message>
     <message>
         <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
-        <translation>&apos;%1&apos; ist durchscheinend (Alpha %2); Farben sind hier deckend.</translation>
+        <translation>„%1“ ist durchscheinend (Alpha %2); Farben sind hier deckend.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
-        <translation>&apos;%1&apos; hat keine eigene Farbe; Farben sind hier deckend.</translation>
+        <translation>„%1“ hat keine eigene Farbe; Farben sind hier deckend.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
-        <translation>&apos;%1&apos; steht für die Farbe des umgebenden Textes, die hier unbekannt ist.</translation>
+        <translation>„%1“ steht für die Farbe des umgebenden Textes, die hier unbekannt ist.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a color.</source>
-        <translation>&apos;%1&apos; ist keine Farbe.</translation>
+        <translation>„%1“ ist keine Farbe.</translation>
     </message>
     <message>
         <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
@@ -368,7 +369,7 @@ das Paar AA für normalen Text erreicht, 1, wenn nicht.
     </message>
     <message>
         <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
-        <translation>Im Modus „Nur websicher“ starten, die Farbe auf websicher gerundet; mit --pick oder --convert die nächste websichere Farbe ausgeben.</translation>
+        <translation>Im Modus „Nur websicher“ starten, die Farbe auf websicher gerundet; mit --pick oder --convert die nächstgelegene websichere Farbe ausgeben.</translation>
     </message>
     <message>
         <source>The form --print, --pick and --convert write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
@@ -403,6 +404,20 @@ das Paar AA für normalen Text erreicht, 1, wenn nicht.
         <translation>Der Text ist länger als jede Farbe (mehr als %1 Bytes).</translation>
     </message>
     <message>
+        <source>passes: none</source>
+        <translation>erreicht: keine</translation>
+    </message>
+    <message>
+        <source>passes: %1</source>
+        <comment>the levels a pair of colors reaches</comment>
+        <translation>erreicht: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the levels reached</comment>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Unbekannte Option „%1“.</translation>
     </message>
@@ -423,7 +438,7 @@ das Paar AA für normalen Text erreicht, 1, wenn nicht.
     </message>
     <message>
         <source>Decimal RGB</source>
-        <translation>Dezimal RGB</translation>
+        <translation>RGB dezimal</translation>
     </message>
     <message>
         <source>Web Safe</source>
@@ -435,7 +450,7 @@ das Paar AA für normalen Text erreicht, 1, wenn nicht.
     </message>
     <message>
         <source>Pick from the &amp;screen</source>
-        <translation>Vom &amp;Bildschirm wählen</translation>
+        <translation>Vom &amp;Bildschirm aufnehmen</translation>
     </message>
     <message>
         <source>No color code in the clipboard</source>
@@ -490,12 +505,12 @@ das Paar AA für normalen Text erreicht, 1, wenn nicht.
 Ctrl+C copies it, Ctrl+V pastes one, Ctrl+P picks one from the screen;
 the right button opens the menu.</source>
         <translation>Die Farbe herausziehen oder hier eine ablegen.
-Strg+C kopiert sie, Strg+V fügt eine ein, Strg+P wählt eine vom Bildschirm;
+Strg+C kopiert sie, Strg+V fügt eine ein, Strg+P nimmt eine vom Bildschirm auf;
 die rechte Maustaste öffnet das Menü.</translation>
     </message>
     <message>
         <source>&amp;Make Safe</source>
-        <translation>&amp;Sicher machen</translation>
+        <translation>&amp;Websicher machen</translation>
     </message>
     <message>
         <source>&amp;Web Safe Only</source>
@@ -515,7 +530,7 @@ die rechte Maustaste öffnet das Menü.</translation>
     </message>
     <message>
         <source>Tintory color mixer</source>
-        <translation>Tintory Farbmischer</translation>
+        <translation>Tintory-Farbmischer</translation>
     </message>
     <message>
         <source>Red</source>
@@ -563,7 +578,7 @@ die rechte Maustaste öffnet das Menü.</translation>
     </message>
     <message>
         <source>Make Safe</source>
-        <translation>Sicher machen</translation>
+        <translation>Websicher machen</translation>
     </message>
     <message>
         <source>Web Safe Only</source>

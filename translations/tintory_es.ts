@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Take the background color from the clipboard (Ctrl+V)</source>
-        <translation>Tomar el color de fondo del portapapeles (Ctrl+V)</translation>
+        <translation>Tomar el color de fondo del portapapeles (Control+V)</translation>
     </message>
     <message>
         <source>P&amp;ick Background</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Pick the background color from the screen (Ctrl+P)</source>
-        <translation>Tomar el color de fondo de la pantalla (Ctrl+P)</translation>
+        <translation>Tomar el color de fondo de la pantalla (Control+P)</translation>
     </message>
     <message>
         <source>&amp;Swap Colors</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>No web-safe color reaches AA on this background.</source>
-        <translation>Ningún color seguro web alcanza AA sobre este fondo.</translation>
+        <translation>Ningún color seguro para web alcanza AA sobre este fondo.</translation>
     </message>
     <message>
         <source>No color reaches AA on this background.</source>
@@ -181,16 +181,16 @@
 <context>
     <name>PortalColourPicker</name>
     <message>
-        <source>The screen color picker stopped</source>
-        <translation>El selector de color de la pantalla se detuvo</translation>
+        <source>The screen color picker stopped.</source>
+        <translation>El selector de color de la pantalla se detuvo.</translation>
     </message>
     <message>
-        <source>The screen color picker gave no color</source>
-        <translation>El selector de color de la pantalla no dio ningún color</translation>
+        <source>The screen color picker gave no color.</source>
+        <translation>El selector de color de la pantalla no dio ningún color.</translation>
     </message>
     <message>
-        <source>No screen color picker is available</source>
-        <translation>No hay ningún selector de color de la pantalla disponible</translation>
+        <source>No screen color picker is available.</source>
+        <translation>No hay ningún selector de color de la pantalla disponible.</translation>
     </message>
 </context>
 <context>
@@ -211,12 +211,12 @@
 <context>
     <name>X11ScreenReader</name>
     <message>
-        <source>Another program holds the mouse or keyboard</source>
-        <translation>Otro programa retiene el ratón o el teclado</translation>
+        <source>Another program holds the mouse or keyboard.</source>
+        <translation>Otro programa retiene el ratón o el teclado.</translation>
     </message>
     <message>
-        <source>The screen cannot be read here</source>
-        <translation>Aquí no se puede leer la pantalla</translation>
+        <source>The screen cannot be read here.</source>
+        <translation>Aquí no se puede leer la pantalla.</translation>
     </message>
 </context>
 <context>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
-        <translation>Al terminar la ventana, escribir su color en la salida estándar tal como lo copia Ctrl+C.</translation>
+        <translation>Al cerrar la ventana, escribir su color en la salida estándar tal como lo copia Control+C.</translation>
     </message>
     <message>
         <source>FORM</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Open no window: pick a color from the screen as Ctrl+P does, write it to standard output and exit.</source>
-        <translation>No abrir ninguna ventana: tomar un color de la pantalla como hace Ctrl+P, escribirlo en la salida estándar y salir.</translation>
+        <translation>No abrir ninguna ventana: tomar un color de la pantalla como hace Control+P, escribirlo en la salida estándar y salir.</translation>
     </message>
     <message>
         <source>With --pick, put the color on the clipboard too.</source>
@@ -271,7 +271,8 @@
     <message>
         <source>The keys and the controls are described in tintory(1).
 </source>
-        <translation>Las teclas y los controles se describen en tintory(1).
+        <translation>Las teclas y los controles se describen en la página de manual tintory(1), en inglés:
+man tintory
 </translation>
     </message>
     <message>
@@ -284,7 +285,7 @@
     </message>
     <message>
         <source>--copy only works with --pick: the window copies with Ctrl+C.</source>
-        <translation>--copy solo funciona con --pick: la ventana copia con Ctrl+C.</translation>
+        <translation>--copy solo funciona con --pick: la ventana copia con Control+C.</translation>
     </message>
     <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
@@ -296,7 +297,7 @@ nombre y si es seguro para la web.</translation>
     </message>
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
-        <translation>No abrir ninguna ventana: escribir la relación de contraste de TEXTO sobre FONDO, los niveles que alcanza, su Lc APCA y, si no llega a AA para texto normal, el color más cercano que lo alcanza (seguro web con --web-safe).</translation>
+        <translation>No abrir ninguna ventana: escribir la relación de contraste de TEXTO sobre FONDO, los niveles que alcanza, su Lc APCA y, si no llega a AA para texto normal, el color más cercano que lo alcanza (seguro para web con --web-safe).</translation>
     </message>
     <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
@@ -332,11 +333,11 @@ texto normal, 1 si no.
     </message>
     <message>
         <source>cannot reach the Wayland display &apos;%1&apos; (XDG_RUNTIME_DIR is not set); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
-        <translation>no se puede llegar a la pantalla Wayland «%1» (XDG_RUNTIME_DIR no está definida); inicie tintory desde una sesión de escritorio o indique con WAYLAND_DISPLAY un compositor en marcha.</translation>
+        <translation>no se puede conectar con la pantalla Wayland «%1» (XDG_RUNTIME_DIR no está definida); inicie tintory desde una sesión de escritorio o indique con WAYLAND_DISPLAY un compositor en marcha.</translation>
     </message>
     <message>
         <source>cannot reach the Wayland display &apos;%1&apos; (no compositor at %2); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
-        <translation>no se puede llegar a la pantalla Wayland «%1» (no hay ningún compositor en %2); inicie tintory desde una sesión de escritorio o indique con WAYLAND_DISPLAY un compositor en marcha.</translation>
+        <translation>no se puede conectar con la pantalla Wayland «%1» (no hay ningún compositor en %2); inicie tintory desde una sesión de escritorio o indique con WAYLAND_DISPLAY un compositor en marcha.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
@@ -344,19 +345,19 @@ texto normal, 1 si no.
     </message>
     <message>
         <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
-        <translation>&apos;%1&apos; tiene transparencia (alfa %2); aquí los colores son opacos.</translation>
+        <translation>«%1» tiene transparencia (alfa %2); aquí los colores son opacos.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
-        <translation>&apos;%1&apos; no tiene color propio; aquí los colores son opacos.</translation>
+        <translation>«%1» no tiene color propio; aquí los colores son opacos.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
-        <translation>&apos;%1&apos; representa el color del texto que lo rodea, desconocido aquí.</translation>
+        <translation>«%1» representa el color del texto que lo rodea, desconocido aquí.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a color.</source>
-        <translation>&apos;%1&apos; no es un color.</translation>
+        <translation>«%1» no es un color.</translation>
     </message>
     <message>
         <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
@@ -368,7 +369,7 @@ texto normal, 1 si no.
     </message>
     <message>
         <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
-        <translation>Empezar en el modo «Solo seguros web», con el color redondeado a seguro web; con --pick o --convert, escribir el color seguro web más cercano.</translation>
+        <translation>Empezar en el modo «Solo seguros para web», con el color redondeado a seguro para web; con --pick o --convert, escribir el color seguro para web más cercano.</translation>
     </message>
     <message>
         <source>The form --print, --pick and --convert write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
@@ -403,6 +404,20 @@ texto normal, 1 si no.
         <translation>El texto es más largo que cualquier color (más de %1 bytes).</translation>
     </message>
     <message>
+        <source>passes: none</source>
+        <translation>cumple: ninguno</translation>
+    </message>
+    <message>
+        <source>passes: %1</source>
+        <comment>the levels a pair of colors reaches</comment>
+        <translation>cumple: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the levels reached</comment>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Opción desconocida «%1».</translation>
     </message>
@@ -427,7 +442,7 @@ texto normal, 1 si no.
     </message>
     <message>
         <source>Web Safe</source>
-        <translation>Seguro web</translation>
+        <translation>Seguro para web</translation>
     </message>
     <message>
         <source>&amp;Paste color</source>
@@ -490,7 +505,7 @@ texto normal, 1 si no.
 Ctrl+C copies it, Ctrl+V pastes one, Ctrl+P picks one from the screen;
 the right button opens the menu.</source>
         <translation>Arrastre el color hacia fuera, o suelte uno aquí.
-Ctrl+C lo copia, Ctrl+V pega uno, Ctrl+P toma uno de la pantalla;
+Control+C lo copia, Control+V pega uno, Control+P toma uno de la pantalla;
 el botón derecho abre el menú.</translation>
     </message>
     <message>
@@ -499,15 +514,15 @@ el botón derecho abre el menú.</translation>
     </message>
     <message>
         <source>&amp;Web Safe Only</source>
-        <translation>Solo seguros &amp;web</translation>
+        <translation>Solo seguros para &amp;web</translation>
     </message>
     <message>
         <source>Name of Color</source>
-        <translation>Nombre color</translation>
+        <translation>Nombre del color</translation>
     </message>
     <message>
         <source>Web Safe?</source>
-        <translation>¿Seguro web?</translation>
+        <translation>¿Seguro para web?</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -543,7 +558,7 @@ el botón derecho abre el menú.</translation>
     </message>
     <message>
         <source>Web safe</source>
-        <translation>Seguro web</translation>
+        <translation>Seguro para web</translation>
     </message>
     <message>
         <source>Code format</source>
@@ -567,7 +582,7 @@ el botón derecho abre el menú.</translation>
     </message>
     <message>
         <source>Web Safe Only</source>
-        <translation>Solo seguros web</translation>
+        <translation>Solo seguros para web</translation>
     </message>
     <message>
         <source>Exit</source>

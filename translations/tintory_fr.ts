@@ -5,11 +5,11 @@
     <name>ColourOffer</name>
     <message>
         <source>%1 has transparency (alpha %2); colors here are opaque</source>
-        <translation>%1 a de la transparence (alpha %2) ; ici les couleurs sont opaques</translation>
+        <translation>%1 a de la transparence (alpha %2)&#x202f;; ici les couleurs sont opaques</translation>
     </message>
     <message>
         <source>%1 has no color of its own; colors here are opaque</source>
-        <translation>%1 n&apos;a pas de couleur propre ; ici les couleurs sont opaques</translation>
+        <translation>%1 n’a pas de couleur propre&#x202f;; ici les couleurs sont opaques</translation>
     </message>
     <message>
         <source>%1 stands for the color of the text around it, unknown here</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Normal text, 12 points: the quick brown fox</source>
-        <translation>Texte normal, 12 points : portez ce vieux whisky au juge blond</translation>
+        <translation>Texte normal, 12 points&#x202f;: portez ce vieux whisky au juge blond</translation>
     </message>
     <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>
@@ -117,15 +117,15 @@
     <message>
         <source>%1 (%2): %3</source>
         <comment>a level, the ratio it asks for, and whether the pair passes</comment>
-        <translation>%1 (%2) : %3</translation>
+        <translation>%1 (%2)&#x202f;: %3</translation>
     </message>
     <message>
         <source>passes</source>
-        <translation>réussi</translation>
+        <translation>conforme</translation>
     </message>
     <message>
         <source>fails</source>
-        <translation>échoué</translation>
+        <translation>non conforme</translation>
     </message>
     <message>
         <source>APCA Lc %1</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>No color code in the clipboard: the background stays.</source>
-        <translation>Aucun code de couleur dans le presse-papiers : le fond reste.</translation>
+        <translation>Aucun code de couleur dans le presse-papiers&#x202f;: le fond reste.</translation>
     </message>
     <message>
         <source>The program holding the clipboard does not answer.</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>No web-safe color reaches AA on this background.</source>
-        <translation>Aucune couleur Web sûre n’atteint AA sur ce fond.</translation>
+        <translation>Aucune couleur compatible Web n’atteint AA sur ce fond.</translation>
     </message>
     <message>
         <source>No color reaches AA on this background.</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>No opaque color in the clipboard: %1; the background stays.</source>
-        <translation>Aucune couleur opaque dans le presse-papiers : %1 ; le fond reste.</translation>
+        <translation>Aucune couleur opaque dans le presse-papiers&#x202f;: %1&#x202f;; le fond reste.</translation>
     </message>
 </context>
 <context>
@@ -181,23 +181,23 @@
 <context>
     <name>PortalColourPicker</name>
     <message>
-        <source>The screen color picker stopped</source>
-        <translation>Le sélecteur de couleur à l’écran s’est arrêté</translation>
+        <source>The screen color picker stopped.</source>
+        <translation>Le sélecteur de couleur à l’écran s’est arrêté.</translation>
     </message>
     <message>
-        <source>The screen color picker gave no color</source>
-        <translation>Le sélecteur de couleur à l’écran n’a donné aucune couleur</translation>
+        <source>The screen color picker gave no color.</source>
+        <translation>Le sélecteur de couleur à l’écran n’a donné aucune couleur.</translation>
     </message>
     <message>
-        <source>No screen color picker is available</source>
-        <translation>Aucun sélecteur de couleur à l’écran n’est disponible</translation>
+        <source>No screen color picker is available.</source>
+        <translation>Aucun sélecteur de couleur à l’écran n’est disponible.</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
-        <translation>Utilisation : %1</translation>
+        <translation>Utilisation&#x202f;: %1</translation>
     </message>
     <message>
         <source>[options]</source>
@@ -205,25 +205,25 @@
     </message>
     <message>
         <source>Options:</source>
-        <translation>Options :</translation>
+        <translation>Options&#x202f;:</translation>
     </message>
 </context>
 <context>
     <name>X11ScreenReader</name>
     <message>
-        <source>Another program holds the mouse or keyboard</source>
-        <translation>Un autre programme retient la souris ou le clavier</translation>
+        <source>Another program holds the mouse or keyboard.</source>
+        <translation>Un autre programme retient la souris ou le clavier.</translation>
     </message>
     <message>
-        <source>The screen cannot be read here</source>
-        <translation>L’écran ne peut pas être lu ici</translation>
+        <source>The screen cannot be read here.</source>
+        <translation>L’écran ne peut pas être lu ici.</translation>
     </message>
 </context>
 <context>
     <name>clipboard</name>
     <message>
         <source>the copied color could not be kept after Exit: %1 could not be started (%2); install tintory again.</source>
-        <translation>la couleur copiée n’a pas pu être conservée après Quitter : %1 n’a pas pu être lancé (%2) ; réinstallez tintory.</translation>
+        <translation>la couleur copiée n’a pas pu être conservée après Quitter&#x202f;: %1 n’a pas pu être lancé (%2)&#x202f;; réinstallez tintory.</translation>
     </message>
 </context>
 <context>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
-        <translation>À la fin de la fenêtre, écrire sa couleur sur la sortie standard, telle que Ctrl+C la copie.</translation>
+        <translation>À la fermeture de la fenêtre, écrire sa couleur sur la sortie standard, telle que Ctrl+C la copie.</translation>
     </message>
     <message>
         <source>FORM</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Open no window: pick a color from the screen as Ctrl+P does, write it to standard output and exit.</source>
-        <translation>N’ouvrir aucune fenêtre : prélever une couleur à l’écran comme Ctrl+P, l’écrire sur la sortie standard et quitter.</translation>
+        <translation>N’ouvrir aucune fenêtre&#x202f;: prélever une couleur à l’écran comme Ctrl+P, l’écrire sur la sortie standard et quitter.</translation>
     </message>
     <message>
         <source>With --pick, put the color on the clipboard too.</source>
@@ -262,8 +262,8 @@
   -style NAME       Draw the controls in this style, e.g. Fusion.
   -display DISPLAY  The X server to use (X11 only).
 </source>
-        <translation>Les options propres à Qt fonctionnent aussi, entre autres :
-  -platform NOM     Ouvrir la fenêtre sur cette plateforme : xcb, wayland, offscreen.
+        <translation>Les options propres à Qt fonctionnent aussi, entre autres&#x202f;:
+  -platform NOM     Ouvrir la fenêtre sur cette plateforme&#x202f;: xcb, wayland, offscreen.
   -style NOM        Dessiner les contrôles dans ce style, par exemple Fusion.
   -display DISPLAY  Le serveur X à utiliser (X11 seulement).
 </translation>
@@ -271,32 +271,33 @@
     <message>
         <source>The keys and the controls are described in tintory(1).
 </source>
-        <translation>Les touches et les contrôles sont décrits dans tintory(1).
+        <translation>Les touches et les contrôles sont décrits dans la page de manuel tintory(1), en anglais&#x202f;:
+man tintory
 </translation>
     </message>
     <message>
         <source>Try &apos;tintory --help&apos; for the options.</source>
-        <translation>Essayez « tintory --help » pour voir les options.</translation>
+        <translation>Essayez «&#x202f;tintory --help&#x202f;» pour voir les options.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu « %1 ».</translation>
+        <translation>Argument inattendu «&#x202f;%1&#x202f;».</translation>
     </message>
     <message>
         <source>--copy only works with --pick: the window copies with Ctrl+C.</source>
-        <translation>--copy ne fonctionne qu’avec --pick : la fenêtre copie avec Ctrl+C.</translation>
+        <translation>--copy ne fonctionne qu’avec --pick&#x202f;: la fenêtre copie avec Ctrl+C.</translation>
     </message>
     <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
-        <translation>Tintory, un mélangeur de couleurs pour pages Web : trois barres de défilement règlent
+        <translation>Tintory, un mélangeur de couleurs pour pages Web&#x202f;: trois barres de défilement règlent
 le rouge, le vert et le bleu, et la fenêtre montre la couleur, son code, son nom
-et si elle est sûre pour le Web.</translation>
+et si elle est compatible Web.</translation>
     </message>
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
-        <translation>N’ouvrir aucune fenêtre : écrire le rapport de contraste de TEXTE sur FOND, les niveaux qu’il atteint, son Lc APCA et, s’il n’atteint pas AA pour un texte normal, la couleur la plus proche qui l’atteint (Web sûre avec --web-safe).</translation>
+        <translation>N’ouvrir aucune fenêtre&#x202f;: écrire le rapport de contraste de TEXTE sur FOND, les niveaux qu’il atteint, son Lc APCA et, s’il n’atteint pas AA pour un texte normal, la couleur la plus proche qui l’atteint (compatible Web avec --web-safe).</translation>
     </message>
     <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
@@ -308,10 +309,10 @@ given up, or no display was found; 2 when an option or a color is wrong; 3 when 
 color can be picked here. With --contrast: 0 when the pair reaches AA for normal text,
 1 when it does not.
 </source>
-        <translation>Code de sortie : 0 quand la fenêtre a été fermée ou une couleur prélevée ; 1 quand un
-prélèvement a été abandonné ou qu’aucun affichage n’a été trouvé ; 2 quand une option
-ou une couleur est erronée ; 3 quand aucune couleur ne peut être prélevée ici. Avec
---contrast : 0 quand la paire atteint AA pour un texte normal, 1 sinon.
+        <translation>Code de sortie&#x202f;: 0 quand la fenêtre a été fermée ou une couleur prélevée&#x202f;; 1 quand un
+prélèvement a été abandonné ou qu’aucun affichage n’a été trouvé&#x202f;; 2 quand une option
+ou une couleur est erronée&#x202f;; 3 quand aucune couleur ne peut être prélevée ici. Avec
+--contrast&#x202f;: 0 quand la paire atteint AA pour un texte normal, 1 sinon.
 </translation>
     </message>
     <message>
@@ -320,63 +321,63 @@ ou une couleur est erronée ; 3 quand aucune couleur ne peut être prélevée ic
     </message>
     <message>
         <source>--contrast opens no window; of the other options it only works with --web-safe.</source>
-        <translation>--contrast n’ouvre aucune fenêtre ; des autres options, il ne fonctionne qu’avec --web-safe.</translation>
+        <translation>--contrast n’ouvre aucune fenêtre&#x202f;; des autres options, il ne fonctionne qu’avec --web-safe.</translation>
     </message>
     <message>
         <source>no display found (DISPLAY is not set); start tintory from a desktop session, or name a display with -display or a platform with -platform.</source>
-        <translation>aucun affichage trouvé (DISPLAY n’est pas défini) ; lancez tintory depuis une session de bureau, ou nommez un affichage avec -display ou une plateforme avec -platform.</translation>
+        <translation>aucun affichage trouvé (DISPLAY n’est pas défini)&#x202f;; lancez tintory depuis une session de bureau, ou nommez un affichage avec -display ou une plateforme avec -platform.</translation>
     </message>
     <message>
         <source>cannot open the X display &apos;%1&apos;; start tintory from a desktop session, or name a display that is running with DISPLAY or -display.</source>
-        <translation>impossible d’ouvrir l’affichage X « %1 » ; lancez tintory depuis une session de bureau, ou nommez un affichage en marche avec DISPLAY ou -display.</translation>
+        <translation>impossible d’ouvrir l’affichage X «&#x202f;%1&#x202f;»&#x202f;; lancez tintory depuis une session de bureau, ou nommez un affichage en marche avec DISPLAY ou -display.</translation>
     </message>
     <message>
         <source>cannot reach the Wayland display &apos;%1&apos; (XDG_RUNTIME_DIR is not set); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
-        <translation>impossible de joindre l’affichage Wayland « %1 » (XDG_RUNTIME_DIR n’est pas défini) ; lancez tintory depuis une session de bureau, ou nommez un compositeur en marche avec WAYLAND_DISPLAY.</translation>
+        <translation>impossible de joindre l’affichage Wayland «&#x202f;%1&#x202f;» (XDG_RUNTIME_DIR n’est pas défini)&#x202f;; lancez tintory depuis une session de bureau, ou nommez un compositeur en marche avec WAYLAND_DISPLAY.</translation>
     </message>
     <message>
         <source>cannot reach the Wayland display &apos;%1&apos; (no compositor at %2); start tintory from a desktop session, or name a running compositor with WAYLAND_DISPLAY.</source>
-        <translation>impossible de joindre l’affichage Wayland « %1 » (aucun compositeur à %2) ; lancez tintory depuis une session de bureau, ou nommez un compositeur en marche avec WAYLAND_DISPLAY.</translation>
+        <translation>impossible de joindre l’affichage Wayland «&#x202f;%1&#x202f;» (aucun compositeur à %2)&#x202f;; lancez tintory depuis une session de bureau, ou nommez un compositeur en marche avec WAYLAND_DISPLAY.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
-        <translation>« %1 » n’est pas un format : %2 prend hex, rgb, hsl ou oklch.</translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un format&#x202f;: %2 prend hex, rgb, hsl ou oklch.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
-        <translation>&apos;%1&apos; a de la transparence (alpha %2) ; ici les couleurs sont opaques.</translation>
+        <translation>«&#x202f;%1&#x202f;» a de la transparence (alpha %2)&#x202f;; ici les couleurs sont opaques.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
-        <translation>&apos;%1&apos; n&apos;a pas de couleur propre ; ici les couleurs sont opaques.</translation>
+        <translation>«&#x202f;%1&#x202f;» n’a pas de couleur propre&#x202f;; ici les couleurs sont opaques.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
-        <translation>&apos;%1&apos; désigne la couleur du texte environnant, inconnue ici.</translation>
+        <translation>«&#x202f;%1&#x202f;» désigne la couleur du texte environnant, inconnue ici.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a color.</source>
-        <translation>&apos;%1&apos; n&apos;est pas une couleur.</translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas une couleur.</translation>
     </message>
     <message>
         <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
-        <translation>%1 accepte toute couleur CSS : #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() ou un nom.</translation>
+        <translation>%1 accepte toute couleur CSS&#x202f;: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() ou un nom.</translation>
     </message>
     <message>
         <source>Start showing COLOR, given as a paste takes it: any CSS color (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name) or r, g, b.</source>
-        <translation>Démarrer sur COULEUR, donnée comme un collage la prend : toute couleur CSS (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() ou un nom) ou r, g, b.</translation>
+        <translation>Démarrer sur COULEUR, donnée comme un collage la prend&#x202f;: toute couleur CSS (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() ou un nom) ou r, g, b.</translation>
     </message>
     <message>
         <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
-        <translation>Démarrer en mode « Web sûres seules », la couleur arrondie à une couleur Web sûre ; avec --pick ou --convert, écrire la couleur Web sûre la plus proche.</translation>
+        <translation>Démarrer en mode «&#x202f;Web compatible seul&#x202f;», la couleur arrondie à une couleur compatible Web&#x202f;; avec --pick ou --convert, écrire la couleur compatible Web la plus proche.</translation>
     </message>
     <message>
         <source>The form --print, --pick and --convert write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
-        <translation>La forme dans laquelle --print, --pick et --convert écrivent la couleur : hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) ou oklch (oklch(l% c h)).</translation>
+        <translation>La forme dans laquelle --print, --pick et --convert écrivent la couleur&#x202f;: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) ou oklch (oklch(l% c h)).</translation>
     </message>
     <message>
         <source>Open no window: write the color of TEXT (any CSS color) in the form --format names, #RRGGBB without it. With - as TEXT, convert each line of standard input, one answer a line.</source>
-        <translation>Sans ouvrir de fenêtre : écrire la couleur de TEXTE (toute couleur CSS) dans la forme que nomme --format, #RRGGBB sans lui. Avec - comme TEXTE, convertir chaque ligne de l&apos;entrée standard, une réponse par ligne.</translation>
+        <translation>Sans ouvrir de fenêtre&#x202f;: écrire la couleur de TEXTE (toute couleur CSS) dans la forme que nomme --format, #RRGGBB sans lui. Avec - comme TEXTE, convertir chaque ligne de l’entrée standard, une réponse par ligne.</translation>
     </message>
     <message>
         <source>TEXT</source>
@@ -388,31 +389,45 @@ ou une couleur est erronée ; 3 quand aucune couleur ne peut être prélevée ic
     </message>
     <message>
         <source>--convert takes one color, or - to read one color a line from standard input.</source>
-        <translation>--convert prend une couleur, ou - pour lire une couleur par ligne sur l&apos;entrée standard.</translation>
+        <translation>--convert prend une couleur, ou - pour lire une couleur par ligne sur l’entrée standard.</translation>
     </message>
     <message>
         <source>--convert opens no window; of the other options it only works with --format and --web-safe.</source>
-        <translation>--convert n&apos;ouvre pas de fenêtre ; des autres options, il ne fonctionne qu&apos;avec --format et --web-safe.</translation>
+        <translation>--convert n’ouvre pas de fenêtre&#x202f;; des autres options, il ne fonctionne qu’avec --format et --web-safe.</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>The text is longer than any color (more than %1 bytes).</source>
         <translation>Le texte est plus long que toute couleur (plus de %1 octets).</translation>
     </message>
     <message>
+        <source>passes: none</source>
+        <translation>niveaux atteints&#x202f;: aucun</translation>
+    </message>
+    <message>
+        <source>passes: %1</source>
+        <comment>the levels a pair of colors reaches</comment>
+        <translation>niveaux atteints&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the levels reached</comment>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Option inconnue « %1 ».</translation>
+        <translation>Option inconnue «&#x202f;%1&#x202f;».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <translation>Options inconnues : %1.</translation>
+        <translation>Options inconnues&#x202f;: %1.</translation>
     </message>
     <message>
         <source>%1 opens the window with a color; it does not work with %2.</source>
-        <translation>%1 ouvre la fenêtre avec une couleur ; il ne fonctionne pas avec %2.</translation>
+        <translation>%1 ouvre la fenêtre avec une couleur&#x202f;; elle ne fonctionne pas avec %2.</translation>
     </message>
 </context>
 <context>
@@ -427,7 +442,7 @@ ou une couleur est erronée ; 3 quand aucune couleur ne peut être prélevée ic
     </message>
     <message>
         <source>Web Safe</source>
-        <translation>Web sûre</translation>
+        <translation>Compatible Web</translation>
     </message>
     <message>
         <source>&amp;Paste color</source>
@@ -471,43 +486,43 @@ ou une couleur est erronée ; 3 quand aucune couleur ne peut être prélevée ic
     </message>
     <message>
         <source>Websafe Color Tintory</source>
-        <translation>Tintory – couleurs sûres pour le Web</translation>
+        <translation>Tintory – couleurs compatibles Web</translation>
     </message>
     <message>
         <source>&amp;Red</source>
-        <translation>&amp;R</translation>
+        <translation>&amp;Rouge</translation>
     </message>
     <message>
         <source>&amp;Green</source>
-        <translation>&amp;V</translation>
+        <translation>&amp;Vert</translation>
     </message>
     <message>
         <source>&amp;Blue</source>
-        <translation>&amp;B</translation>
+        <translation>&amp;Bleu</translation>
     </message>
     <message>
         <source>Drag the color out, or drop one here.
 Ctrl+C copies it, Ctrl+V pastes one, Ctrl+P picks one from the screen;
 the right button opens the menu.</source>
         <translation>Faites glisser la couleur au-dehors, ou déposez-en une ici.
-Ctrl+C la copie, Ctrl+V en colle une, Ctrl+P en prélève une à l’écran ;
+Ctrl+C la copie, Ctrl+V en colle une, Ctrl+P en prélève une à l’écran&#x202f;;
 le bouton droit ouvre le menu.</translation>
     </message>
     <message>
         <source>&amp;Make Safe</source>
-        <translation>Rendre &amp;sûre</translation>
+        <translation>Rendre &amp;compatible</translation>
     </message>
     <message>
         <source>&amp;Web Safe Only</source>
-        <translation>&amp;Web sûres seules</translation>
+        <translation>&amp;Web compatible seul</translation>
     </message>
     <message>
         <source>Name of Color</source>
-        <translation>Nom couleur</translation>
+        <translation>Nom de la couleur</translation>
     </message>
     <message>
         <source>Web Safe?</source>
-        <translation>Web sûre ?</translation>
+        <translation>Compatible Web&#x202f;?</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -543,7 +558,7 @@ le bouton droit ouvre le menu.</translation>
     </message>
     <message>
         <source>Web safe</source>
-        <translation>Web sûre</translation>
+        <translation>Compatible Web</translation>
     </message>
     <message>
         <source>Code format</source>
@@ -563,11 +578,11 @@ le bouton droit ouvre le menu.</translation>
     </message>
     <message>
         <source>Make Safe</source>
-        <translation>Rendre sûre</translation>
+        <translation>Rendre compatible Web</translation>
     </message>
     <message>
         <source>Web Safe Only</source>
-        <translation>Web sûres seules</translation>
+        <translation>Compatible Web seulement</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -583,15 +598,15 @@ le bouton droit ouvre le menu.</translation>
     </message>
     <message>
         <source>No opaque color in the clipboard: %1</source>
-        <translation>Aucune couleur opaque dans le presse-papiers : %1</translation>
+        <translation>Aucune couleur opaque dans le presse-papiers&#x202f;: %1</translation>
     </message>
     <message>
         <source>No opaque color in the selection: %1</source>
-        <translation>Aucune couleur opaque dans la sélection : %1</translation>
+        <translation>Aucune couleur opaque dans la sélection&#x202f;: %1</translation>
     </message>
     <message>
         <source>No opaque color in what was dropped: %1</source>
-        <translation>Aucune couleur opaque dans ce qui a été déposé : %1</translation>
+        <translation>Aucune couleur opaque dans ce qui a été déposé&#x202f;: %1</translation>
     </message>
 </context>
 </TS>

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>How well text in the window&apos;s color reads on a background color</source>
-        <translation>ウィンドウの色の文字が背景色の上でどれだけ読みやすいか</translation>
+        <translation>ウィンドウの色のテキストが背景色の上でどれだけ読みやすいか</translation>
     </message>
     <message>
         <source>Sample</source>
@@ -52,19 +52,19 @@
     </message>
     <message>
         <source>Large and normal text in the window&apos;s color on the background color</source>
-        <translation>背景色の上に置いたウィンドウの色の大きな文字と通常の文字</translation>
+        <translation>背景色の上に置いたウィンドウの色の大きなテキストと通常のテキスト</translation>
     </message>
     <message>
         <source>Large text, 18 points</source>
-        <translation>大きな文字、18 ポイント</translation>
+        <translation>大きなテキスト、18 ポイント</translation>
     </message>
     <message>
         <source>Normal text, 12 points: the quick brown fox</source>
-        <translation>通常の文字、12 ポイント: いろはにほへと ちりぬるを</translation>
+        <translation>通常のテキスト、12 ポイント：いろはにほへと ちりぬるを</translation>
     </message>
     <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>
-        <translation>明るい背景に暗い文字では正、暗い背景に明るい文字では負</translation>
+        <translation>明るい背景に暗いテキストでは正、暗い背景に明るいテキストでは負</translation>
     </message>
     <message>
         <source>Background color swatch</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Text %1</source>
-        <translation>文字 %1</translation>
+        <translation>テキスト %1</translation>
     </message>
     <message>
         <source>on background %1</source>
@@ -181,16 +181,16 @@
 <context>
     <name>PortalColourPicker</name>
     <message>
-        <source>The screen color picker stopped</source>
-        <translation>画面のカラーピッカーが停止しました</translation>
+        <source>The screen color picker stopped.</source>
+        <translation>画面のカラーピッカーが停止しました。</translation>
     </message>
     <message>
-        <source>The screen color picker gave no color</source>
-        <translation>画面のカラーピッカーから色が返されませんでした</translation>
+        <source>The screen color picker gave no color.</source>
+        <translation>画面のカラーピッカーから色が返されませんでした。</translation>
     </message>
     <message>
-        <source>No screen color picker is available</source>
-        <translation>画面のカラーピッカーを利用できません</translation>
+        <source>No screen color picker is available.</source>
+        <translation>画面のカラーピッカーを利用できません。</translation>
     </message>
 </context>
 <context>
@@ -211,12 +211,12 @@
 <context>
     <name>X11ScreenReader</name>
     <message>
-        <source>Another program holds the mouse or keyboard</source>
-        <translation>別のプログラムがマウスかキーボードを占有しています</translation>
+        <source>Another program holds the mouse or keyboard.</source>
+        <translation>別のプログラムがマウスかキーボードを占有しています。</translation>
     </message>
     <message>
-        <source>The screen cannot be read here</source>
-        <translation>この環境では画面を読み取れません</translation>
+        <source>The screen cannot be read here.</source>
+        <translation>この環境では画面を読み取れません。</translation>
     </message>
 </context>
 <context>
@@ -271,7 +271,8 @@
     <message>
         <source>The keys and the controls are described in tintory(1).
 </source>
-        <translation>キーとコントロールについては tintory(1) を参照してください。
+        <translation>キーとコントロールについては、英語のマニュアルページ tintory(1) を参照してください:
+man tintory
 </translation>
     </message>
     <message>
@@ -290,7 +291,7 @@
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
-        <translation>Tintory は Web ページ用の色ミキサーです。3 本のスクロールバーで赤・緑・青を設定すると、
+        <translation>Tintory は Web ページ用のカラーミキサーです。3 本のスクロールバーで赤・緑・青を設定すると、
 ウィンドウに色、そのコード、名前、Web セーフかどうかが表示されます。</translation>
     </message>
     <message>
@@ -343,19 +344,19 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
-        <translation>&apos;%1&apos; は透明度を持っています (アルファ %2)。ここでは色は不透明です。</translation>
+        <translation>「%1」 は透明度を持っています (アルファ %2)。ここでは色は不透明です。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
-        <translation>&apos;%1&apos; は固有の色を持ちません。ここでは色は不透明です。</translation>
+        <translation>「%1」 は固有の色を持ちません。ここでは色は不透明です。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
-        <translation>&apos;%1&apos; は周りのテキストの色を表しますが、ここではわかりません。</translation>
+        <translation>「%1」 は周りのテキストの色を表しますが、ここではわかりません。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a color.</source>
-        <translation>&apos;%1&apos; は色ではありません。</translation>
+        <translation>「%1」 は色ではありません。</translation>
     </message>
     <message>
         <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
@@ -367,7 +368,7 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
-        <translation>「セーフのみ」モードで起動し、色を Web セーフカラーに丸めます。--pick または --convert と使うと、最も近い Web セーフカラーを書き出します。</translation>
+        <translation>「Web セーフのみ」モードで起動し、色を Web セーフカラーに丸めます。--pick または --convert と使うと、最も近い Web セーフカラーを書き出します。</translation>
     </message>
     <message>
         <source>The form --print, --pick and --convert write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
@@ -400,6 +401,20 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>The text is longer than any color (more than %1 bytes).</source>
         <translation>テキストがどの色よりも長すぎます (%1 バイトを超えています)。</translation>
+    </message>
+    <message>
+        <source>passes: none</source>
+        <translation>達成: なし</translation>
+    </message>
+    <message>
+        <source>passes: %1</source>
+        <comment>the levels a pair of colors reaches</comment>
+        <translation>達成: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the levels reached</comment>
+        <translation>、</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
@@ -474,15 +489,15 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>&amp;Red</source>
-        <translation>赤&amp;R</translation>
+        <translation>赤(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Green</source>
-        <translation>緑&amp;G</translation>
+        <translation>緑(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Blue</source>
-        <translation>青&amp;B</translation>
+        <translation>青(&amp;B)</translation>
     </message>
     <message>
         <source>Drag the color out, or drop one here.
@@ -498,7 +513,7 @@ Ctrl+C でコピー、Ctrl+V で貼り付け、Ctrl+P で画面から色を取�
     </message>
     <message>
         <source>&amp;Web Safe Only</source>
-        <translation>セーフのみ(&amp;W)</translation>
+        <translation>Web セーフのみ(&amp;W)</translation>
     </message>
     <message>
         <source>Name of Color</source>
@@ -514,7 +529,7 @@ Ctrl+C でコピー、Ctrl+V で貼り付け、Ctrl+P で画面から色を取�
     </message>
     <message>
         <source>Tintory color mixer</source>
-        <translation>Tintory 色ミキサー</translation>
+        <translation>Tintory カラーミキサー</translation>
     </message>
     <message>
         <source>Red</source>
@@ -566,7 +581,7 @@ Ctrl+C でコピー、Ctrl+V で貼り付け、Ctrl+P で画面から色を取�
     </message>
     <message>
         <source>Web Safe Only</source>
-        <translation>セーフのみ</translation>
+        <translation>Web セーフのみ</translation>
     </message>
     <message>
         <source>Exit</source>

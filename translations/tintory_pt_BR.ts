@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Normal text, 12 points: the quick brown fox</source>
-        <translation>Texto normal, 12 pontos: a rápida raposa marrom pula sobre o cão</translation>
+        <translation>Texto normal, 12 pontos: um pequeno jabuti xereta viu dez cegonhas felizes</translation>
     </message>
     <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>
@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>passes</source>
-        <translation>passa</translation>
+        <translation>aprovado</translation>
     </message>
     <message>
         <source>fails</source>
-        <translation>não passa</translation>
+        <translation>reprovado</translation>
     </message>
     <message>
         <source>APCA Lc %1</source>
@@ -181,16 +181,16 @@
 <context>
     <name>PortalColourPicker</name>
     <message>
-        <source>The screen color picker stopped</source>
-        <translation>O seletor de cores da tela parou</translation>
+        <source>The screen color picker stopped.</source>
+        <translation>O seletor de cores da tela parou.</translation>
     </message>
     <message>
-        <source>The screen color picker gave no color</source>
-        <translation>O seletor de cores da tela não deu nenhuma cor</translation>
+        <source>The screen color picker gave no color.</source>
+        <translation>O seletor de cores da tela não deu nenhuma cor.</translation>
     </message>
     <message>
-        <source>No screen color picker is available</source>
-        <translation>Nenhum seletor de cores da tela está disponível</translation>
+        <source>No screen color picker is available.</source>
+        <translation>Nenhum seletor de cores da tela está disponível.</translation>
     </message>
 </context>
 <context>
@@ -211,12 +211,12 @@
 <context>
     <name>X11ScreenReader</name>
     <message>
-        <source>Another program holds the mouse or keyboard</source>
-        <translation>Outro programa está retendo o mouse ou o teclado</translation>
+        <source>Another program holds the mouse or keyboard.</source>
+        <translation>Outro programa está retendo o mouse ou o teclado.</translation>
     </message>
     <message>
-        <source>The screen cannot be read here</source>
-        <translation>A tela não pode ser lida aqui</translation>
+        <source>The screen cannot be read here.</source>
+        <translation>A tela não pode ser lida aqui.</translation>
     </message>
 </context>
 <context>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
-        <translation>Quando a janela terminar, escrever sua cor na saída padrão como Ctrl+C a copia.</translation>
+        <translation>Ao fechar a janela, escrever sua cor na saída padrão como Ctrl+C a copia.</translation>
     </message>
     <message>
         <source>FORM</source>
@@ -271,7 +271,8 @@
     <message>
         <source>The keys and the controls are described in tintory(1).
 </source>
-        <translation>As teclas e os controles estão descritos em tintory(1).
+        <translation>As teclas e os controles estão descritos na página de manual tintory(1), em inglês:
+man tintory
 </translation>
     </message>
     <message>
@@ -344,19 +345,19 @@ par alcança AA para texto normal, 1 quando não.
     </message>
     <message>
         <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
-        <translation>&apos;%1&apos; tem transparência (alfa %2); aqui as cores são opacas.</translation>
+        <translation>“%1” tem transparência (alfa %2); aqui as cores são opacas.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
-        <translation>&apos;%1&apos; não tem cor própria; aqui as cores são opacas.</translation>
+        <translation>“%1” não tem cor própria; aqui as cores são opacas.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
-        <translation>&apos;%1&apos; representa a cor do texto ao redor, desconhecida aqui.</translation>
+        <translation>“%1” representa a cor do texto ao redor, desconhecida aqui.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a color.</source>
-        <translation>&apos;%1&apos; não é uma cor.</translation>
+        <translation>“%1” não é uma cor.</translation>
     </message>
     <message>
         <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
@@ -368,7 +369,7 @@ par alcança AA para texto normal, 1 quando não.
     </message>
     <message>
         <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
-        <translation>Iniciar no modo “Só web segura”, com a cor arredondada para web segura; com --pick ou --convert, escrever a cor web segura mais próxima.</translation>
+        <translation>Iniciar no modo “Só cores web seguras”, com a cor arredondada para web segura; com --pick ou --convert, escrever a cor web segura mais próxima.</translation>
     </message>
     <message>
         <source>The form --print, --pick and --convert write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
@@ -401,6 +402,20 @@ par alcança AA para texto normal, 1 quando não.
     <message>
         <source>The text is longer than any color (more than %1 bytes).</source>
         <translation>O texto é mais longo que qualquer cor (mais de %1 bytes).</translation>
+    </message>
+    <message>
+        <source>passes: none</source>
+        <translation>aprovado em: nenhum</translation>
+    </message>
+    <message>
+        <source>passes: %1</source>
+        <comment>the levels a pair of colors reaches</comment>
+        <translation>aprovado em: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the levels reached</comment>
+        <translation>, </translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
@@ -475,15 +490,15 @@ par alcança AA para texto normal, 1 quando não.
     </message>
     <message>
         <source>&amp;Red</source>
-        <translation>&amp;R</translation>
+        <translation>&amp;Vermelho</translation>
     </message>
     <message>
         <source>&amp;Green</source>
-        <translation>&amp;G</translation>
+        <translation>V&amp;erde</translation>
     </message>
     <message>
         <source>&amp;Blue</source>
-        <translation>&amp;B</translation>
+        <translation>&amp;Azul</translation>
     </message>
     <message>
         <source>Drag the color out, or drop one here.
@@ -499,7 +514,7 @@ o botão direito abre o menu.</translation>
     </message>
     <message>
         <source>&amp;Web Safe Only</source>
-        <translation>Só &amp;web segura</translation>
+        <translation>Só cores &amp;web seguras</translation>
     </message>
     <message>
         <source>Name of Color</source>
@@ -567,7 +582,7 @@ o botão direito abre o menu.</translation>
     </message>
     <message>
         <source>Web Safe Only</source>
-        <translation>Só web segura</translation>
+        <translation>Só cores web seguras</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>How well text in the window&apos;s color reads on a background color</source>
-        <translation>窗口颜色的文字在背景色上的易读程度</translation>
+        <translation>窗口颜色的文本在背景色上的易读程度</translation>
     </message>
     <message>
         <source>Sample</source>
@@ -52,19 +52,19 @@
     </message>
     <message>
         <source>Large and normal text in the window&apos;s color on the background color</source>
-        <translation>背景色上窗口颜色的大号文字和普通文字</translation>
+        <translation>背景色上窗口颜色的大号文本和普通文本</translation>
     </message>
     <message>
         <source>Large text, 18 points</source>
-        <translation>大号文字，18 磅</translation>
+        <translation>大号文本，18 磅</translation>
     </message>
     <message>
         <source>Normal text, 12 points: the quick brown fox</source>
-        <translation>普通文字，12 磅：敏捷的棕色狐狸跳过了懒狗</translation>
+        <translation>普通文本，12 磅：敏捷的棕色狐狸跳过了懒狗</translation>
     </message>
     <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>
-        <translation>浅色背景上的深色文字为正，深色背景上的浅色文字为负</translation>
+        <translation>浅色背景上的深色文本为正，深色背景上的浅色文本为负</translation>
     </message>
     <message>
         <source>Background color swatch</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Contrast ratio %1</source>
-        <translation>对比度比值 %1</translation>
+        <translation>对比度 %1</translation>
     </message>
     <message>
         <source>%1 (%2): %3</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Text %1</source>
-        <translation>文字 %1</translation>
+        <translation>文本 %1</translation>
     </message>
     <message>
         <source>on background %1</source>
@@ -181,16 +181,16 @@
 <context>
     <name>PortalColourPicker</name>
     <message>
-        <source>The screen color picker stopped</source>
-        <translation>屏幕取色器已停止</translation>
+        <source>The screen color picker stopped.</source>
+        <translation>屏幕取色器已停止。</translation>
     </message>
     <message>
-        <source>The screen color picker gave no color</source>
-        <translation>屏幕取色器没有给出颜色</translation>
+        <source>The screen color picker gave no color.</source>
+        <translation>屏幕取色器没有给出颜色。</translation>
     </message>
     <message>
-        <source>No screen color picker is available</source>
-        <translation>没有可用的屏幕取色器</translation>
+        <source>No screen color picker is available.</source>
+        <translation>没有可用的屏幕取色器。</translation>
     </message>
 </context>
 <context>
@@ -211,12 +211,12 @@
 <context>
     <name>X11ScreenReader</name>
     <message>
-        <source>Another program holds the mouse or keyboard</source>
-        <translation>另一个程序占用了鼠标或键盘</translation>
+        <source>Another program holds the mouse or keyboard.</source>
+        <translation>另一个程序占用了鼠标或键盘。</translation>
     </message>
     <message>
-        <source>The screen cannot be read here</source>
-        <translation>此处无法读取屏幕</translation>
+        <source>The screen cannot be read here.</source>
+        <translation>此处无法读取屏幕。</translation>
     </message>
 </context>
 <context>
@@ -271,7 +271,8 @@
     <message>
         <source>The keys and the controls are described in tintory(1).
 </source>
-        <translation>按键和控件的说明见 tintory(1)。
+        <translation>按键和控件的说明见英文手册页 tintory(1)：
+man tintory
 </translation>
     </message>
     <message>
@@ -295,7 +296,7 @@ whether it is web-safe.</source>
     </message>
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
-        <translation>不打开窗口：输出 TEXT 在 BACKGROUND 上的对比度比值、达到的级别、APCA Lc，未达到普通文本 AA 级时还输出达到该级别的最接近颜色（与 --web-safe 一起使用时为网页安全色）。</translation>
+        <translation>不打开窗口：输出 TEXT 在 BACKGROUND 上的对比度、达到的级别、APCA Lc，未达到普通文本 AA 级时还输出达到该级别的最接近颜色（与 --web-safe 一起使用时为网页安全色）。</translation>
     </message>
     <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
@@ -342,19 +343,19 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
-        <translation>&apos;%1&apos; 带有透明度 (alpha %2)；这里的颜色都是不透明的。</translation>
+        <translation>“%1” 带有透明度 (alpha %2)；这里的颜色都是不透明的。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
-        <translation>&apos;%1&apos; 没有自己的颜色；这里的颜色都是不透明的。</translation>
+        <translation>“%1” 没有自己的颜色；这里的颜色都是不透明的。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
-        <translation>&apos;%1&apos; 代表周围文字的颜色，这里无从得知。</translation>
+        <translation>“%1” 代表周围文字的颜色，这里无从得知。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a color.</source>
-        <translation>&apos;%1&apos; 不是颜色。</translation>
+        <translation>“%1” 不是颜色。</translation>
     </message>
     <message>
         <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
@@ -366,7 +367,7 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
-        <translation>以“仅安全色”模式启动，颜色取整为网页安全色；与 --pick 或 --convert 一起使用时，输出最接近的网页安全色。</translation>
+        <translation>以“仅网页安全色”模式启动，颜色取整为网页安全色；与 --pick 或 --convert 一起使用时，输出最接近的网页安全色。</translation>
     </message>
     <message>
         <source>The form --print, --pick and --convert write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
@@ -399,6 +400,20 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>The text is longer than any color (more than %1 bytes).</source>
         <translation>文本比任何颜色都长（超过 %1 字节）。</translation>
+    </message>
+    <message>
+        <source>passes: none</source>
+        <translation>达到：无</translation>
+    </message>
+    <message>
+        <source>passes: %1</source>
+        <comment>the levels a pair of colors reaches</comment>
+        <translation>达到：%1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the levels reached</comment>
+        <translation>、</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
@@ -473,15 +488,15 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>&amp;Red</source>
-        <translation>红&amp;R</translation>
+        <translation>红(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Green</source>
-        <translation>绿&amp;G</translation>
+        <translation>绿(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Blue</source>
-        <translation>蓝&amp;B</translation>
+        <translation>蓝(&amp;B)</translation>
     </message>
     <message>
         <source>Drag the color out, or drop one here.
@@ -493,11 +508,11 @@ Ctrl+C 复制颜色，Ctrl+V 粘贴颜色，Ctrl+P 从屏幕取色；
     </message>
     <message>
         <source>&amp;Make Safe</source>
-        <translation>取安全色(&amp;M)</translation>
+        <translation>转为安全色(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Web Safe Only</source>
-        <translation>仅安全色(&amp;W)</translation>
+        <translation>仅网页安全色(&amp;W)</translation>
     </message>
     <message>
         <source>Name of Color</source>
@@ -561,11 +576,11 @@ Ctrl+C 复制颜色，Ctrl+V 粘贴颜色，Ctrl+P 从屏幕取色；
     </message>
     <message>
         <source>Make Safe</source>
-        <translation>取安全色</translation>
+        <translation>转为安全色</translation>
     </message>
     <message>
         <source>Web Safe Only</source>
-        <translation>仅安全色</translation>
+        <translation>仅网页安全色</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -109,16 +109,22 @@ check "and - for standard input" test "$(offered --convert -)" = "-"
 check "and options after it" test "$(offered --convert - --form)" = "--format"
 check "the metainfo file launches the desktop entry" \
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
+# action_has PATTERN: whether the desktop entry's action to pick a color has such a line.
+action_has() { sed -n '/^\[Desktop Action pick\]/,$p' "$entry" | grep -q "$1"; }
 # Every language the program speaks names and describes it on the desktop too.
 while read -r language; do
-    for key in Name GenericName Comment; do
+    for key in Name GenericName Comment Keywords; do
         check "the desktop entry has its $key in $language" grep -q "^$key\[$language\]=." "$entry"
     done
+    check "the desktop entry's action has its name in $language" \
+        action_has "^Name\[$language\]=."
     for element in name summary p li; do
         check "the metainfo file has its $element in $language" \
             grep -q "<$element xml:lang=\"$language\">" "$metainfo"
     done
 done <"$(dirname "$0")/../../translations/desktop/LINGUAS"
+check "the desktop entry's action picks a color onto the clipboard" \
+    action_has "^Exec=tintory --pick --copy$"
 check "desktop-file-validate accepts the desktop entry" silent desktop-file-validate "$entry"
 check "appstreamcli accepts the metainfo file, pedantic hints and all" \
     appstream_silent "$metainfo"

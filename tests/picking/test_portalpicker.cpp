@@ -77,8 +77,8 @@ void TestPortalPicker::answers_data()
     QTest::addColumn<QString>("message");
 
     const QString picked = QStringLiteral("picked"), failed = QStringLiteral("failed");
-    const QString noPicker = QStringLiteral("No screen color picker is available");
-    const QString noColour = QStringLiteral("The screen color picker gave no color");
+    const QString noPicker = QStringLiteral("No screen color picker is available.");
+    const QString noColour = QStringLiteral("The screen color picker gave no color.");
     const auto colour = [](double red, double green, double blue) {
         return QVariantMap{{QStringLiteral("color"), colourArgument(red, green, blue)}};
     };
@@ -107,7 +107,7 @@ void TestPortalPicker::answers_data()
         << "error reply" << QVariantMap() << failed << QColor() << noPicker;
     QTest::newRow("the portal stops before answering")
         << "quit" << QVariantMap() << failed << QColor()
-        << QStringLiteral("The screen color picker stopped");
+        << QStringLiteral("The screen color picker stopped.");
     QTest::newRow("no portal on the bus")
         << "none" << QVariantMap() << failed << QColor() << noPicker;
 }
@@ -163,7 +163,7 @@ void TestPortalPicker::withoutASessionBus()
     QCOMPARE(failed.size(), 0); // not during start
     QTRY_COMPARE(failed.size(), 1);
     QCOMPARE(failed.first().first().toString(),
-             QStringLiteral("No screen color picker is available"));
+             QStringLiteral("No screen color picker is available."));
     QVERIFY(!picker.isPicking());
 }
 
@@ -226,7 +226,7 @@ void TestPortalPicker::readingWithoutAnXServerFails()
     QCOMPARE(failed.size(), 0); // not during start
     QTRY_COMPARE(failed.size(), 1);
     QCOMPARE(failed.first().first().toString(),
-             QStringLiteral("No screen color picker is available"));
+             QStringLiteral("No screen color picker is available."));
     QVERIFY(!picker.isPicking());
 }
 

@@ -362,7 +362,7 @@ void TestScreenPicker::failsWhileAnotherProgramHoldsTheKeyboard()
     QCOMPARE(outcome.failed.size(), 0); // not during start
     QTRY_COMPARE(outcome.failed.size(), 1);
     QCOMPARE(outcome.failed.last().at(0).toString(),
-             QLatin1String("Another program holds the mouse or keyboard"));
+             QLatin1String("Another program holds the mouse or keyboard."));
     QVERIFY(!picker.isPicking());
     QVERIFY(!x.pointerGrabbed());
     x.letGoOfKeyboard();

@@ -51,4 +51,54 @@ for language in eo C; do
     check "its descriptions are English with LANGUAGE=$language" has out "Show this help and exit."
 done
 
+# As gettext has it, LANGUAGE counts only when the messages locale is not C or POSIX.
+# in_locale VARIABLE=VALUE...: --help, German asked for by LANGUAGE, in that locale.
+in_locale() {
+    XDG_RUNTIME_DIR=$scratch LANGUAGE=de \
+        env -u LC_ALL -u LC_MESSAGES -u LANG -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET \
+        -u QT_QPA_PLATFORM "$@" "$program" --help >"$scratch/out" 2>"$scratch/err"
+}
+while IFS='|' read -r what language settings; do
+    # shellcheck disable=SC2086 # the settings are words of their own
+    in_locale $settings
+    if [ "$language" = English ]; then
+        check "LANGUAGE=de with $what gives English" has out "Usage: tintory [options]"
+    else
+        check "LANGUAGE=de with $what gives German" has out "Aufruf: tintory [Optionen]"
+    fi
+done <<'END'
+LC_ALL=C|English|LC_ALL=C LANG=de_DE.UTF-8
+LC_ALL=POSIX|English|LC_ALL=POSIX
+LC_MESSAGES=C|English|LC_MESSAGES=C LANG=de_DE.UTF-8
+no locale at all|English|
+LANG=C.UTF-8|German|LANG=C.UTF-8
+LC_ALL=fr_FR.UTF-8|German|LC_ALL=fr_FR.UTF-8
+END
+
+# --help fits a terminal of 80 columns in every language, a wide character taking two, and
+# keeps each colour form on one line.
+for language in en de fr es pt_BR ja zh_CN ar; do
+    run "$language" --help
+    widest=$(python3 -c '
+import sys, unicodedata
+def width(line):
+    return sum(0 if unicodedata.category(c) in ("Mn", "Me", "Cf") else
+               2 if unicodedata.east_asian_width(c) in ("W", "F") else 1 for c in line)
+print(max(width(line) for line in open(sys.argv[1], encoding="utf-8").read().splitlines()))
+' "$scratch/out")
+    check "--help in $language is at most 80 columns wide ($widest)" test "$widest" -le 80
+    for form in 'rgb(r, g, b)' 'hsl(h, s%, l%)' 'oklch(l% c h)'; do
+        check "--help in $language keeps $form on one line" has out "$form"
+    done
+done
+
+# --contrast: the ratio's, the Lc and the nearest lines stay as scripts read them; the
+# levels' line is in the user's language.
+run de --contrast '#777777' white
+check "--contrast in German still ends with 1" test "$status" -eq 1
+check "its first line is the ratio alone" test "$(head -n 1 "$scratch/out")" = "4.47:1"
+check "the levels' line is German" has out "erreicht: AA großer Text, Nicht-Text"
+check "the Lc line is fixed" has out "Lc 71.1"
+check "the nearest line is fixed" has out "nearest: #767676 reaches AA normal text"
+
 report "commandline in other languages"

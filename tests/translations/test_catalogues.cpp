@@ -3,6 +3,7 @@
 // view's are unique and act, the contrast view's lines are read as they show, a right-to-left
 // language mirrors the window, and codes and copies never change with the language.
 
+#include "colourswatch.h"
 #include "contrast.h"
 #include "contrastview.h"
 #include "language.h"
@@ -11,9 +12,13 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -122,6 +127,7 @@ private slots:
     void codesAndCopiesKeepTheirForm_data() { addLanguageRows(); }
     void codesAndCopiesKeepTheirForm();
     void rightToLeftMirrorsTheWindow();
+    void rightToLeftReadsFromTheRight();
 };
 
 void TestCatalogues::everyCatalogueIsBuiltIn()
@@ -337,6 +343,75 @@ void TestCatalogues::rightToLeftMirrorsTheWindow()
     QCOMPARE(red->value(), 1);
     red->setValue(255);
     QVERIFY(Window::partOf(red, QStyle::SC_ScrollBarSlider).center().x() < red->width() / 2);
+}
+
+// Right to left, a code inside a sentence stays one left-to-right whole, every line reads from
+// the right even when it starts with a Latin word, and a message hangs inside the window.
+void TestCatalogues::rightToLeftReadsFromTheRight()
+{
+    InLanguage arabic(QStringLiteral("ar"));
+    Window w;
+    w.setPositions(255, 128, 0);
+    const QChar readFromTheRight(0x200F);
+    QVERIFY(w.form.windowTitle().startsWith(readFromTheRight));
+    for (const QString &line : w.get<QWidget>("txtWindow")->toolTip().split(QLatin1Char('\n')))
+        QVERIFY2(line.startsWith(readFromTheRight), qPrintable(line));
+
+    // The swatch's menu: each code isolated, its access key still on the code's first letter.
+    QStringList items;
+    QTimer::singleShot(0, [&items] {
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        for (QAction *action : menu->actions())
+            items << action->text();
+        menu->close();
+    });
+    QLineEdit *swatch = w.box("txtWindow");
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, swatch->rect().center(),
+                              swatch->mapToGlobal(swatch->rect().center()));
+    QApplication::sendEvent(swatch, &request);
+    const QString isolated = QStringLiteral("\u2066%1\u2069");
+    QVERIFY2(items.value(0).contains(isolated.arg(QStringLiteral("#FF8000"))),
+             qPrintable(items.join(QLatin1Char('|'))));
+    QVERIFY2(items.value(1).contains(isolated.arg(QStringLiteral("&rgb(255, 128, 0)"))),
+             qPrintable(items.value(1)));
+    QCOMPARE(QKeySequence::mnemonic(items.value(1)), QKeySequence(Qt::ALT | Qt::Key_R));
+
+    // The format box's field reads from the right, as its list does, whatever the name
+    // starts with ("RGB ..."): its first character stands at the right.
+    QComboBox *format = w.format();
+    format->setCurrentIndex(1);
+    QLineEdit *field = format->lineEdit();
+    QVERIFY(field->text().startsWith(QLatin1String("RGB")));
+    field->setCursorPosition(0);
+    QVERIFY(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() >
+            field->width() / 2);
+
+    // A message below the swatch hangs from the swatch's right edge into the window, not
+    // out of it.
+    auto data = std::make_unique<QMimeData>();
+    data->setText(QStringLiteral("no color here"));
+    emit w.get<ColourSwatch>("txtWindow")->dropped(data.get());
+    QTRY_VERIFY(QToolTip::isVisible());
+    QWidget *tip = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            tip = widget;
+    }
+    QVERIFY(tip);
+    const QRect windowOnScreen(w.form.mapToGlobal(QPoint(0, 0)), w.form.size());
+    const QRect swatchOnScreen(swatch->mapToGlobal(QPoint(0, 0)), swatch->size());
+    const QString where = QStringLiteral("tip %1..%2, swatch %3..%4, window %5..%6")
+                              .arg(tip->geometry().left())
+                              .arg(tip->geometry().right())
+                              .arg(swatchOnScreen.left())
+                              .arg(swatchOnScreen.right())
+                              .arg(windowOnScreen.left())
+                              .arg(windowOnScreen.right());
+    QVERIFY2(windowOnScreen.contains(tip->geometry().topLeft()), qPrintable(where));
+    QVERIFY2(tip->geometry().right() <= windowOnScreen.right(), qPrintable(where));
+    QVERIFY2(tip->geometry().right() > swatchOnScreen.center().x(), qPrintable(where));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestCatalogues)
