@@ -55,10 +55,13 @@ double apcaContrast(Rgb text, Rgb background);
 std::string lcText(double lc);
 
 // The 8-bit text colour nearest to text in OKLab (deltaEOK) that reaches the level on the
-// background; text itself when it already does. With webSafeOnly, only the 216 web-safe
-// colours count. A grey's answer is a grey, having no hue to keep. Of two equally near, the
-// one with the lower code (red first) is taken.
-// Nothing when no colour reaches the level there, as for some mid greys at AAA.
+// background and keeps the text's look: text itself when it already reaches it (and, with
+// webSafeOnly, is web-safe). A text tinted less than an eye sees (OKLCH chroma under 0.02)
+// counts as grey and its answer is a grey; a tinted text's answer keeps its hue within 30
+// degrees, or is the nearest grey where no such colour reaches the level. With webSafeOnly,
+// only the 216 web-safe colours count. Of two equally near, the one with the lower code
+// (red first) is taken. Nothing when no colour reaches the level there, as for some mid
+// greys at AAA.
 std::optional<Rgb> nearestReaching(Rgb text, Rgb background, ContrastLevel level,
                                    bool webSafeOnly = false);
 

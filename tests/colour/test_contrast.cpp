@@ -40,28 +40,49 @@ double distance(Rgb one, Rgb two)
                             colour::oklabOf(colour::srgbOf(two)));
 }
 
-// The nearest passing colour the slow way: every colour of the range in turn; for a grey,
-// every grey.
+// Whether a candidate keeps the text's look: a text of OKLCH chroma under 0.02 looks grey and
+// keeps to greys; a tinted one keeps its hue within 30 degrees.
+bool keepsTheLook(const colour::Oklch &of, Rgb candidate)
+{
+    const colour::Oklch to = colour::oklchOf(colour::oklabOf(colour::srgbOf(candidate)));
+    const bool candidateGrey =
+        candidate.red == candidate.green && candidate.green == candidate.blue;
+    if (of.chroma < 0.02)
+        return candidateGrey;
+    const double apart = std::abs(of.hue - to.hue);
+    return !candidateGrey && std::min(apart, 360 - apart) <= 30;
+}
+
+// The nearest passing colour the slow way: every colour of the range in turn that keeps the
+// text's look, and every grey when none does.
 std::optional<Rgb> searchEveryColour(Rgb text, Rgb background, ContrastLevel level, bool webSafe)
 {
     const int step = webSafe ? 51 : 1;
-    const bool grey = text.red == text.green && text.green == text.blue;
-    std::optional<Rgb> nearest;
-    double least = 0;
-    for (int red = 0; red <= 255; red += step)
-        for (int green = 0; green <= 255; green += step)
-            for (int blue = 0; blue <= 255; blue += step) {
-                const Rgb candidate{red, green, blue};
-                const bool candidateGrey = red == green && green == blue;
-                if ((grey && !candidateGrey) || !colour::reachesLevel(candidate, background, level))
-                    continue;
-                const double d = distance(text, candidate);
-                if (!nearest || d < least) {
-                    nearest = candidate;
-                    least = d;
+    const colour::Oklch look = colour::oklchOf(colour::oklabOf(colour::srgbOf(text)));
+    const auto search = [&](bool anyGrey) {
+        std::optional<Rgb> nearest;
+        double least = 0;
+        for (int red = 0; red <= 255; red += step)
+            for (int green = 0; green <= 255; green += step)
+                for (int blue = 0; blue <= 255; blue += step) {
+                    const Rgb candidate{red, green, blue};
+                    const bool grey = red == green && green == blue;
+                    if (!colour::reachesLevel(candidate, background, level) ||
+                        !(anyGrey ? grey : keepsTheLook(look, candidate)))
+                        continue;
+                    const double d = distance(text, candidate);
+                    if (!nearest || d < least) {
+                        nearest = candidate;
+                        least = d;
+                    }
                 }
-            }
-    return nearest;
+        return nearest;
+    };
+    if (colour::reachesLevel(text, background, level) &&
+        (!webSafe || (text.red % 51 == 0 && text.green % 51 == 0 && text.blue % 51 == 0)))
+        return text;
+    const std::optional<Rgb> inFamily = search(false);
+    return inFamily ? inFamily : search(true);
 }
 
 } // namespace
@@ -187,6 +208,17 @@ void TestContrast::nearestReaching_data()
     QTest::newRow("a grey stays grey, web-safe")
         << "#888888"
         << "#FFFFFF" << ContrastLevel::aaNormal << true << "#666666";
+    // Tinted less than an eye sees: answered as the grey it looks, not as the wine #2C0D1C.
+    QTest::newRow("a near grey stays grey")
+        << "#7F7F80"
+        << "#808080" << ContrastLevel::aaNormal << false << "#171717";
+    QTest::newRow("a near grey stays grey, web-safe")
+        << "#7F7F80"
+        << "#FFFFFF" << ContrastLevel::aaNormal << true << "#666666";
+    // Orange darkens to a burnt orange; it does not turn red.
+    QTest::newRow("orange keeps its hue")
+        << "#FFA500"
+        << "#FFFFFF" << ContrastLevel::aaNormal << false << "#B95E00";
     QTest::newRow("grey at AAA, no colour")
         << "#777777"
         << "#777777" << ContrastLevel::aaaNormal << false << "none";
@@ -219,6 +251,10 @@ void TestContrast::nearestMatchesEveryColourSearch_data()
     row("navy on black, AA", {0, 0, 128}, {0, 0, 0}, ContrastLevel::aaNormal);
     row("grey on a mid grey, AA large", {0x80, 0x80, 0x80}, {0x77, 0x77, 0x77},
         ContrastLevel::aaLarge);
+    row("a near grey on a mid grey, AA", {0x7F, 0x7F, 0x90}, {0x80, 0x80, 0x80},
+        ContrastLevel::aaNormal);
+    row("faint blue on a mid grey, AA", {0x7F, 0x7F, 0x80}, {0x80, 0x80, 0x80},
+        ContrastLevel::aaNormal);
     // Random pairs, the same in every run; the sanitizer build, many times slower, takes fewer.
     QRandomGenerator random(20261213);
     const int randomPairs = qEnvironmentVariableIntValue("TINTORY_CONTRAST_PAIRS") > 0
