@@ -1,5 +1,6 @@
 #include "contrastview.h"
 
+#include "beside.h"
 #include "colourcopy.h"
 #include "colourtext.h"
 #include "contrast.h"
@@ -16,6 +17,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -45,14 +47,28 @@ void paint(QWidget *widget, const QColor &background, const QColor &text)
 }
 
 // A figure the keyboard can reach: Tab stops on it, and its text can be selected and copied.
-// A screen reader reads what it shows (showLine).
+// A screen reader reads what it shows (showLine). A frame in the desktop's highlight colour
+// shows where the focus is: a text caret alone is one pixel wide.
 QLabel *figure(QWidget *parent, const QString &name)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::StrongFocus);
+    label->setStyleSheet(QStringLiteral("QLabel { border: 2px solid transparent; padding: 0 2px; }"
+                                        "QLabel:focus { border-color: palette(highlight); }"));
     return label;
+}
+
+QFrame *swatch(QWidget *parent, const QString &name, const QString &accessibleName)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::Box);
+    frame->setAutoFillBackground(true);
+    frame->setFixedSize(24, 24);
+    frame->setAccessibleName(accessibleName);
+    return frame;
 }
 
 QString ratioFigure(double ratio)
@@ -141,11 +157,10 @@ void ContrastView::createControls()
     lblLc->setAccessibleDescription(
         tr("Positive for dark text on a light background, negative for light text on a dark one"));
 
-    backgroundSwatch = new QFrame(this);
-    backgroundSwatch->setFrameShape(QFrame::Box);
-    backgroundSwatch->setAutoFillBackground(true);
-    backgroundSwatch->setFixedSize(24, 24);
-    backgroundSwatch->setAccessibleName(tr("Background color swatch"));
+    // Each colour's swatch stands before its own code.
+    textSwatch = swatch(this, QStringLiteral("textSwatch"), tr("Text color swatch"));
+    backgroundSwatch =
+        swatch(this, QStringLiteral("backgroundSwatch"), tr("Background color swatch"));
     lblText = figure(this, QStringLiteral("lblText"));
     lblBackground = figure(this, QStringLiteral("lblBackground"));
 
@@ -185,9 +200,10 @@ void ContrastView::placeControls()
     sampleLines->addWidget(lblNormalSample);
 
     auto *backgroundLine = new QHBoxLayout;
-    backgroundLine->addWidget(backgroundSwatch);
+    backgroundLine->addWidget(textSwatch);
     backgroundLine->addWidget(lblText);
     backgroundLine->addSpacing(12);
+    backgroundLine->addWidget(backgroundSwatch);
     backgroundLine->addWidget(lblBackground, 1);
 
     auto *figures = new QVBoxLayout;
@@ -254,6 +270,8 @@ void ContrastView::setTextColour(const colour::Rgb &colour)
     if (taken == text)
         return;
     text = taken;
+    // A message spoke of the colours as they were.
+    lblMessage->clear();
     showFigures();
 }
 
@@ -264,15 +282,44 @@ void ContrastView::setBackground(const colour::Rgb &colour)
     showFigures();
 }
 
-void ContrastView::showFigures()
+void ContrastView::showBeside(const QWidget *window)
+{
+    if (!isVisible()) {
+        adjustSize();
+        // Before the view is first shown its frame is unknown: it takes the window's.
+        const QRect windowFrame = window->frameGeometry();
+        const QMargins windowMargins(window->geometry().left() - windowFrame.left(),
+                                     window->geometry().top() - windowFrame.top(),
+                                     windowFrame.right() - window->geometry().right(),
+                                     windowFrame.bottom() - window->geometry().bottom());
+        const QSize outer = frameGeometry().size() != size() ? frameGeometry().size()
+                                                             : size().grownBy(windowMargins);
+        const QScreen *screen = window->screen();
+        move(besidePosition(windowFrame, outer, screen->availableGeometry(),
+                            window->layoutDirection() == Qt::RightToLeft));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+// Whether the user's language reads from the right: its catalogue says so, as Qt's own do.
+// A layout mirrored for another reason (-reverse) leaves the lines as the language reads them.
+bool ContrastView::readsRightToLeft() const
+{
+    return tr("LTR", "The direction of this language: RTL where it reads from right to left, "
+                     "LTR otherwise") == QLatin1String("RTL");
+}
+
+void ContrastView::showFigures(const colour::Rgb &shownGround)
 {
     // In a right-to-left language each figure and code stands as one left-to-right whole:
     // "#FFFFFF" would otherwise show its "#" at the far end.
-    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const bool rightToLeft = readsRightToLeft();
     const auto kept = [rightToLeft](const QString &figure) {
         return rightToLeft ? QChar(0x2066) + figure + QChar(0x2069) : figure;
     };
-    const double ratio = colour::contrastRatio(text, ground);
+    const double ratio = colour::contrastRatio(text, shownGround);
     showLine(lblRatio, tr("Contrast ratio %1").arg(kept(ratioFigure(ratio))));
     for (std::size_t index = 0; index < lblLevels.size(); ++index) {
         const colour::ContrastLevel level = colour::contrastLevels[index];
@@ -281,12 +328,14 @@ void ContrastView::showFigures()
                      .arg(levelText(level), kept(ratioFigure(colour::levelRatio(level))),
                           colour::reachesRatio(ratio, level) ? tr("passes") : tr("fails")));
     }
-    showLine(
-        lblLc,
-        tr("APCA Lc %1").arg(kept(fromStd(colour::lcText(colour::apcaContrast(text, ground))))));
+    showLine(lblLc,
+             tr("APCA Lc %1")
+                 .arg(kept(fromStd(colour::lcText(colour::apcaContrast(text, shownGround))))));
     showLine(lblText, tr("Text %1").arg(kept(fromStd(colour::cssHex(text)))));
-    showLine(lblBackground, tr("on background %1").arg(kept(fromStd(colour::cssHex(ground)))));
-    showSamples(ground);
+    showLine(lblBackground, tr("on background %1").arg(kept(fromStd(colour::cssHex(shownGround)))));
+    paint(samples, qColourOf(shownGround), qColourOf(text));
+    paint(textSwatch, qColourOf(text), qColourOf(text));
+    paint(backgroundSwatch, qColourOf(shownGround), qColourOf(text));
 }
 
 // Every line of figures is shown here, and a screen reader reads the same words: the line is
@@ -295,16 +344,10 @@ void ContrastView::showLine(QLabel *line, const QString &words)
 {
     // In a right-to-left language every line reads from the right, even one that starts with
     // a Latin word.
-    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const bool rightToLeft = readsRightToLeft();
     // Named first: a label without a name of its own would announce every new text at once.
     spoken->say(line, withoutDirectionMarks(words));
     line->setText(rightToLeft ? QChar(0x200F) + words : words);
-}
-
-void ContrastView::showSamples(const colour::Rgb &shownGround)
-{
-    paint(samples, qColourOf(shownGround), qColourOf(text));
-    paint(backgroundSwatch, qColourOf(shownGround), qColourOf(text));
 }
 
 void ContrastView::pasteBackground()
@@ -328,14 +371,15 @@ void ContrastView::pickBackground()
 {
     if (!picker) {
         picker = new ScreenPicker(this);
-        // The samples show the colour under the pointer until the pick ends.
+        // Until the pick ends, the view shows all it shows for the colour under the pointer
+        // as the background: the sample, the swatch, the code and every figure.
         connect(picker, &ScreenPicker::hovered, this,
-                [this](const QColor &colour) { showSamples(rgbOf(colour)); });
+                [this](const QColor &colour) { showFigures(rgbOf(colour)); });
         connect(picker, &ScreenPicker::picked, this,
                 [this](const QColor &colour) { setBackground(rgbOf(colour)); });
-        connect(picker, &ScreenPicker::cancelled, this, [this] { showSamples(ground); });
+        connect(picker, &ScreenPicker::cancelled, this, [this] { showFigures(); });
         connect(picker, &ScreenPicker::failed, this, [this](const QString &message) {
-            showSamples(ground);
+            showFigures();
             tell(message);
         });
     }
@@ -345,10 +389,17 @@ void ContrastView::pickBackground()
 void ContrastView::swapColours()
 {
     const colour::Rgb oldText = text;
+    const colour::Rgb oldGround = ground;
     // The window takes the old background as it takes a paste, and the text colour follows
     // it here; the background becomes the window's old colour.
-    emit colourChosen(ground);
+    emit colourChosen(oldGround);
     setBackground(oldText);
+    // In web-safe-only mode the window holds the nearest web-safe colour: the pair changed
+    // more than a swap, which the view says, with the way to keep the colour exact.
+    if (text != oldGround)
+        tell(tr("The window holds only web-safe colors: the text is %1, the nearest to %2. "
+                "Uncheck Web Safe Only to swap them exactly.")
+                 .arg(fromStd(colour::cssHex(text)), fromStd(colour::cssHex(oldGround))));
 }
 
 void ContrastView::takeNearestPassing()

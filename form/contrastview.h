@@ -31,6 +31,8 @@ public:
     void setBackground(const colour::Rgb &colour);
     // Asked when the nearest passing colour is wanted: whether it must be web-safe.
     void setWebSafeOnly(std::function<bool()> asked) { webSafeOnly = std::move(asked); }
+    // Shows the view, raised, beside the window when it opens, never over it.
+    void showBeside(const QWidget *window);
 
 signals:
     // The main window's colour should become this one.
@@ -40,9 +42,12 @@ private:
     void createControls();
     void placeControls();
     void connectControls();
-    void showFigures();
+    void showFigures() { showFigures(ground); }
+    // All figures for the text on this background: the one taken, or while picking, the
+    // colour under the pointer.
+    void showFigures(const colour::Rgb &shownGround);
     void showLine(QLabel *line, const QString &words);
-    void showSamples(const colour::Rgb &shownGround);
+    bool readsRightToLeft() const;
     void pasteBackground();
     void pickBackground();
     void swapColours();
@@ -62,6 +67,7 @@ private:
     QLabel *lblRatio;
     std::array<QLabel *, 5> lblLevels{};
     QLabel *lblLc;
+    QFrame *textSwatch;
     QFrame *backgroundSwatch;
     QLabel *lblText;
     QLabel *lblBackground;

@@ -144,6 +144,19 @@
         <source>The window&apos;s color already reaches AA on this background.</source>
         <translation>لون النافذة يبلغ مستوى AA على هذه الخلفية بالفعل.</translation>
     </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>عيّنة لون النص</translation>
+    </message>
+    <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>RTL</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>النافذة لا تحمل إلا الألوان الآمنة للويب: النص %1، الأقرب إلى %2. ألغِ تحديد «الآمنة فقط» لتبديلهما بدقة.</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

@@ -144,6 +144,19 @@
         <source>The window&apos;s color already reaches AA on this background.</source>
         <translation>Die Farbe des Fensters erreicht AA auf diesem Hintergrund bereits.</translation>
     </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>Farbfeld des Texts</translation>
+    </message>
+    <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>Das Fenster hält nur websichere Farben: Der Text ist %1, die nächste zu %2. Schalten Sie „Nur websicher“ aus, um sie genau zu tauschen.</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

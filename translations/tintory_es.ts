@@ -144,6 +144,19 @@
         <source>The window&apos;s color already reaches AA on this background.</source>
         <translation>El color de la ventana ya alcanza AA sobre este fondo.</translation>
     </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>Muestra del color del texto</translation>
+    </message>
+    <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>La ventana solo admite colores seguros para la web: el texto es %1, el más cercano a %2. Desmarque «Solo seguros web» para intercambiarlos con exactitud.</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

@@ -144,6 +144,19 @@
         <source>The window&apos;s color already reaches AA on this background.</source>
         <translation>La couleur de la fenêtre atteint déjà AA sur ce fond.</translation>
     </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>Aperçu de la couleur du texte</translation>
+    </message>
+    <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>La fenêtre ne garde que des couleurs web sûres : le texte est %1, la plus proche de %2. Décochez « Web sûres seules » pour les échanger exactement.</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

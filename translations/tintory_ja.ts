@@ -144,6 +144,19 @@
         <source>The window&apos;s color already reaches AA on this background.</source>
         <translation>ウィンドウの色はこの背景ですでに AA に達しています。</translation>
     </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>文字色の見本</translation>
+    </message>
+    <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>ウィンドウはウェブセーフカラーだけを持ちます。文字色は %2 に最も近い %1 です。正確に入れ替えるには「セーフのみ」をオフにしてください。</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

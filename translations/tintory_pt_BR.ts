@@ -144,6 +144,19 @@
         <source>The window&apos;s color already reaches AA on this background.</source>
         <translation>A cor da janela já alcança AA sobre este fundo.</translation>
     </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>Amostra da cor do texto</translation>
+    </message>
+    <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>A janela só guarda cores seguras para a web: o texto é %1, a mais próxima de %2. Desmarque “Só web segura” para trocá-las exatamente.</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

@@ -144,6 +144,19 @@
         <source>The window&apos;s color already reaches AA on this background.</source>
         <translation>窗口颜色在此背景上已达到 AA 级。</translation>
     </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>文字颜色色块</translation>
+    </message>
+    <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>窗口只保存网页安全色：文字为 %1，是最接近 %2 的颜色。取消勾选“仅安全色”即可精确交换。</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

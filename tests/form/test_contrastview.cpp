@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -44,6 +45,11 @@ private slots:
     void pasteSetsTheBackground();
     void pickWhereNothingCanBePickedSaysSo();
     void swapTradesTheColours();
+    void swapInWebSafeModeSaysWhatWasSnapped();
+    void aMessageGoesWhenTheColoursChange();
+    void eachColourHasItsLabelledSwatch();
+    void aFocusedFigureShowsAFrame();
+    void aMirroredLayoutKeepsTheLinesInTheLanguagesOrder();
     void nearestPassingColour_data();
     void nearestPassingColour();
     void everyControlIsNamedAndReachedByTab();
@@ -253,6 +259,108 @@ void TestContrastView::swapTradesTheColours()
     // A push button pressed by its access key shows the press a moment before it clicks.
     QTRY_COMPARE(w->positions(), (QList<int>{250, 250, 210}));
     QCOMPARE(view->background(), (colour::Rgb{0x33, 0x66, 0x99}));
+}
+
+// The window in web-safe-only mode takes the nearest web-safe colour of the old background;
+// the view says so where it happens, with the way to keep it exact.
+void TestContrastView::swapInWebSafeModeSaysWhatWasSnapped()
+{
+    QTest::mouseClick(w->get<QCheckBox>("chkSafeOnly"), Qt::LeftButton);
+    w->form.takeColour({0x77, 0x77, 0x77});
+    QVERIFY(openByKey());
+    // #FFFFFF on #777777: 4.47:1, short of AA.
+    w->setPositions(255, 255, 255);
+    view->setBackground({0x77, 0x77, 0x77});
+    QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 4.47:1"));
+    Window::press(button("cmdSwap"), Window::Press::Click);
+    QCOMPARE(hexOf(view->textColour()), QStringLiteral("#666666"));
+    QCOMPARE(hexOf(view->background()), QStringLiteral("#FFFFFF"));
+    QCOMPARE(label("lblMessage")->text(),
+             QStringLiteral("The window holds only web-safe colors: the text is #666666, the "
+                            "nearest to #777777. Uncheck Web Safe Only to swap them exactly."));
+    QTRY_COMPARE(heard("lblMessage"), label("lblMessage")->text());
+    // Out of web-safe-only mode, Swap trades the exact colours and says nothing.
+    QTest::mouseClick(w->get<QCheckBox>("chkSafeOnly"), Qt::LeftButton);
+    view->setBackground({0x77, 0x77, 0x77});
+    Window::press(button("cmdSwap"), Window::Press::Click);
+    QCOMPARE(hexOf(view->textColour()), QStringLiteral("#777777"));
+    QCOMPARE(hexOf(view->background()), QStringLiteral("#666666"));
+    QCOMPARE(label("lblMessage")->text(), QString());
+}
+
+// A message speaks of the colours it was given for: it goes when either changes.
+void TestContrastView::aMessageGoesWhenTheColoursChange()
+{
+    w->form.takeColour({0x76, 0x76, 0x76});
+    QVERIFY(openByKey());
+    Window::press(button("cmdNearest"), Window::Press::Click);
+    QCOMPARE(label("lblMessage")->text(),
+             QStringLiteral("The window's color already reaches AA on this background."));
+    // The bars move to #A9A9A9, 2.35:1, failing.
+    w->setPositions(0xA9, 0xA9, 0xA9);
+    QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 2.35:1"));
+    QCOMPARE(label("lblMessage")->text(), QString());
+    QTRY_COMPARE(heard("lblMessage"), QString());
+}
+
+// The text colour and the background each have a swatch, before the line that names it.
+void TestContrastView::eachColourHasItsLabelledSwatch()
+{
+    w->setPositions(0x66, 0x66, 0x66);
+    QVERIFY(openByKey());
+    view->setBackground({0xFF, 0xCC, 0x00});
+    const auto colourOf = [this](const char *name) {
+        QWidget *swatch = view->findChild<QWidget *>(QLatin1String(name));
+        const QImage image = swatch->grab().toImage();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+    QCOMPARE(colourOf("textSwatch"), QColor(0x66, 0x66, 0x66));
+    QCOMPARE(colourOf("backgroundSwatch"), QColor(0xFF, 0xCC, 0x00));
+    for (const auto &[swatch, line, name] :
+         {std::tuple{"textSwatch", "lblText", "Text color swatch"},
+          std::tuple{"backgroundSwatch", "lblBackground", "Background color swatch"}}) {
+        QWidget *frame = view->findChild<QWidget *>(QLatin1String(swatch));
+        QCOMPARE(frame->accessibleName(), QLatin1String(name));
+        // Each stands just before its own line, on the same row.
+        QWidget *named = label(line);
+        QVERIFY(frame->geometry().right() < named->geometry().left());
+        QVERIFY(named->geometry().left() - frame->geometry().right() < 12);
+        QCOMPARE(frame->geometry().center().y(), named->geometry().center().y());
+    }
+}
+
+// A figure line with the focus wears a frame in the highlight colour; without it, none.
+void TestContrastView::aFocusedFigureShowsAFrame()
+{
+    QVERIFY(openByKey());
+    QApplication::setActiveWindow(view);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QLabel *ratio = label("lblRatio");
+    const QColor highlight = ratio->palette().color(QPalette::Active, QPalette::Highlight);
+    const auto edge = [ratio] {
+        const QImage image = ratio->grab().toImage();
+        return image.pixelColor(0, image.height() / 2);
+    };
+    QVERIFY(edge() != highlight);
+    ratio->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(ratio->hasFocus());
+    QCOMPARE(edge(), highlight);
+}
+
+// -reverse mirrors the layout; an English line still reads from the left, with no mark that
+// turns it round.
+void TestContrastView::aMirroredLayoutKeepsTheLinesInTheLanguagesOrder()
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto back = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    w = std::make_unique<Window>();
+    w->setPositions(255, 255, 255);
+    QVERIFY(openByKey());
+    QCOMPARE(view->layoutDirection(), Qt::RightToLeft);
+    view->setBackground({0x33, 0x66, 0x99});
+    QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 5.99:1"));
+    QCOMPARE(label("lblText")->text(), QStringLiteral("Text #FFFFFF"));
+    QCOMPARE(label("lblBackground")->text(), QStringLiteral("on background #336699"));
 }
 
 void TestContrastView::nearestPassingColour_data()
