@@ -351,4 +351,20 @@ std::optional<Rgb> nearestReaching(Rgb text, Rgb background, ContrastLevel level
     return nearest ? nearest : nearestGrey(start, on, level, step);
 }
 
+ChannelStrip channelStrip(Rgb text, Rgb background, int channel)
+{
+    int Rgb::*const moved = channel == 0 ? &Rgb::red : channel == 1 ? &Rgb::green : &Rgb::blue;
+    const double backgroundLuminance = relativeLuminance(background);
+    Rgb candidate = clamped(text);
+    ChannelStrip strip{};
+    for (std::size_t value = 0; value < strip.size(); ++value) {
+        candidate.*moved = int(value);
+        const double ratio = ratioOfLuminances(relativeLuminance(candidate), backgroundLuminance);
+        strip[value] = reachesRatio(ratio, ContrastLevel::aaaNormal)  ? StripReach::aaa
+                       : reachesRatio(ratio, ContrastLevel::aaNormal) ? StripReach::aa
+                                                                      : StripReach::fails;
+    }
+    return strip;
+}
+
 } // namespace colour

@@ -65,4 +65,16 @@ std::string lcText(double lc);
 std::optional<Rgb> nearestReaching(Rgb text, Rgb background, ContrastLevel level,
                                    bool webSafeOnly = false);
 
+// What a pair reaches for normal text as one channel of the text colour takes each of its 256
+// values, the other two held: where each bar passes.
+enum class StripReach : unsigned char
+{
+    fails,
+    aa,  // AA for normal text, 4.5:1
+    aaa, // AAA for normal text, 7:1
+};
+using ChannelStrip = std::array<StripReach, 256>;
+// channel: 0 red, 1 green, 2 blue.
+ChannelStrip channelStrip(Rgb text, Rgb background, int channel);
+
 } // namespace colour

@@ -1,6 +1,7 @@
 #include "contrastview.h"
 
 #include "beside.h"
+#include "channelstrip.h"
 #include "colourcopy.h"
 #include "colourtext.h"
 #include "contrast.h"
@@ -8,6 +9,7 @@
 #include "screenpicker.h"
 #include "selectionreader.h"
 #include "spokenlines.h"
+#include "websafe.h"
 
 #include <QAction>
 #include <QFrame>
@@ -110,6 +112,42 @@ QString withoutDirectionMarks(const QString &line)
     return QString(line).remove(marks);
 }
 
+QString channelName(int channel)
+{
+    return channel == 0   ? ContrastView::tr("Red")
+           : channel == 1 ? ContrastView::tr("Green")
+                          : ContrastView::tr("Blue");
+}
+
+// The values where a strip reaches at least the level, as runs: "from 0 to 96 and from 201 to
+// 255", "at 0", or "at no value"; in web-safe mode only the six levels count.
+QString runsReaching(const colour::ChannelStrip &reach, colour::StripReach least, int step)
+{
+    QStringList runs;
+    int start = -1;
+    int last = -1;
+    const auto close = [&] {
+        if (start < 0)
+            return;
+        runs << (start == last ? ContrastView::tr("at %1").arg(start)
+                               : ContrastView::tr("from %1 to %2").arg(start).arg(last));
+        start = -1;
+    };
+    for (int value = 0; value <= 255; value += step) {
+        if (reach[std::size_t(value)] >= least) {
+            if (start < 0)
+                start = value;
+            last = value;
+        } else {
+            close();
+        }
+    }
+    close();
+    if (runs.isEmpty())
+        return ContrastView::tr("at no value");
+    return runs.join(ContrastView::tr(" and ", "between two runs of values"));
+}
+
 } // namespace
 
 ContrastView::ContrastView(QWidget *parent) : QDialog(parent)
@@ -164,6 +202,15 @@ void ContrastView::createControls()
     lblText = figure(this, QStringLiteral("lblText"));
     lblBackground = figure(this, QStringLiteral("lblBackground"));
 
+    // Where each bar passes; a screen reader hears the same in words (showStrips).
+    for (std::size_t channel = 0; channel < strips.size(); ++channel) {
+        lblStrips[channel] = new QLabel(channelName(int(channel)), this);
+        strips[channel] = new ChannelStrip(this);
+        strips[channel]->setObjectName(QStringLiteral("strip%1").arg(channel));
+        strips[channel]->setAccessibleDescription(
+            tr("Where this bar reaches AA and AAA for normal text, the other two held"));
+    }
+
     lblMessage = new QLabel(this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     // Its text is its accessible name, and Qt tells a screen reader of each new one: a message
@@ -212,6 +259,13 @@ void ContrastView::placeControls()
         figures->addWidget(level);
     figures->addWidget(lblLc);
 
+    auto *stripRows = new QGridLayout;
+    for (std::size_t channel = 0; channel < strips.size(); ++channel) {
+        stripRows->addWidget(lblStrips[channel], int(channel), 0);
+        stripRows->addWidget(strips[channel], int(channel), 1, Qt::AlignLeft);
+    }
+    stripRows->setColumnStretch(1, 1);
+
     auto *buttons = new QGridLayout;
     buttons->addWidget(cmdPaste, 0, 0);
     buttons->addWidget(cmdPick, 0, 1);
@@ -223,6 +277,7 @@ void ContrastView::placeControls()
     whole->addWidget(samples);
     whole->addLayout(backgroundLine);
     whole->addLayout(figures);
+    whole->addLayout(stripRows);
     whole->addWidget(lblMessage);
     whole->addLayout(buttons);
     whole->setSizeConstraint(QLayout::SetFixedSize);
@@ -237,8 +292,9 @@ void ContrastView::placeControls()
         setTabOrder(previous, next);
         previous = next;
     }
-    for (QWidget *next : std::initializer_list<QWidget *>{lblLc, cmdPaste, cmdPick, cmdSwap,
-                                                          cmdNearest, cmdClose}) {
+    for (QWidget *next :
+         std::initializer_list<QWidget *>{lblLc, strips[0], strips[1], strips[2], cmdPaste, cmdPick,
+                                          cmdSwap, cmdNearest, cmdClose}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -333,6 +389,7 @@ void ContrastView::showFigures(const colour::Rgb &shownGround)
                  .arg(kept(fromStd(colour::lcText(colour::apcaContrast(text, shownGround))))));
     showLine(lblText, tr("Text %1").arg(kept(fromStd(colour::cssHex(text)))));
     showLine(lblBackground, tr("on background %1").arg(kept(fromStd(colour::cssHex(shownGround)))));
+    showStrips(shownGround);
     paint(samples, qColourOf(shownGround), qColourOf(text));
     paint(textSwatch, qColourOf(text), qColourOf(text));
     paint(backgroundSwatch, qColourOf(shownGround), qColourOf(text));
@@ -348,6 +405,31 @@ void ContrastView::showLine(QLabel *line, const QString &words)
     // Named first: a label without a name of its own would announce every new text at once.
     spoken->say(line, withoutDirectionMarks(words));
     line->setText(rightToLeft ? QChar(0x200F) + words : words);
+}
+
+// Each strip is drawn and said in words, as each line is: "Red: AA from 0 to 96, AAA at no
+// value; now 119, fails".
+void ContrastView::showStrips(const colour::Rgb &shownGround)
+{
+    const bool webSafe = webSafeOnly && webSafeOnly();
+    const int step = webSafe ? colour::unitsPerLevel : 1;
+    const std::array<int, 3> now{text.red, text.green, text.blue};
+    for (std::size_t channel = 0; channel < strips.size(); ++channel) {
+        const colour::ChannelStrip reach = colour::channelStrip(text, shownGround, int(channel));
+        strips[channel]->showReach(reach, now[channel], webSafe);
+        const colour::StripReach atNow = reach[std::size_t(now[channel])];
+        const QString verdict = atNow == colour::StripReach::aaa  ? tr("reaches AAA")
+                                : atNow == colour::StripReach::aa ? tr("reaches AA")
+                                                                  : tr("fails");
+        spoken->say(strips[channel],
+                    tr("%1: AA %2, AAA %3; now %4, %5",
+                       "a channel, where it reaches AA, where AAA, its value, and what it reaches")
+                        .arg(channelName(int(channel)),
+                             runsReaching(reach, colour::StripReach::aa, step),
+                             runsReaching(reach, colour::StripReach::aaa, step))
+                        .arg(now[channel])
+                        .arg(verdict));
+    }
 }
 
 void ContrastView::pasteBackground()

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+class ChannelStrip;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -47,6 +48,7 @@ private:
     // colour under the pointer.
     void showFigures(const colour::Rgb &shownGround);
     void showLine(QLabel *line, const QString &words);
+    void showStrips(const colour::Rgb &shownGround);
     bool readsRightToLeft() const;
     void pasteBackground();
     void pickBackground();
@@ -71,6 +73,8 @@ private:
     QFrame *backgroundSwatch;
     QLabel *lblText;
     QLabel *lblBackground;
+    std::array<QLabel *, 3> lblStrips{};
+    std::array<ChannelStrip *, 3> strips{};
     QLabel *lblMessage;
     QPushButton *cmdPaste;
     QPushButton *cmdPick;

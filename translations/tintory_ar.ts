@@ -157,6 +157,52 @@
         <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
         <translation>النافذة لا تحمل إلا الألوان الآمنة للويب: النص %1، الأقرب إلى %2. ألغِ تحديد «الآمنة فقط» لتبديلهما بدقة.</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>الأحمر</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>الأخضر</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>الأزرق</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>عند %1</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>at no value</source>
+        <translation>لا عند أي قيمة</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>between two runs of values</comment>
+        <translation> و</translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>أين يبلغ هذا الشريط المستوى AA وAAA للنص العادي، مع تثبيت الشريطين الآخرين</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>يبلغ AAA</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>يبلغ AA</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1: AA %2، AAA %3؛ الآن %4، %5</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

@@ -157,6 +157,52 @@
         <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
         <translation>Das Fenster hält nur websichere Farben: Der Text ist %1, die nächste zu %2. Schalten Sie „Nur websicher“ aus, um sie genau zu tauschen.</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>bei %1</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>at no value</source>
+        <translation>bei keinem Wert</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>between two runs of values</comment>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>Wo dieser Regler AA und AAA für normalen Text erreicht, die anderen beiden gehalten</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>erreicht AAA</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>erreicht AA</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1: AA %2, AAA %3; jetzt %4, %5</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

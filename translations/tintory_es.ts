@@ -157,6 +157,52 @@
         <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
         <translation>La ventana solo admite colores seguros para la web: el texto es %1, el más cercano a %2. Desmarque «Solo seguros web» para intercambiarlos con exactitud.</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>en %1</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>at no value</source>
+        <translation>en ningún valor</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>between two runs of values</comment>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>Dónde esta barra alcanza AA y AAA para texto normal, con las otras dos fijas</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>alcanza AAA</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>alcanza AA</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1: AA %2, AAA %3; ahora %4, %5</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

@@ -157,6 +157,52 @@
         <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
         <translation>La fenêtre ne garde que des couleurs web sûres : le texte est %1, la plus proche de %2. Décochez « Web sûres seules » pour les échanger exactement.</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>à %1</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>de %1 à %2</translation>
+    </message>
+    <message>
+        <source>at no value</source>
+        <translation>à aucune valeur</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>between two runs of values</comment>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>Où cette barre atteint AA et AAA pour le texte normal, les deux autres fixes</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>atteint AAA</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>atteint AA</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1 : AA %2, AAA %3 ; maintenant %4, %5</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

@@ -157,6 +157,52 @@
         <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
         <translation>ウィンドウはウェブセーフカラーだけを持ちます。文字色は %2 に最も近い %1 です。正確に入れ替えるには「セーフのみ」をオフにしてください。</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>%1 のとき</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>%1 から %2 まで</translation>
+    </message>
+    <message>
+        <source>at no value</source>
+        <translation>どの値でもなし</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>between two runs of values</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>他の2本を固定したとき、このバーが通常のテキストで AA と AAA に達する範囲</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>AAA に達する</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>AA に達する</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1: AA %2、AAA %3。現在 %4、%5</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

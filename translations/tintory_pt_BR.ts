@@ -157,6 +157,52 @@
         <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
         <translation>A janela só guarda cores seguras para a web: o texto é %1, a mais próxima de %2. Desmarque “Só web segura” para trocá-las exatamente.</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>em %1</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>at no value</source>
+        <translation>em nenhum valor</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>between two runs of values</comment>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>Onde esta barra alcança AA e AAA para texto normal, com as outras duas fixas</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>alcança AAA</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>alcança AA</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1: AA %2, AAA %3; agora %4, %5</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

@@ -157,6 +157,52 @@
         <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
         <translation>窗口只保存网页安全色：文字为 %1，是最接近 %2 的颜色。取消勾选“仅安全色”即可精确交换。</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>在 %1</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>从 %1 到 %2</translation>
+    </message>
+    <message>
+        <source>at no value</source>
+        <translation>无任何取值</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>between two runs of values</comment>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>固定另外两条时，此滑条在哪些取值使普通文字达到 AA 和 AAA</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>达到 AAA</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>达到 AA</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1：AA %2，AAA %3；当前 %4，%5</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

@@ -101,6 +101,8 @@ private slots:
     void nearestReaching();
     void nearestMatchesEveryColourSearch_data();
     void nearestMatchesEveryColourSearch();
+    void channelStripsMatchEveryValue_data();
+    void channelStripsMatchEveryValue();
 };
 
 void TestContrast::figures_data()
@@ -286,6 +288,39 @@ void TestContrast::nearestMatchesEveryColourSearch()
             continue;
         QVERIFY(colour::reachesLevel(*fast, background, level));
         QCOMPARE(distance(text, *fast), distance(text, *slow));
+    }
+}
+
+void TestContrast::channelStripsMatchEveryValue_data()
+{
+    QTest::addColumn<Rgb>("text");
+    QTest::addColumn<Rgb>("background");
+    QTest::newRow("#777777 on white") << Rgb{0x77, 0x77, 0x77} << Rgb{255, 255, 255};
+    QTest::newRow("#0D8764 on white, a hair short") << Rgb{0x0D, 0x87, 0x64} << Rgb{255, 255, 255};
+    QTest::newRow("orange on navy") << Rgb{255, 165, 0} << Rgb{0, 0, 128};
+    QTest::newRow("on a mid grey, passing both ways") << Rgb{0, 0, 0} << Rgb{0x80, 0x80, 0x80};
+}
+
+// Each strip says, value by value, what the pair with that value reaches, as the ratio of
+// the whole colour does.
+void TestContrast::channelStripsMatchEveryValue()
+{
+    QFETCH(Rgb, text);
+    QFETCH(Rgb, background);
+    for (int channel = 0; channel < 3; ++channel) {
+        const colour::ChannelStrip strip = colour::channelStrip(text, background, channel);
+        for (int value = 0; value <= 255; ++value) {
+            Rgb moved = text;
+            (channel == 0 ? moved.red : channel == 1 ? moved.green : moved.blue) = value;
+            const colour::StripReach expected =
+                colour::reachesLevel(moved, background, ContrastLevel::aaaNormal)
+                    ? colour::StripReach::aaa
+                : colour::reachesLevel(moved, background, ContrastLevel::aaNormal)
+                    ? colour::StripReach::aa
+                    : colour::StripReach::fails;
+            QVERIFY2(strip[std::size_t(value)] == expected,
+                     qPrintable(QStringLiteral("channel %1 at %2").arg(channel).arg(value)));
+        }
     }
 }
 

@@ -56,6 +56,8 @@ private slots:
     void aScreenReaderHearsEveryLine_data();
     void aScreenReaderHearsEveryLine();
     void aScreenReaderHearsTheMessage();
+    void stripsSayWhereEachBarPasses_data();
+    void stripsSayWhereEachBarPasses();
 
 private:
     ContrastView *openByKey();
@@ -444,7 +446,8 @@ void TestContrastView::aScreenReaderHearsEveryLine_data()
                        "AAA large text (4.50:1): passes",
                        "Non-text (3.00:1): passes",
                        "APCA Lc 106.0"}
-        << QStringList{"lblLc", "lblLevel0", "lblLevel2", "lblLevel3", "lblRatio", "lblText"};
+        << QStringList{"lblLc",   "lblLevel0", "lblLevel2", "lblLevel3", "lblRatio",
+                       "lblText", "strip0",    "strip1",    "strip2"};
     QTest::newRow("to a failing pair, #777777 on white")
         << colour::Rgb{0, 0, 0} << colour::Rgb{0x77, 0x77, 0x77}
         << QStringList{"Text #777777",
@@ -456,7 +459,8 @@ void TestContrastView::aScreenReaderHearsEveryLine_data()
                        "AAA large text (4.50:1): fails",
                        "Non-text (3.00:1): passes",
                        "APCA Lc 71.1"}
-        << QStringList{"lblLc", "lblLevel0", "lblLevel2", "lblLevel3", "lblRatio", "lblText"};
+        << QStringList{"lblLc",   "lblLevel0", "lblLevel2", "lblLevel3", "lblRatio",
+                       "lblText", "strip0",    "strip1",    "strip2"};
 }
 
 // Each line's accessible name is all it shows, and a screen reader is told of a change once
@@ -504,6 +508,74 @@ void TestContrastView::aScreenReaderHearsTheMessage()
     QGuiApplication::clipboard()->setText(QStringLiteral("navy"));
     QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
     QTRY_VERIFY(heard("lblMessage").isEmpty());
+}
+
+void TestContrastView::stripsSayWhereEachBarPasses_data()
+{
+    QTest::addColumn<bool>("webSafeOnly");
+    QTest::addColumn<colour::Rgb>("text");
+    QTest::addColumn<colour::Rgb>("background");
+    QTest::newRow("#777777 on white")
+        << false << colour::Rgb{0x77, 0x77, 0x77} << colour::Rgb{255, 255, 255};
+    QTest::newRow("orange on navy") << false << colour::Rgb{255, 165, 0} << colour::Rgb{0, 0, 128};
+    QTest::newRow("web-safe, #669933 on #333333")
+        << true << colour::Rgb{0x66, 0x99, 0x33} << colour::Rgb{0x33, 0x33, 0x33};
+}
+
+// Each strip's words, as a screen reader hears them, against every value of its channel
+// tried in turn (the six levels in web-safe mode).
+void TestContrastView::stripsSayWhereEachBarPasses()
+{
+    QFETCH(bool, webSafeOnly);
+    QFETCH(colour::Rgb, text);
+    QFETCH(colour::Rgb, background);
+    if (webSafeOnly)
+        QTest::mouseClick(w->get<QCheckBox>("chkSafeOnly"), Qt::LeftButton);
+    w->form.takeColour(background);
+    chooseFromSwatchMenu(QStringLiteral("Use as &Background"));
+    w->form.takeColour(text);
+    QCOMPARE(view->textColour(), text);
+    const int step = webSafeOnly ? 51 : 1;
+    const char *const names[] = {"Red", "Green", "Blue"};
+    for (int channel = 0; channel < 3; ++channel) {
+        const auto with = [&](int value) {
+            colour::Rgb moved = text;
+            (channel == 0 ? moved.red : channel == 1 ? moved.green : moved.blue) = value;
+            return moved;
+        };
+        const auto runs = [&](colour::ContrastLevel level) {
+            QStringList found;
+            for (int value = 0; value <= 255; value += step) {
+                if (!colour::reachesLevel(with(value), background, level))
+                    continue;
+                int last = value;
+                while (last + step <= 255 &&
+                       colour::reachesLevel(with(last + step), background, level))
+                    last += step;
+                found << (last == value ? QStringLiteral("at %1").arg(value)
+                                        : QStringLiteral("from %1 to %2").arg(value).arg(last));
+                value = last;
+            }
+            return found.isEmpty() ? QStringLiteral("at no value")
+                                   : found.join(QStringLiteral(" and "));
+        };
+        const int now = channel == 0 ? text.red : channel == 1 ? text.green : text.blue;
+        const QString verdict =
+            colour::reachesLevel(text, background, colour::ContrastLevel::aaaNormal) ? "reaches AAA"
+            : colour::reachesLevel(text, background, colour::ContrastLevel::aaNormal) ? "reaches AA"
+                                                                                      : "fails";
+        const QString expected =
+            QStringLiteral("%1: AA %2, AAA %3; now %4, %5")
+                .arg(QLatin1String(names[channel]), runs(colour::ContrastLevel::aaNormal),
+                     runs(colour::ContrastLevel::aaaNormal))
+                .arg(now)
+                .arg(verdict);
+        const QByteArray strip = "strip" + QByteArray::number(channel);
+        QTRY_COMPARE(
+            QAccessible::queryAccessibleInterface(view->findChild<QWidget *>(QLatin1String(strip)))
+                ->text(QAccessible::Name),
+            expected);
+    }
 }
 
 QTEST_MAIN(TestContrastView)
