@@ -333,6 +333,18 @@ std::string lcText(double lc)
     return text;
 }
 
+LcUse lcUse(double lc)
+{
+    // As shown: a figure that reads 75.0 counts as 75.
+    const double shown = std::abs(std::round(lc * 10) / 10);
+    return shown >= 90   ? LcUse::bodyTextPreferred
+           : shown >= 75 ? LcUse::bodyText
+           : shown >= 60 ? LcUse::contentText
+           : shown >= 45 ? LcUse::largeHeadlines
+           : shown >= 30 ? LcUse::nonText
+                         : LcUse::none;
+}
+
 std::optional<Rgb> nearestReaching(Rgb text, Rgb background, ContrastLevel level, bool webSafeOnly)
 {
     const Rgb start = clamped(text);

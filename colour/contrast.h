@@ -54,6 +54,20 @@ double apcaContrast(Rgb text, Rgb background);
 // Lc with one decimal, rounded to nearest: "63.1", "-107.9", "0.0".
 std::string lcText(double lc);
 
+// What text an Lc allows, by APCA's published simple guidance, whichever its sign: Lc 90 is
+// preferred for body text, 75 the minimum for body text, 60 for other content text, 45 for
+// large headlines, 30 for non-text (controls, graphics); below 30, nothing.
+enum class LcUse
+{
+    none,
+    nonText,
+    largeHeadlines,
+    contentText,
+    bodyText,
+    bodyTextPreferred,
+};
+LcUse lcUse(double lc);
+
 // The 8-bit text colour nearest to text in OKLab (deltaEOK) that reaches the level on the
 // background and keeps the text's look: text itself when it already reaches it (and, with
 // webSafeOnly, is web-safe). A text tinted less than an eye sees (OKLCH chroma under 0.02)

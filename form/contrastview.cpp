@@ -73,6 +73,26 @@ QFrame *swatch(QWidget *parent, const QString &name, const QString &accessibleNa
     return frame;
 }
 
+// What APCA's simple guidance lets the pair be used for, in the user's language.
+QString lcUseText(colour::LcUse use)
+{
+    switch (use) {
+    case colour::LcUse::bodyTextPreferred:
+        return ContrastView::tr("Body text, as preferred (Lc 90 or more)");
+    case colour::LcUse::bodyText:
+        return ContrastView::tr("Body text, at the least (Lc 75)");
+    case colour::LcUse::contentText:
+        return ContrastView::tr("Other content text, not body text (Lc 60)");
+    case colour::LcUse::largeHeadlines:
+        return ContrastView::tr("Large headlines only (Lc 45)");
+    case colour::LcUse::nonText:
+        return ContrastView::tr("Non-text only, not for text (Lc 30)");
+    case colour::LcUse::none:
+        break;
+    }
+    return ContrastView::tr("Not for text (below Lc 30)");
+}
+
 QString ratioFigure(double ratio)
 {
     return QString::fromStdString(colour::ratioText(ratio));
@@ -183,6 +203,12 @@ void ContrastView::createControls()
     QFont large = font();
     large.setPointSize(18);
     lblLargeSample->setFont(large);
+    // Bold text counts as large from 14 points.
+    lblBoldSample = new QLabel(tr("Large text, 14 points bold"), samples);
+    QFont bold = font();
+    bold.setPointSize(14);
+    bold.setBold(true);
+    lblBoldSample->setFont(bold);
     lblNormalSample = new QLabel(tr("Normal text, 12 points: the quick brown fox"), samples);
     QFont normal = font();
     normal.setPointSize(12);
@@ -194,6 +220,8 @@ void ContrastView::createControls()
     lblLc = figure(this, QStringLiteral("lblLc"));
     lblLc->setAccessibleDescription(
         tr("Positive for dark text on a light background, negative for light text on a dark one"));
+    lblLcUse = figure(this, QStringLiteral("lblLcUse"));
+    lblLcUse->setAccessibleDescription(tr("What APCA's simple guidance allows at this Lc"));
 
     // Each colour's swatch stands before its own code.
     textSwatch = swatch(this, QStringLiteral("textSwatch"), tr("Text color swatch"));
@@ -244,6 +272,7 @@ void ContrastView::placeControls()
 {
     auto *sampleLines = new QVBoxLayout(samples);
     sampleLines->addWidget(lblLargeSample);
+    sampleLines->addWidget(lblBoldSample);
     sampleLines->addWidget(lblNormalSample);
 
     auto *backgroundLine = new QHBoxLayout;
@@ -257,7 +286,10 @@ void ContrastView::placeControls()
     figures->addWidget(lblRatio);
     for (QLabel *level : lblLevels)
         figures->addWidget(level);
-    figures->addWidget(lblLc);
+    auto *lcLine = new QHBoxLayout;
+    lcLine->addWidget(lblLc);
+    lcLine->addWidget(lblLcUse, 1);
+    figures->addLayout(lcLine);
 
     auto *stripRows = new QGridLayout;
     for (std::size_t channel = 0; channel < strips.size(); ++channel) {
@@ -293,8 +325,8 @@ void ContrastView::placeControls()
         previous = next;
     }
     for (QWidget *next :
-         std::initializer_list<QWidget *>{lblLc, strips[0], strips[1], strips[2], cmdPaste, cmdPick,
-                                          cmdSwap, cmdNearest, cmdClose}) {
+         std::initializer_list<QWidget *>{lblLc, lblLcUse, strips[0], strips[1], strips[2],
+                                          cmdPaste, cmdPick, cmdSwap, cmdNearest, cmdClose}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -384,9 +416,9 @@ void ContrastView::showFigures(const colour::Rgb &shownGround)
                      .arg(levelText(level), kept(ratioFigure(colour::levelRatio(level))),
                           colour::reachesRatio(ratio, level) ? tr("passes") : tr("fails")));
     }
-    showLine(lblLc,
-             tr("APCA Lc %1")
-                 .arg(kept(fromStd(colour::lcText(colour::apcaContrast(text, shownGround))))));
+    const double lc = colour::apcaContrast(text, shownGround);
+    showLine(lblLc, tr("APCA Lc %1").arg(kept(fromStd(colour::lcText(lc)))));
+    showLine(lblLcUse, lcUseText(colour::lcUse(lc)));
     showLine(lblText, tr("Text %1").arg(kept(fromStd(colour::cssHex(text)))));
     showLine(lblBackground, tr("on background %1").arg(kept(fromStd(colour::cssHex(shownGround)))));
     showStrips(shownGround);

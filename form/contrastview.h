@@ -69,6 +69,8 @@ private:
     QLabel *lblRatio;
     std::array<QLabel *, 5> lblLevels{};
     QLabel *lblLc;
+    QLabel *lblLcUse;
+    QLabel *lblBoldSample;
     QFrame *textSwatch;
     QFrame *backgroundSwatch;
     QLabel *lblText;

@@ -203,6 +203,38 @@
         <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
         <translation>%1: AA %2، AAA %3؛ الآن %4، %5</translation>
     </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>نص المتن، كما يُفضَّل (Lc 90 أو أكثر)</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>نص المتن، في الحد الأدنى (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>نصوص المحتوى الأخرى، لا نص المتن (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>العناوين الكبيرة فقط (Lc 45)</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>لغير النص فقط، لا للنص (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>لا يصلح للنص (أقل من Lc 30)</translation>
+    </message>
+    <message>
+        <source>Large text, 14 points bold</source>
+        <translation>نص كبير، 14 نقطة عريض</translation>
+    </message>
+    <message>
+        <source>What APCA&apos;s simple guidance allows at this Lc</source>
+        <translation>ما تسمح به إرشادات APCA المبسطة عند قيمة Lc هذه</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

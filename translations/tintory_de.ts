@@ -203,6 +203,38 @@
         <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
         <translation>%1: AA %2, AAA %3; jetzt %4, %5</translation>
     </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>Fließtext, wie empfohlen (Lc 90 oder mehr)</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>Fließtext, gerade noch (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>Anderer Inhaltstext, kein Fließtext (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>Nur große Überschriften (Lc 45)</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>Nur Nicht-Text, nicht für Text (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>Nicht für Text (unter Lc 30)</translation>
+    </message>
+    <message>
+        <source>Large text, 14 points bold</source>
+        <translation>Großer Text, 14 Punkt fett</translation>
+    </message>
+    <message>
+        <source>What APCA&apos;s simple guidance allows at this Lc</source>
+        <translation>Was die einfache Richtlinie von APCA bei diesem Lc erlaubt</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

@@ -203,6 +203,38 @@
         <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
         <translation>%1: AA %2, AAA %3; ahora %4, %5</translation>
     </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>Texto de cuerpo, como se prefiere (Lc 90 o más)</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>Texto de cuerpo, como mínimo (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>Otro texto de contenido, no de cuerpo (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>Solo titulares grandes (Lc 45)</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>Solo no textual, no para texto (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>No apto para texto (menos de Lc 30)</translation>
+    </message>
+    <message>
+        <source>Large text, 14 points bold</source>
+        <translation>Texto grande, 14 puntos en negrita</translation>
+    </message>
+    <message>
+        <source>What APCA&apos;s simple guidance allows at this Lc</source>
+        <translation>Lo que la guía simple de APCA permite con este Lc</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

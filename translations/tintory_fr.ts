@@ -203,6 +203,38 @@
         <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
         <translation>%1 : AA %2, AAA %3 ; maintenant %4, %5</translation>
     </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>Texte courant, comme préféré (Lc 90 ou plus)</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>Texte courant, au minimum (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>Autre texte de contenu, pas le texte courant (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>Grands titres seulement (Lc 45)</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>Non-texte seulement, pas pour du texte (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>Pas pour du texte (sous Lc 30)</translation>
+    </message>
+    <message>
+        <source>Large text, 14 points bold</source>
+        <translation>Grand texte, 14 points gras</translation>
+    </message>
+    <message>
+        <source>What APCA&apos;s simple guidance allows at this Lc</source>
+        <translation>Ce que le guide simple d’APCA permet à ce Lc</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

@@ -203,6 +203,38 @@
         <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
         <translation>%1: AA %2、AAA %3。現在 %4、%5</translation>
     </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>本文に推奨（Lc 90 以上）</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>本文の最低限（Lc 75）</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>本文以外の内容テキスト（Lc 60）</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>大きな見出しのみ（Lc 45）</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>テキスト以外のみ、文字には不可（Lc 30）</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>文字には不可（Lc 30 未満）</translation>
+    </message>
+    <message>
+        <source>Large text, 14 points bold</source>
+        <translation>大きな文字、14 ポイント太字</translation>
+    </message>
+    <message>
+        <source>What APCA&apos;s simple guidance allows at this Lc</source>
+        <translation>この Lc で APCA の簡易ガイドが認める用途</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

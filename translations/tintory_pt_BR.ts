@@ -203,6 +203,38 @@
         <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
         <translation>%1: AA %2, AAA %3; agora %4, %5</translation>
     </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>Texto corrido, como preferido (Lc 90 ou mais)</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>Texto corrido, no mínimo (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>Outro texto de conteúdo, não corrido (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>Só títulos grandes (Lc 45)</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>Só não textual, não para texto (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>Não serve para texto (abaixo de Lc 30)</translation>
+    </message>
+    <message>
+        <source>Large text, 14 points bold</source>
+        <translation>Texto grande, 14 pontos em negrito</translation>
+    </message>
+    <message>
+        <source>What APCA&apos;s simple guidance allows at this Lc</source>
+        <translation>O que o guia simples do APCA permite com este Lc</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

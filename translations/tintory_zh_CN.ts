@@ -203,6 +203,38 @@
         <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
         <translation>%1：AA %2，AAA %3；当前 %4，%5</translation>
     </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>正文，推荐（Lc 90 及以上）</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>正文，最低要求（Lc 75）</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>其他内容文字，不宜作正文（Lc 60）</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>仅限大标题（Lc 45）</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>仅限非文字，不可用于文字（Lc 30）</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>不可用于文字（低于 Lc 30）</translation>
+    </message>
+    <message>
+        <source>Large text, 14 points bold</source>
+        <translation>大号文字，14 磅粗体</translation>
+    </message>
+    <message>
+        <source>What APCA&apos;s simple guidance allows at this Lc</source>
+        <translation>APCA 简明指南在此 Lc 下允许的用途</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

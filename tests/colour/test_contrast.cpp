@@ -101,6 +101,8 @@ private slots:
     void nearestReaching();
     void nearestMatchesEveryColourSearch_data();
     void nearestMatchesEveryColourSearch();
+    void lcUseFollowsTheGuidance_data();
+    void lcUseFollowsTheGuidance();
     void channelStripsMatchEveryValue_data();
     void channelStripsMatchEveryValue();
 };
@@ -289,6 +291,31 @@ void TestContrast::nearestMatchesEveryColourSearch()
         QVERIFY(colour::reachesLevel(*fast, background, level));
         QCOMPARE(distance(text, *fast), distance(text, *slow));
     }
+}
+
+Q_DECLARE_METATYPE(colour::LcUse)
+
+void TestContrast::lcUseFollowsTheGuidance_data()
+{
+    QTest::addColumn<double>("lc");
+    QTest::addColumn<colour::LcUse>("use");
+    using colour::LcUse;
+    QTest::newRow("black on white") << 106.0 << LcUse::bodyTextPreferred;
+    QTest::newRow("90, light on dark") << -90.0 << LcUse::bodyTextPreferred;
+    QTest::newRow("89.94 reads 89.9") << 89.94 << LcUse::bodyText;
+    QTest::newRow("74.96 reads 75.0") << 74.96 << LcUse::bodyText;
+    QTest::newRow("#777777 on white") << 71.1 << LcUse::contentText;
+    QTest::newRow("the 7.37:1 pair, Lc -47.2") << -47.2 << LcUse::largeHeadlines;
+    QTest::newRow("30") << 30.0 << LcUse::nonText;
+    QTest::newRow("29.9") << -29.9 << LcUse::none;
+    QTest::newRow("0") << 0.0 << LcUse::none;
+}
+
+// The bands of APCA's simple guidance, taken on the figure as it is shown, either sign.
+void TestContrast::lcUseFollowsTheGuidance()
+{
+    QFETCH(double, lc);
+    QTEST(colour::lcUse(lc), "use");
 }
 
 void TestContrast::channelStripsMatchEveryValue_data()

@@ -25,9 +25,9 @@ QString hexOf(const colour::Rgb &colour)
 }
 
 // The view's lines in reading order, as a screen reader walks them.
-const char *const figureLines[] = {"lblText",   "lblBackground", "lblRatio",
-                                   "lblLevel0", "lblLevel1",     "lblLevel2",
-                                   "lblLevel3", "lblLevel4",     "lblLc"};
+const char *const figureLines[] = {"lblText",   "lblBackground", "lblRatio",  "lblLevel0",
+                                   "lblLevel1", "lblLevel2",     "lblLevel3", "lblLevel4",
+                                   "lblLc",     "lblLcUse"};
 
 } // namespace
 
@@ -171,6 +171,14 @@ void TestContrastView::opensByItsKeyAndFollowsTheWindow()
     QCOMPARE(label("lblLc")->text(), QStringLiteral("APCA Lc 71.1"));
     const QImage samples = view->findChild<QWidget *>("samples")->grab().toImage();
     QCOMPARE(samples.pixelColor(samples.width() - 4, samples.height() - 4), QColor(Qt::white));
+    // Large text as WCAG counts it both ways: 18 points, and 14 points bold.
+    QStringList sizes;
+    for (const QLabel *sample : view->findChild<QWidget *>("samples")->findChildren<QLabel *>())
+        sizes << QStringLiteral("%1%2")
+                     .arg(sample->font().pointSize())
+                     .arg(sample->font().bold() ? QStringLiteral(" bold") : QString());
+    sizes.sort();
+    QCOMPARE(sizes, (QStringList{"12", "14 bold", "18"}));
     // Escape closes it; the key opens it again, as it was.
     QTest::keyClick(view, Qt::Key_Escape);
     QVERIFY(!view->isVisible());
@@ -445,9 +453,10 @@ void TestContrastView::aScreenReaderHearsEveryLine_data()
                        "AAA normal text (7.00:1): passes",
                        "AAA large text (4.50:1): passes",
                        "Non-text (3.00:1): passes",
-                       "APCA Lc 106.0"}
-        << QStringList{"lblLc",   "lblLevel0", "lblLevel2", "lblLevel3", "lblRatio",
-                       "lblText", "strip0",    "strip1",    "strip2"};
+                       "APCA Lc 106.0",
+                       "Body text, as preferred (Lc 90 or more)"}
+        << QStringList{"lblLc",    "lblLcUse", "lblLevel0", "lblLevel2", "lblLevel3",
+                       "lblRatio", "lblText",  "strip0",    "strip1",    "strip2"};
     QTest::newRow("to a failing pair, #777777 on white")
         << colour::Rgb{0, 0, 0} << colour::Rgb{0x77, 0x77, 0x77}
         << QStringList{"Text #777777",
@@ -458,9 +467,10 @@ void TestContrastView::aScreenReaderHearsEveryLine_data()
                        "AAA normal text (7.00:1): fails",
                        "AAA large text (4.50:1): fails",
                        "Non-text (3.00:1): passes",
-                       "APCA Lc 71.1"}
-        << QStringList{"lblLc",   "lblLevel0", "lblLevel2", "lblLevel3", "lblRatio",
-                       "lblText", "strip0",    "strip1",    "strip2"};
+                       "APCA Lc 71.1",
+                       "Other content text, not body text (Lc 60)"}
+        << QStringList{"lblLc",    "lblLcUse", "lblLevel0", "lblLevel2", "lblLevel3",
+                       "lblRatio", "lblText",  "strip0",    "strip1",    "strip2"};
 }
 
 // Each line's accessible name is all it shows, and a screen reader is told of a change once
