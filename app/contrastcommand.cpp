@@ -22,16 +22,21 @@ std::string levelsLine(double ratio)
     return "passes: " + (reached.empty() ? std::string("none") : reached);
 }
 
-std::string nearestLine(const colour::Rgb &text, const colour::Rgb &background, bool webSafeOnly)
+// "nearest: #767676 reaches AA normal text", or for AAA "nearest AAA: #595959 reaches AAA
+// normal text": the first form stays as scripts read it.
+std::string nearestLine(const colour::Rgb &text, const colour::Rgb &background,
+                        colour::ContrastLevel level, bool webSafeOnly)
 {
-    constexpr colour::ContrastLevel aa = colour::ContrastLevel::aaNormal;
     const std::optional<colour::Rgb> nearest =
-        colour::nearestReaching(text, background, aa, webSafeOnly);
+        colour::nearestReaching(text, background, level, webSafeOnly);
     const std::string kind = webSafeOnly ? "web-safe color" : "color";
+    const std::string name(colour::levelName(level));
+    const std::string label =
+        level == colour::ContrastLevel::aaNormal ? "nearest: " : "nearest AAA: ";
     if (!nearest)
-        return "nearest: none, no " + kind + " reaches AA normal text on this background";
-    return "nearest: " + colour::cssHex(*nearest) + (webSafeOnly ? " (web-safe)" : "") +
-           " reaches AA normal text";
+        return label + "none, no " + kind + " reaches " + name + " on this background";
+    return label + colour::cssHex(*nearest) + (webSafeOnly ? " (web-safe)" : "") + " reaches " +
+           name;
 }
 
 } // namespace
@@ -41,8 +46,14 @@ int answerContrast(const colour::Rgb &text, const colour::Rgb &background, bool 
     const double ratio = colour::contrastRatio(text, background);
     std::printf("%s\n%s\nLc %s\n", colour::ratioText(ratio).c_str(), levelsLine(ratio).c_str(),
                 colour::lcText(colour::apcaContrast(text, background)).c_str());
-    if (colour::reachesRatio(ratio, colour::ContrastLevel::aaNormal))
-        return contrastReachedStatus;
-    std::printf("%s\n", nearestLine(text, background, webSafeOnly).c_str());
-    return contrastShortStatus;
+    const bool reachesAa = colour::reachesRatio(ratio, colour::ContrastLevel::aaNormal);
+    if (!reachesAa)
+        std::printf(
+            "%s\n",
+            nearestLine(text, background, colour::ContrastLevel::aaNormal, webSafeOnly).c_str());
+    if (!colour::reachesRatio(ratio, colour::ContrastLevel::aaaNormal))
+        std::printf(
+            "%s\n",
+            nearestLine(text, background, colour::ContrastLevel::aaaNormal, webSafeOnly).c_str());
+    return reachesAa ? contrastReachedStatus : contrastShortStatus;
 }

@@ -5,7 +5,9 @@
 // tintory --contrast TEXT BACKGROUND: whether text in one colour reads on another, answered
 // on standard output without a window. The first line is the ratio alone ("4.47:1"), then the
 // levels reached, then APCA's Lc; when AA for normal text is not reached, a line starting
-// "nearest" gives the nearest colour that reaches it (a web-safe one when webSafeOnly).
+// "nearest" gives the nearest colour that reaches it (a web-safe one when webSafeOnly); when
+// AAA for normal text is not reached, a last line starting "nearest AAA" gives the nearest
+// colour that reaches that.
 
 // How the answer ends: the pair reaches AA for normal text, or it does not.
 inline constexpr int contrastReachedStatus = 0;
