@@ -86,6 +86,21 @@ void channelStrips(benchmark::State &state)
     }
 }
 
+// The view's four suggestions once the bars stop: the nearest text colour and background for
+// AA and for AAA.
+void suggestions(benchmark::State &state)
+{
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const Pair &pair = pairs[next];
+        for (ContrastLevel level : {ContrastLevel::aaNormal, ContrastLevel::aaaNormal}) {
+            benchmark::DoNotOptimize(colour::nearestReaching(pair.text, pair.background, level));
+            benchmark::DoNotOptimize(colour::nearestReaching(pair.background, pair.text, level));
+        }
+        next = (next + 1) % pairs.size();
+    }
+}
+
 } // namespace
 
 BENCHMARK(nearestFullRange)->Unit(benchmark::kMillisecond);
@@ -93,3 +108,4 @@ BENCHMARK(nearestFullRangePair)->DenseRange(0, pairs.size() - 1)->Unit(benchmark
 BENCHMARK(nearestWebSafe)->Unit(benchmark::kMicrosecond);
 BENCHMARK(contrastFigures);
 BENCHMARK(channelStrips)->Unit(benchmark::kMicrosecond);
+BENCHMARK(suggestions)->Unit(benchmark::kMillisecond);

@@ -17,6 +17,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -181,6 +183,7 @@ ContrastView::ContrastView(QWidget *parent) : QDialog(parent)
     placeControls();
     connectControls();
     showFigures();
+    suggest();
 }
 
 void ContrastView::createControls()
@@ -238,6 +241,26 @@ void ContrastView::createControls()
         strips[channel]->setAccessibleDescription(
             tr("Where this bar reaches AA and AAA for normal text, the other two held"));
     }
+
+    // The suggestions: text and background, for AA and for AAA. Each acts on its own key,
+    // a digit, the same in every language.
+    lblSuggestionLevels[0] = new QLabel(tr("Nearest for AA:"), this);
+    lblSuggestionLevels[1] = new QLabel(tr("Nearest for AAA:"), this);
+    for (std::size_t index = 0; index < suggestions.size(); ++index) {
+        Suggestion &suggestion = suggestions[index];
+        suggestion.forText = index % 2 == 0;
+        suggestion.level =
+            index < 2 ? colour::ContrastLevel::aaNormal : colour::ContrastLevel::aaaNormal;
+        suggestion.button = new InstantPushButton(this);
+        suggestion.button->setObjectName(QStringLiteral("cmdSuggestion%1").arg(index));
+        suggestion.button->setAutoDefault(false);
+        suggestion.button->setToolTip(suggestion.forText ? tr("Set the window's color to this one")
+                                                         : tr("Take this color as the background"));
+        suggestion.button->setAccessibleDescription(suggestion.button->toolTip());
+    }
+    suggestClock.setSingleShot(true);
+    suggestClock.setInterval(120);
+    connect(&suggestClock, &QTimer::timeout, this, &ContrastView::suggest);
 
     lblMessage = new QLabel(this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
@@ -298,6 +321,14 @@ void ContrastView::placeControls()
     }
     stripRows->setColumnStretch(1, 1);
 
+    auto *suggestionRows = new QGridLayout;
+    for (std::size_t index = 0; index < suggestions.size(); ++index) {
+        const int row = int(index / 2);
+        if (index % 2 == 0)
+            suggestionRows->addWidget(lblSuggestionLevels[std::size_t(row)], row, 0);
+        suggestionRows->addWidget(suggestions[index].button, row, 1 + int(index % 2));
+    }
+
     auto *buttons = new QGridLayout;
     buttons->addWidget(cmdPaste, 0, 0);
     buttons->addWidget(cmdPick, 0, 1);
@@ -310,6 +341,7 @@ void ContrastView::placeControls()
     whole->addLayout(backgroundLine);
     whole->addLayout(figures);
     whole->addLayout(stripRows);
+    whole->addLayout(suggestionRows);
     whole->addWidget(lblMessage);
     whole->addLayout(buttons);
     whole->setSizeConstraint(QLayout::SetFixedSize);
@@ -324,9 +356,10 @@ void ContrastView::placeControls()
         setTabOrder(previous, next);
         previous = next;
     }
-    for (QWidget *next :
-         std::initializer_list<QWidget *>{lblLc, lblLcUse, strips[0], strips[1], strips[2],
-                                          cmdPaste, cmdPick, cmdSwap, cmdNearest, cmdClose}) {
+    for (QWidget *next : std::initializer_list<QWidget *>{
+             lblLc, lblLcUse, strips[0], strips[1], strips[2], suggestions[0].button,
+             suggestions[1].button, suggestions[2].button, suggestions[3].button, cmdPaste, cmdPick,
+             cmdSwap, cmdNearest, cmdClose}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -342,6 +375,9 @@ void ContrastView::connectControls()
     connect(cmdSwap, &QPushButton::clicked, this, &ContrastView::swapColours);
     connect(cmdNearest, &QPushButton::clicked, this, &ContrastView::takeNearestPassing);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    for (Suggestion &suggestion : suggestions)
+        connect(suggestion.button, &QPushButton::clicked, this,
+                [this, &suggestion] { takeSuggestion(suggestion); });
     // The main window's keys for paste and pick do the same here, for the background.
     for (const auto &[keys, button] : {std::pair{QKeySequence(QKeySequence::Paste), cmdPaste},
                                        std::pair{QKeySequence(Qt::CTRL | Qt::Key_P), cmdPick}}) {
@@ -386,6 +422,8 @@ void ContrastView::showBeside(const QWidget *window)
         move(besidePosition(windowFrame, outer, screen->availableGeometry(),
                             window->layoutDirection() == Qt::RightToLeft));
     }
+    if (suggestionsStale)
+        suggest();
     show();
     raise();
     activateWindow();
@@ -422,6 +460,11 @@ void ContrastView::showFigures(const colour::Rgb &shownGround)
     showLine(lblText, tr("Text %1").arg(kept(fromStd(colour::cssHex(text)))));
     showLine(lblBackground, tr("on background %1").arg(kept(fromStd(colour::cssHex(shownGround)))));
     showStrips(shownGround);
+    // Dragging a bar asks for new suggestions many times a second; they are worked out when
+    // it stops (a click meanwhile works them out at once).
+    suggestionsStale = true;
+    suggestedGround = shownGround;
+    suggestClock.start();
     paint(samples, qColourOf(shownGround), qColourOf(text));
     paint(textSwatch, qColourOf(text), qColourOf(text));
     paint(backgroundSwatch, qColourOf(shownGround), qColourOf(text));
@@ -462,6 +505,62 @@ void ContrastView::showStrips(const colour::Rgb &shownGround)
                         .arg(now[channel])
                         .arg(verdict));
     }
+}
+
+void ContrastView::suggest()
+{
+    suggestClock.stop();
+    suggestionsStale = false;
+    const bool webSafe = webSafeOnly && webSafeOnly();
+    for (Suggestion &suggestion : suggestions) {
+        suggestion.colour =
+            suggestion.forText
+                ? colour::nearestReaching(text, suggestedGround, suggestion.level, webSafe)
+                : colour::nearestReaching(suggestedGround, text, suggestion.level, webSafe);
+        showSuggestion(suggestion);
+    }
+}
+
+// "1 Text #767676, 4.54:1" with a swatch of the colour; a colour that already reaches the
+// level is shown and has nothing to do.
+void ContrastView::showSuggestion(Suggestion &suggestion)
+{
+    const int number = int(&suggestion - suggestions.data()) + 1;
+    QString words;
+    if (!suggestion.colour) {
+        words =
+            suggestion.forText ? tr("No text color reaches it") : tr("No background reaches it");
+        suggestion.button->setIcon({});
+    } else {
+        const colour::Rgb shown = *suggestion.colour;
+        const colour::Rgb other = suggestion.forText ? suggestedGround : text;
+        const QString code = fromStd(colour::cssHex(shown));
+        const QString ratio = ratioFigure(colour::contrastRatio(shown, other));
+        words = suggestion.forText ? tr("Text %1, %2").arg(code, ratio)
+                                   : tr("Background %1, %2").arg(code, ratio);
+        QPixmap swatchPicture(14, 14);
+        swatchPicture.fill(qColourOf(shown));
+        QPainter frame(&swatchPicture);
+        frame.setPen(palette().color(QPalette::WindowText));
+        frame.drawRect(swatchPicture.rect().adjusted(0, 0, -1, -1));
+        suggestion.button->setIcon(swatchPicture);
+    }
+    // One that is there already stays in reach of the Tab key, and a click leaves it so.
+    suggestion.button->setEnabled(suggestion.colour.has_value());
+    suggestion.button->setText(QStringLiteral("&%1 ").arg(number) + words);
+    spoken->say(suggestion.button, words);
+}
+
+void ContrastView::takeSuggestion(Suggestion &suggestion)
+{
+    if (suggestionsStale)
+        suggest();
+    if (!suggestion.colour || *suggestion.colour == (suggestion.forText ? text : ground))
+        return;
+    if (suggestion.forText)
+        emit colourChosen(*suggestion.colour);
+    else
+        setBackground(*suggestion.colour);
 }
 
 void ContrastView::pasteBackground()

@@ -2,9 +2,13 @@
 
 #include "rgb.h"
 
+#include "contrast.h"
+
 #include <QDialog>
+#include <QTimer>
 #include <array>
 #include <functional>
+#include <optional>
 
 class ChannelStrip;
 class QFrame;
@@ -55,6 +59,18 @@ private:
     void swapColours();
     void takeNearestPassing();
     void tell(const QString &message);
+    // The nearest text colour and background that reach AA, and AAA: worked out once the
+    // colours have stayed a moment, shown before they act.
+    struct Suggestion
+    {
+        bool forText = true;
+        colour::ContrastLevel level = colour::ContrastLevel::aaNormal;
+        std::optional<colour::Rgb> colour;
+        QPushButton *button = nullptr;
+    };
+    void suggest();
+    void showSuggestion(Suggestion &suggestion);
+    void takeSuggestion(Suggestion &suggestion);
 
     colour::Rgb text{0, 0, 0};
     colour::Rgb ground{255, 255, 255};
@@ -77,6 +93,11 @@ private:
     QLabel *lblBackground;
     std::array<QLabel *, 3> lblStrips{};
     std::array<ChannelStrip *, 3> strips{};
+    std::array<Suggestion, 4> suggestions{};
+    std::array<QLabel *, 2> lblSuggestionLevels{};
+    QTimer suggestClock;
+    bool suggestionsStale = true;
+    colour::Rgb suggestedGround{255, 255, 255};
     QLabel *lblMessage;
     QPushButton *cmdPaste;
     QPushButton *cmdPick;

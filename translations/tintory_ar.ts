@@ -235,6 +235,38 @@
         <source>What APCA&apos;s simple guidance allows at this Lc</source>
         <translation>ما تسمح به إرشادات APCA المبسطة عند قيمة Lc هذه</translation>
     </message>
+    <message>
+        <source>Nearest for AA:</source>
+        <translation>الأقرب لـ AA:</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA:</source>
+        <translation>الأقرب لـ AAA:</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to this one</source>
+        <translation>اجعل لون النافذة هذا اللون</translation>
+    </message>
+    <message>
+        <source>Take this color as the background</source>
+        <translation>اتخذ هذا اللون خلفية</translation>
+    </message>
+    <message>
+        <source>No text color reaches it</source>
+        <translation>لا يبلغه أي لون للنص</translation>
+    </message>
+    <message>
+        <source>No background reaches it</source>
+        <translation>لا تبلغه أي خلفية</translation>
+    </message>
+    <message>
+        <source>Text %1, %2</source>
+        <translation>النص %1، %2</translation>
+    </message>
+    <message>
+        <source>Background %1, %2</source>
+        <translation>الخلفية %1، %2</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

@@ -235,6 +235,38 @@
         <source>What APCA&apos;s simple guidance allows at this Lc</source>
         <translation>Was die einfache Richtlinie von APCA bei diesem Lc erlaubt</translation>
     </message>
+    <message>
+        <source>Nearest for AA:</source>
+        <translation>Nächste für AA:</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA:</source>
+        <translation>Nächste für AAA:</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to this one</source>
+        <translation>Die Farbe des Fensters auf diese setzen</translation>
+    </message>
+    <message>
+        <source>Take this color as the background</source>
+        <translation>Diese Farbe als Hintergrund nehmen</translation>
+    </message>
+    <message>
+        <source>No text color reaches it</source>
+        <translation>Keine Textfarbe erreicht es</translation>
+    </message>
+    <message>
+        <source>No background reaches it</source>
+        <translation>Kein Hintergrund erreicht es</translation>
+    </message>
+    <message>
+        <source>Text %1, %2</source>
+        <translation>Text %1, %2</translation>
+    </message>
+    <message>
+        <source>Background %1, %2</source>
+        <translation>Hintergrund %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

@@ -235,6 +235,38 @@
         <source>What APCA&apos;s simple guidance allows at this Lc</source>
         <translation>Lo que la guía simple de APCA permite con este Lc</translation>
     </message>
+    <message>
+        <source>Nearest for AA:</source>
+        <translation>Más cercano para AA:</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA:</source>
+        <translation>Más cercano para AAA:</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to this one</source>
+        <translation>Poner este color en la ventana</translation>
+    </message>
+    <message>
+        <source>Take this color as the background</source>
+        <translation>Tomar este color como fondo</translation>
+    </message>
+    <message>
+        <source>No text color reaches it</source>
+        <translation>Ningún color de texto lo alcanza</translation>
+    </message>
+    <message>
+        <source>No background reaches it</source>
+        <translation>Ningún fondo lo alcanza</translation>
+    </message>
+    <message>
+        <source>Text %1, %2</source>
+        <translation>Texto %1, %2</translation>
+    </message>
+    <message>
+        <source>Background %1, %2</source>
+        <translation>Fondo %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

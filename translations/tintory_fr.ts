@@ -235,6 +235,38 @@
         <source>What APCA&apos;s simple guidance allows at this Lc</source>
         <translation>Ce que le guide simple d’APCA permet à ce Lc</translation>
     </message>
+    <message>
+        <source>Nearest for AA:</source>
+        <translation>Plus proche pour AA :</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA:</source>
+        <translation>Plus proche pour AAA :</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to this one</source>
+        <translation>Donner cette couleur à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Take this color as the background</source>
+        <translation>Prendre cette couleur comme fond</translation>
+    </message>
+    <message>
+        <source>No text color reaches it</source>
+        <translation>Aucune couleur de texte ne l’atteint</translation>
+    </message>
+    <message>
+        <source>No background reaches it</source>
+        <translation>Aucun fond ne l’atteint</translation>
+    </message>
+    <message>
+        <source>Text %1, %2</source>
+        <translation>Texte %1, %2</translation>
+    </message>
+    <message>
+        <source>Background %1, %2</source>
+        <translation>Fond %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

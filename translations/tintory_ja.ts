@@ -235,6 +235,38 @@
         <source>What APCA&apos;s simple guidance allows at this Lc</source>
         <translation>この Lc で APCA の簡易ガイドが認める用途</translation>
     </message>
+    <message>
+        <source>Nearest for AA:</source>
+        <translation>AA に最も近い色:</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA:</source>
+        <translation>AAA に最も近い色:</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to this one</source>
+        <translation>ウィンドウの色をこの色にする</translation>
+    </message>
+    <message>
+        <source>Take this color as the background</source>
+        <translation>この色を背景にする</translation>
+    </message>
+    <message>
+        <source>No text color reaches it</source>
+        <translation>届く文字色はありません</translation>
+    </message>
+    <message>
+        <source>No background reaches it</source>
+        <translation>届く背景色はありません</translation>
+    </message>
+    <message>
+        <source>Text %1, %2</source>
+        <translation>文字 %1、%2</translation>
+    </message>
+    <message>
+        <source>Background %1, %2</source>
+        <translation>背景 %1、%2</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

@@ -235,6 +235,38 @@
         <source>What APCA&apos;s simple guidance allows at this Lc</source>
         <translation>O que o guia simples do APCA permite com este Lc</translation>
     </message>
+    <message>
+        <source>Nearest for AA:</source>
+        <translation>Mais próxima para AA:</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA:</source>
+        <translation>Mais próxima para AAA:</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to this one</source>
+        <translation>Pôr esta cor na janela</translation>
+    </message>
+    <message>
+        <source>Take this color as the background</source>
+        <translation>Usar esta cor como fundo</translation>
+    </message>
+    <message>
+        <source>No text color reaches it</source>
+        <translation>Nenhuma cor de texto alcança</translation>
+    </message>
+    <message>
+        <source>No background reaches it</source>
+        <translation>Nenhum fundo alcança</translation>
+    </message>
+    <message>
+        <source>Text %1, %2</source>
+        <translation>Texto %1, %2</translation>
+    </message>
+    <message>
+        <source>Background %1, %2</source>
+        <translation>Fundo %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

@@ -235,6 +235,38 @@
         <source>What APCA&apos;s simple guidance allows at this Lc</source>
         <translation>APCA 简明指南在此 Lc 下允许的用途</translation>
     </message>
+    <message>
+        <source>Nearest for AA:</source>
+        <translation>最接近 AA：</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA:</source>
+        <translation>最接近 AAA：</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to this one</source>
+        <translation>将窗口颜色设为此颜色</translation>
+    </message>
+    <message>
+        <source>Take this color as the background</source>
+        <translation>将此颜色用作背景</translation>
+    </message>
+    <message>
+        <source>No text color reaches it</source>
+        <translation>没有文字颜色能达到</translation>
+    </message>
+    <message>
+        <source>No background reaches it</source>
+        <translation>没有背景能达到</translation>
+    </message>
+    <message>
+        <source>Text %1, %2</source>
+        <translation>文字 %1，%2</translation>
+    </message>
+    <message>
+        <source>Background %1, %2</source>
+        <translation>背景 %1，%2</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>

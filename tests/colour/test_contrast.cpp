@@ -255,6 +255,11 @@ void TestContrast::nearestMatchesEveryColourSearch_data()
     row("navy on black, AA", {0, 0, 128}, {0, 0, 0}, ContrastLevel::aaNormal);
     row("grey on a mid grey, AA large", {0x80, 0x80, 0x80}, {0x77, 0x77, 0x77},
         ContrastLevel::aaLarge);
+    // A background's nearest for a text: the same search with the roles turned round.
+    row("a light background for orange text, AAA", {0xFF, 0xF8, 0xE1}, {255, 165, 0},
+        ContrastLevel::aaaNormal);
+    row("a blue background for white text, AA", {0x3A, 0x7B, 0xC8}, {255, 255, 255},
+        ContrastLevel::aaNormal);
     row("a near grey on a mid grey, AA", {0x7F, 0x7F, 0x90}, {0x80, 0x80, 0x80},
         ContrastLevel::aaNormal);
     row("faint blue on a mid grey, AA", {0x7F, 0x7F, 0x80}, {0x80, 0x80, 0x80},

@@ -56,6 +56,8 @@ private slots:
     void aScreenReaderHearsEveryLine_data();
     void aScreenReaderHearsEveryLine();
     void aScreenReaderHearsTheMessage();
+    void suggestionsShowBeforeTheyAct_data();
+    void suggestionsShowBeforeTheyAct();
     void stripsSayWhereEachBarPasses_data();
     void stripsSayWhereEachBarPasses();
 
@@ -455,8 +457,10 @@ void TestContrastView::aScreenReaderHearsEveryLine_data()
                        "Non-text (3.00:1): passes",
                        "APCA Lc 106.0",
                        "Body text, as preferred (Lc 90 or more)"}
-        << QStringList{"lblLc",    "lblLcUse", "lblLevel0", "lblLevel2", "lblLevel3",
-                       "lblRatio", "lblText",  "strip0",    "strip1",    "strip2"};
+        << QStringList{"cmdSuggestion0", "cmdSuggestion1", "cmdSuggestion2", "cmdSuggestion3",
+                       "lblLc",          "lblLcUse",       "lblLevel0",      "lblLevel2",
+                       "lblLevel3",      "lblRatio",       "lblText",        "strip0",
+                       "strip1",         "strip2"};
     QTest::newRow("to a failing pair, #777777 on white")
         << colour::Rgb{0, 0, 0} << colour::Rgb{0x77, 0x77, 0x77}
         << QStringList{"Text #777777",
@@ -469,8 +473,10 @@ void TestContrastView::aScreenReaderHearsEveryLine_data()
                        "Non-text (3.00:1): passes",
                        "APCA Lc 71.1",
                        "Other content text, not body text (Lc 60)"}
-        << QStringList{"lblLc",    "lblLcUse", "lblLevel0", "lblLevel2", "lblLevel3",
-                       "lblRatio", "lblText",  "strip0",    "strip1",    "strip2"};
+        << QStringList{"cmdSuggestion0", "cmdSuggestion1", "cmdSuggestion2", "cmdSuggestion3",
+                       "lblLc",          "lblLcUse",       "lblLevel0",      "lblLevel2",
+                       "lblLevel3",      "lblRatio",       "lblText",        "strip0",
+                       "strip1",         "strip2"};
 }
 
 // Each line's accessible name is all it shows, and a screen reader is told of a change once
@@ -518,6 +524,74 @@ void TestContrastView::aScreenReaderHearsTheMessage()
     QGuiApplication::clipboard()->setText(QStringLiteral("navy"));
     QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
     QTRY_VERIFY(heard("lblMessage").isEmpty());
+}
+
+void TestContrastView::suggestionsShowBeforeTheyAct_data()
+{
+    QTest::addColumn<bool>("webSafeOnly");
+    QTest::newRow("full range") << false;
+    QTest::newRow("web-safe only") << true;
+}
+
+// The four suggestions name the nearest text colour and background that reach AA and AAA
+// with their ratios; a click on one, or its key, applies it, and nothing else.
+void TestContrastView::suggestionsShowBeforeTheyAct()
+{
+    QFETCH(bool, webSafeOnly);
+    if (webSafeOnly)
+        QTest::mouseClick(w->get<QCheckBox>("chkSafeOnly"), Qt::LeftButton);
+    const colour::Rgb text{0x99, 0x66, 0x33};
+    const colour::Rgb background{0xCC, 0xCC, 0xCC};
+    w->form.takeColour(background);
+    chooseFromSwatchMenu(QStringLiteral("Use as &Background"));
+    w->form.takeColour(text);
+    using colour::ContrastLevel;
+    const auto nearest = [&](colour::Rgb of, colour::Rgb on, ContrastLevel level) {
+        return colour::nearestReaching(of, on, level, webSafeOnly);
+    };
+    struct Expected
+    {
+        const char *words;
+        std::optional<colour::Rgb> colour;
+        colour::Rgb other;
+    };
+    // A mid brown on a light grey: no background reaches AAA with it.
+    const Expected expected[] = {
+        {"Text %1, %2", nearest(text, background, ContrastLevel::aaNormal), background},
+        {"Background %1, %2", nearest(background, text, ContrastLevel::aaNormal), text},
+        {"Text %1, %2", nearest(text, background, ContrastLevel::aaaNormal), background},
+        {"No background reaches it", nearest(background, text, ContrastLevel::aaaNormal), text},
+    };
+    QVERIFY(!expected[3].colour);
+    for (int index = 0; index < 4; ++index) {
+        QString words = QString::fromLatin1(expected[index].words);
+        if (const std::optional<colour::Rgb> suggested = expected[index].colour) {
+            words = words.arg(hexOf(*suggested),
+                              QString::fromStdString(colour::ratioText(
+                                  colour::contrastRatio(*suggested, expected[index].other))));
+            QVERIFY(colour::reachesLevel(*suggested, expected[index].other,
+                                         index < 2 ? ContrastLevel::aaNormal
+                                                   : ContrastLevel::aaaNormal));
+        }
+        QPushButton *suggestion = button(qPrintable(QStringLiteral("cmdSuggestion%1").arg(index)));
+        QTRY_COMPARE(suggestion->text(), QStringLiteral("&%1 ").arg(index + 1) + words);
+        QTRY_COMPARE(QAccessible::queryAccessibleInterface(suggestion)->text(QAccessible::Name),
+                     words);
+        QCOMPARE(suggestion->isEnabled(), expected[index].colour.has_value());
+    }
+    // Shown, nothing changed. The AA background's key takes it; then a click takes the
+    // AAA text colour for the new background, at once, before the suggestions settle.
+    QCOMPARE(view->textColour(), text);
+    QCOMPARE(view->background(), background);
+    QApplication::setActiveWindow(view);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+    QTRY_COMPARE(hexOf(view->background()), hexOf(*expected[1].colour));
+    QCOMPARE(view->textColour(), text);
+    Window::press(button("cmdSuggestion2"), Window::Press::Click);
+    QCOMPARE(hexOf(windowColour()),
+             hexOf(*nearest(text, *expected[1].colour, ContrastLevel::aaaNormal)));
+    QCOMPARE(hexOf(view->background()), hexOf(*expected[1].colour));
 }
 
 void TestContrastView::stripsSayWhereEachBarPasses_data()
