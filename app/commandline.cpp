@@ -1,7 +1,9 @@
 #include "commandline.h"
 
+#include "colourrefusal.h"
 #include "colourtext.h"
 #include "contrastcommand.h"
+#include "convertcommand.h"
 #include "language.h"
 
 #include <QCommandLineParser>
@@ -30,7 +32,8 @@ struct Options
             "Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,\n"
             "green and blue, and the window shows the color, its code, its name and\n"
             "whether it is web-safe."));
-        parser.addOptions({help, version, colour, webSafe, print, format, pick, copy, contrast});
+        parser.addOptions(
+            {help, version, colour, webSafe, print, format, pick, copy, contrast, convert});
     }
 
     QCommandLineParser parser;
@@ -40,22 +43,23 @@ struct Options
                                translate("commandline", "Show the version and exit.")};
     QCommandLineOption colour{{QStringLiteral("colour"), QStringLiteral("color")},
                               translate("commandline",
-                                        "Start showing COLOR, given as a paste takes it: "
-                                        "#RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), "
-                                        "oklch(l% c h) or a color name."),
+                                        "Start showing COLOR, given as a paste takes it: any "
+                                        "CSS color (#hex, rgb(), hsl(), hwb(), lab(), lch(), "
+                                        "oklab(), oklch(), color() or a name) or r, g, b."),
                               translate("commandline", "COLOR")};
     QCommandLineOption webSafe{QStringLiteral("web-safe"),
                                translate("commandline",
                                          "Start in Web Safe Only mode, the color rounded to "
-                                         "web-safe; with --pick, write the nearest "
-                                         "web-safe color.")};
+                                         "web-safe; with --pick or --convert, write the "
+                                         "nearest web-safe color.")};
     QCommandLineOption print{QStringLiteral("print"),
                              translate("commandline",
                                        "When the window ends, write its color to standard "
                                        "output as Ctrl+C copies it.")};
     QCommandLineOption format{QStringLiteral("format"),
                               translate("commandline",
-                                        "The form --print and --pick write the color in: "
+                                        "The form --print, --pick and --convert write the "
+                                        "color in: "
                                         "hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, "
                                         "s%, l%)) or oklch (oklch(l% c h))."),
                               translate("commandline", "FORM")};
@@ -74,6 +78,13 @@ struct Options
                   "levels it reaches, its APCA Lc and, when it falls short of AA for normal "
                   "text, the nearest color that reaches it (web-safe with --web-safe)."),
         translate("commandline", "TEXT> <BACKGROUND")};
+    QCommandLineOption convert{
+        QStringLiteral("convert"),
+        translate("commandline",
+                  "Open no window: write the color of TEXT (any CSS color) in the form --format "
+                  "names, #RRGGBB without it. With - as TEXT, convert each line of standard "
+                  "input, one answer a line."),
+        translate("commandline", "TEXT")};
 };
 
 // What the help says after the program's own options, a paragraph at a time.
@@ -137,7 +148,7 @@ constexpr std::string_view qtOptionsAlone[] = {"reverse", "testability", "widget
                                                "nograb",  "sync",        "cmap"};
 constexpr std::string_view qtOptionsWithEquals[] = {"style=", "stylesheet=", "qmljsdebugger="};
 // The program's own options that take the next argument as their value.
-constexpr std::string_view ownOptionsWithValue[] = {"colour", "color", "format"};
+constexpr std::string_view ownOptionsWithValue[] = {"colour", "color", "format", "convert"};
 
 template <std::size_t size> bool among(std::string_view word, const std::string_view (&words)[size])
 {
@@ -198,15 +209,15 @@ QStringList withoutQtOptions(int argc, char *argv[])
 // The name an option was typed as ("--colour", "-color", "--format=..." as "--format"), the
 // last time it was given, so that a mistake is answered in the user's own words. The values
 // of the options that take one are skipped: a value is never a name.
-QString typedName(const QStringList &arguments, const QCommandLineOption &option)
+QString typedName(const QStringList &arguments, const QStringList &names)
 {
-    QString typed = QStringLiteral("--") + option.names().constFirst();
+    QString typed = QStringLiteral("--") + names.constFirst();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == QLatin1String("--"))
             break;
         const QByteArray name = arguments[i].section(QLatin1Char('='), 0, 0).toUtf8();
         const std::string_view bare = optionName(std::string_view(name.constData(), name.size()));
-        if (option.names().contains(QString::fromUtf8(bare.data(), qsizetype(bare.size()))))
+        if (names.contains(QString::fromUtf8(bare.data(), qsizetype(bare.size()))))
             typed = QString::fromUtf8(name);
         if (among(bare, ownOptionsWithValue) && !arguments[i].contains(QLatin1Char('=')))
             ++i;
@@ -214,11 +225,43 @@ QString typedName(const QStringList &arguments, const QCommandLineOption &option
     return typed;
 }
 
+QString typedName(const QStringList &arguments, const QCommandLineOption &option)
+{
+    return typedName(arguments, option.names());
+}
+
+// The parser's own refusal, with an unknown option named as it was typed ("--bogus",
+// "-bogus"), as every other mistake names its option; the parser names it bare.
+QString parseMistake(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return parser.errorText();
+    if (unknown.size() == 1)
+        return translate("commandline", "Unknown option '%1'.").arg(typedName(arguments, unknown));
+    QStringList typed;
+    for (const QString &name : unknown)
+        typed << typedName(arguments, QStringList{name});
+    return translate("commandline", "Unknown options: %1.").arg(typed.join(QLatin1String(", ")));
+}
+
 int refuse(const QString &mistake)
 {
     const QString advice = translate("commandline", "Try 'tintory --help' for the options.");
     std::fprintf(stderr, "tintory: %s\n%s\n", qPrintable(mistake), qPrintable(advice));
     return commandline::mistakeStatus;
+}
+
+// A value that is no colour: why, what the option takes, and the usual advice.
+int refuseColour(const colour::ColourReading &reading, const QString &text, const QString &option)
+{
+    return refuse(refusalOf(reading, text) + QLatin1Char('\n') + colourFormsLine(option));
+}
+
+colour::ColourReading readingOf(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return colour::readColour(std::string_view(bytes.constData(), bytes.size()));
 }
 
 void printHelp(const Options &options)
@@ -250,14 +293,14 @@ commandline::Reading requestOf(const Options &options, const QStringList &argume
         return mistake(translate("commandline", "Unexpected argument '%1'.")
                            .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(options.colour)) {
-        const QByteArray text = parser.value(options.colour).toUtf8();
-        request.colour = colour::parseColour(std::string_view(text.constData(), text.size()));
-        if (!request.colour)
-            return mistake(translate("commandline", "'%1' is not a color: %2 takes #RRGGBB, #RGB,\n"
-                                                    "  rgb(r, g, b), three numbers \"r, g, b\", "
-                                                    "hsl(h, s%, l%), oklch(l% c h)\n"
-                                                    "  or a color name such as Navy.")
-                               .arg(QString::fromUtf8(text), typedName(arguments, options.colour)));
+        const QString text = parser.value(options.colour);
+        const colour::ColourReading colourReading = readingOf(text);
+        request.colour = colourReading.colour;
+        if (!request.colour) {
+            reading.exitStatus =
+                refuseColour(colourReading, text, typedName(arguments, options.colour));
+            return reading;
+        }
     }
     if (parser.isSet(options.format)) {
         request.form = colour::textFormNamed(parser.value(options.format).toStdString());
@@ -275,11 +318,13 @@ commandline::Reading requestOf(const Options &options, const QStringList &argume
                                  "--copy only works with --pick: the window copies with "
                                  "Ctrl+C."));
     if (request.colour && request.pick)
-        return mistake(translate("commandline",
-                                 "--color opens the window with a color; it does not work "
-                                 "with --pick."));
+        return mistake(
+            translate("commandline", "%1 opens the window with a color; it does not work "
+                                     "with %2.")
+                .arg(typedName(arguments, options.colour), typedName(arguments, options.pick)));
     if (request.form && !request.print && !request.pick)
-        return mistake(translate("commandline", "--format only works with --print or --pick."));
+        return mistake(
+            translate("commandline", "--format only works with --print, --pick or --convert."));
     return reading;
 }
 
@@ -294,8 +339,8 @@ int contrastAnswer(const Options &options)
     if (!parser.positionalArguments().isEmpty())
         return refuse(translate("commandline", "Unexpected argument '%1'.")
                           .arg(parser.positionalArguments().constFirst()));
-    for (const QCommandLineOption *other :
-         {&options.colour, &options.print, &options.format, &options.pick, &options.copy}) {
+    for (const QCommandLineOption *other : {&options.colour, &options.print, &options.format,
+                                            &options.pick, &options.copy, &options.convert}) {
         if (parser.isSet(*other))
             return refuse(translate("commandline",
                                     "--contrast opens no window; of the other options it "
@@ -303,16 +348,51 @@ int contrastAnswer(const Options &options)
     }
     std::optional<colour::Rgb> pair[2];
     for (int index = 0; index < 2; ++index) {
-        const QByteArray text = colours[index].toUtf8();
-        pair[index] = colour::parseColour(std::string_view(text.constData(), text.size()));
+        const colour::ColourReading reading = readingOf(colours[index]);
+        pair[index] = reading.colour;
         if (!pair[index])
-            return refuse(translate("commandline",
-                                    "'%1' is not a color. --contrast takes two colors as "
-                                    "--color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, "
-                                    "hsl(h, s%, l%), oklch(l% c h) or a color name.")
-                              .arg(colours[index]));
+            return refuseColour(reading, colours[index], QStringLiteral("--contrast"));
     }
     return answerContrast(*pair[0], *pair[1], parser.isSet(options.webSafe));
+}
+
+// tintory --convert TEXT [--format FORM] [--web-safe] answers at once, or names its mistake.
+int convertAnswer(const Options &options, const QStringList &arguments)
+{
+    const QCommandLineParser &parser = options.parser;
+    if (parser.values(options.convert).size() != 1)
+        return refuse(translate("commandline",
+                                "--convert takes one color, or - to read one color a line "
+                                "from standard input."));
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(translate("commandline", "Unexpected argument '%1'.")
+                          .arg(parser.positionalArguments().constFirst()));
+    for (const QCommandLineOption *other :
+         {&options.colour, &options.print, &options.pick, &options.copy, &options.contrast}) {
+        if (parser.isSet(*other))
+            return refuse(translate("commandline",
+                                    "--convert opens no window; of the other options it "
+                                    "only works with --format and --web-safe."));
+    }
+    Conversion conversion;
+    conversion.webSafe = parser.isSet(options.webSafe);
+    if (parser.isSet(options.format)) {
+        const std::optional<colour::TextForm> form =
+            colour::textFormNamed(parser.value(options.format).toStdString());
+        if (!form)
+            return refuse(
+                translate("commandline", "'%1' is not a format: %2 takes hex, rgb, hsl or oklch.")
+                    .arg(parser.value(options.format), typedName(arguments, options.format)));
+        conversion.form = *form;
+    }
+    const QString text = parser.value(options.convert);
+    if (text == QLatin1String("-"))
+        return convertLines(stdin, conversion);
+    const colour::ColourReading reading = readingOf(text);
+    if (!reading.colour)
+        return refuseColour(reading, text, typedName(arguments, options.convert));
+    std::printf("%s\n", convertedText(*reading.colour, conversion).c_str());
+    return EXIT_SUCCESS;
 }
 
 } // namespace
@@ -338,18 +418,25 @@ Reading read(int argc, char *argv[])
     Options options;
     const QStringList arguments = withoutQtOptions(argc, argv);
     if (!options.parser.parse(arguments))
-        return {{}, refuse(options.parser.errorText())};
+        return {{}, refuse(parseMistake(options.parser, arguments))};
     if (options.parser.isSet(options.help)) {
         printHelp(options);
         return {{}, EXIT_SUCCESS};
     }
     if (options.parser.isSet(options.version)) {
+        // A word after it is a mistake, as anywhere: the version is no answer to it.
+        if (!options.parser.positionalArguments().isEmpty())
+            return {{},
+                    refuse(translate("commandline", "Unexpected argument '%1'.")
+                               .arg(options.parser.positionalArguments().constFirst()))};
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));
         return {{}, EXIT_SUCCESS};
     }
     if (options.parser.isSet(options.contrast))
         return {{}, contrastAnswer(options)};
+    if (options.parser.isSet(options.convert))
+        return {{}, convertAnswer(options, arguments)};
     return requestOf(options, arguments);
 }
 

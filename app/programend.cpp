@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef TINTORY_SANITIZE
+#include "leakcheck.h"
+#endif
+
 void endTheProgram(int status)
 {
     // Now: no confirmation, no clean-up, and no way for a press-and-hold loop that is still
@@ -12,5 +16,9 @@ void endTheProgram(int status)
     // clipboard is handed over, which may take a moment.
     std::fflush(nullptr);
     keepClipboardOnExit();
+#ifdef TINTORY_SANITIZE
+    // _Exit skips the sanitizer's own check at the end: the sanitizer build checks here.
+    sanitize::failOnLeaks();
+#endif
     std::_Exit(status);
 }

@@ -424,9 +424,10 @@ std::vector<Row> tabulate(const std::vector<Run> &program, const std::vector<Run
         rows.push_back(boundedRow(std::string("6. Readout, ") + format + " (ns/call)", 1,
                                   readoutNanoseconds(options, "readout" + std::string(format)), 0,
                                   1000, "< 1000 ns"));
+    // Numbered as the README's list, where 7 is bench_contrast's, printed before this table.
     // Shown, not judged: every move of every run, and the share of each run's sweep.
     rows.push_back(
-        explanatoryRow("7. Loupe: move to redraw (ms)", 2, collect(program, loupeMs), {}));
+        explanatoryRow("8. Loupe: move to redraw (ms)", 2, collect(program, loupeMs), {}));
     rows.push_back(
         explanatoryRow("   Loupe: CPU share, 60 moves/s (%)", 1, collect(program, loupeShare), {}));
     // The keeper in the program's column, xclip -i keeping a selection in the floor's.
@@ -442,7 +443,7 @@ std::vector<Row> tabulate(const std::vector<Run> &program, const std::vector<Run
     const auto xclipMiB = [](const Run &run, std::vector<double> &v) {
         v.push_back(run.xclip.residentMiB);
     };
-    rows.push_back(besideRow(boundedRow("8. Keeper: start to hold (ms)", 2,
+    rows.push_back(besideRow(boundedRow("9. Keeper: start to hold (ms)", 2,
                                         collect(program, keeperHoldMs), 0, 20, "<= 20 ms"),
                              collect(program, xclipHoldMs)));
     rows.push_back(besideRow(

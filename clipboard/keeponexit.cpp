@@ -5,14 +5,20 @@
 
 #include <QClipboard>
 #include <QColor>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QWindow>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 extern char **environ;
@@ -49,10 +55,52 @@ void writeAll(int fd, const std::string &bytes)
     }
 }
 
-// Starts the keeper, by the path it was installed to, in a session of its own so that it
-// outlives this process and its terminal; no fork of a process whose toolkit runs threads.
+// The keeper installed with this program: beside it as the install lays them out, found from
+// the program's own file (as the kernel knows it, with no link to follow), so that neither
+// PATH nor the folder the program was started in nor a build tree chooses what runs. Nothing
+// when the program's own file cannot be read (no /proc), rather than a path relative to the
+// current folder.
+std::optional<std::string> keeperPath()
+{
+    std::string program(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", program.data(), program.size());
+    if (length <= 0)
+        return std::nullopt; // errno says why
+    if (static_cast<std::size_t>(length) >= program.size()) {
+        errno = ENAMETOOLONG;
+        return std::nullopt;
+    }
+    program.resize(static_cast<std::size_t>(length));
+    // Replaced by an upgrade while it ran: its keeper is the one installed beside it now.
+    constexpr std::string_view replaced = " (deleted)";
+    if (program.ends_with(replaced))
+        program.resize(program.size() - replaced.size());
+    return (std::filesystem::path(program).parent_path() / KEEPER_FROM_PROGRAM)
+        .lexically_normal()
+        .string();
+}
+
+// One line on standard error, in the user's language: the colour is lost, and why.
+void sayKeeperDidNotStart(const std::string &keeper, int error)
+{
+    const QString line =
+        QCoreApplication::translate("clipboard", "the copied color could not be kept after Exit: "
+                                                 "%1 could not be started (%2); install tintory "
+                                                 "again.")
+            .arg(QString::fromStdString(keeper), QString::fromLocal8Bit(std::strerror(error)));
+    std::fprintf(stderr, "tintory: %s\n", qPrintable(line));
+}
+
+// Starts the keeper in a session of its own so that it outlives this process and its
+// terminal; no fork of a process whose toolkit runs threads.
 pid_t startKeeper(const OwnCopy &copy, int offerEnd, int readyEnd)
 {
+    const std::optional<std::string> found = keeperPath();
+    if (!found) {
+        sayKeeperDidNotStart("tintory-keeper", errno);
+        return -1;
+    }
+    std::string program = *found;
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, offerEnd, STDIN_FILENO);
@@ -69,7 +117,6 @@ pid_t startKeeper(const OwnCopy &copy, int offerEnd, int readyEnd)
     posix_spawnattr_setsigdefault(&attributes, &all);
     posix_spawnattr_setflags(&attributes,
                              POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    std::string program = TINTORY_KEEPER_PATH;
     std::string display = copy.display;
     std::string owner = std::to_string(copy.owner);
     std::string time = std::to_string(copy.time);
@@ -77,8 +124,11 @@ pid_t startKeeper(const OwnCopy &copy, int offerEnd, int readyEnd)
     char *arguments[] = {program.data(), displayOption, display.data(), ownerOption,
                          owner.data(),   timeOption,    time.data(),    nullptr};
     pid_t keeper = -1;
-    if (posix_spawn(&keeper, program.c_str(), &files, &attributes, arguments, environ) != 0)
+    if (const int error =
+            posix_spawn(&keeper, program.c_str(), &files, &attributes, arguments, environ)) {
+        sayKeeperDidNotStart(program, error);
         keeper = -1;
+    }
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&files);
     return keeper;

@@ -34,6 +34,11 @@ constexpr bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+constexpr bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 // 0 to 15, or -1 for a character that is no hex digit.
 constexpr int hexDigitValue(char c)
 {

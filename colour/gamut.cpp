@@ -75,4 +75,11 @@ Srgb srgbInGamut(Oklch colour)
     return clip;
 }
 
+Srgb srgbInGamut(Srgb colour)
+{
+    if (inSrgbGamut(colour))
+        return colour;
+    return srgbInGamut(oklchOf(oklabOf(colour)));
+}
+
 } // namespace colour

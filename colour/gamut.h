@@ -13,4 +13,8 @@ namespace colour {
 // in 0..1.
 Srgb srgbInGamut(Oklch colour);
 
+// The same for a colour given as sRGB components that may lie outside 0..1 (from another
+// space): one within 0..1 is itself, any other is mapped through its OKLCh.
+Srgb srgbInGamut(Srgb colour);
+
 } // namespace colour

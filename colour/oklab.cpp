@@ -1,6 +1,7 @@
 #include "oklab.h"
 
 #include "hue.h"
+#include "srgbspace.h"
 
 #include <algorithm>
 #include <array>
@@ -11,28 +12,9 @@ namespace colour {
 
 namespace {
 
-using Vector = std::array<double, 3>;
-using Matrix = std::array<Vector, 3>;
+using namespace srgbspace;
 
-constexpr Vector operator*(const Matrix &m, const Vector &v)
-{
-    return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
-            m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
-            m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
-}
-
-// The matrices as CSS Color 4 publishes them: sRGB's exactly as the rational numbers that
-// sRGB's primaries and D65 white give, OKLab's to sixteen places.
-constexpr Matrix linearSrgbToXyz{{
-    {506752.0 / 1228815, 87881.0 / 245763, 12673.0 / 70218},
-    {87098.0 / 409605, 175762.0 / 245763, 12673.0 / 175545},
-    {7918.0 / 409605, 87881.0 / 737289, 1001167.0 / 1053270},
-}};
-constexpr Matrix xyzToLinearSrgb{{
-    {12831.0 / 3959, -329.0 / 214, -1974.0 / 3959},
-    {-851781.0 / 878810, 1648619.0 / 878810, 36519.0 / 878810},
-    {705.0 / 12673, -2585.0 / 12673, 705.0 / 667},
-}};
+// OKLab's matrices as CSS Color 4 publishes them, to sixteen places.
 constexpr Matrix xyzToLms{{
     {0.8190224379967030, 0.3619062600528904, -0.1288737815209879},
     {0.0329836539323885, 0.9292868615863434, 0.0361446663506424},
@@ -54,16 +36,6 @@ constexpr Matrix oklabToLms{{
     {1.0, -0.0894841775298119, -1.2914855480194092},
 }};
 
-constexpr Matrix operator*(const Matrix &m, const Matrix &n)
-{
-    Matrix product{};
-    for (std::size_t row = 0; row < 3; ++row)
-        for (std::size_t column = 0; column < 3; ++column)
-            product[row][column] =
-                m[row][0] * n[0][column] + m[row][1] * n[1][column] + m[row][2] * n[2][column];
-    return product;
-}
-
 // Linear sRGB straight to the cone responses. Every entry is positive, so each response
 // grows with each component, and a box of colours reaches its least and greatest responses
 // at its two extreme corners.
@@ -74,23 +46,6 @@ static_assert(std::ranges::all_of(linearSrgbToLms,
                                                                  [](double v) { return v > 0; });
                                   }),
               "oklabBoxOf needs cone responses that grow with every component");
-
-// sRGB's transfer function, extended to values outside 0..1 symmetrically about 0.
-double linearFromEncoded(double value)
-{
-    const double magnitude = std::abs(value);
-    if (magnitude <= 0.04045)
-        return value / 12.92;
-    return std::copysign(std::pow((magnitude + 0.055) / 1.055, 2.4), value);
-}
-
-double encodedFromLinear(double value)
-{
-    const double magnitude = std::abs(value);
-    if (magnitude <= 0.0031308)
-        return value * 12.92;
-    return std::copysign(1.055 * std::pow(magnitude, 1 / 2.4) - 0.055, value);
-}
 
 constexpr double degreesPerRadian = 180 / std::numbers::pi;
 

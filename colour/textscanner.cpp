@@ -125,6 +125,27 @@ std::optional<double> TextScanner::takeHue()
     return degrees;
 }
 
+std::string_view TextScanner::takeLetters()
+{
+    std::size_t length = 0;
+    while (length < rest.size() && isLetter(rest[length]))
+        ++length;
+    const std::string_view letters = rest.substr(0, length);
+    rest.remove_prefix(length);
+    return letters;
+}
+
+std::string_view TextScanner::takeWord()
+{
+    std::size_t length = 0;
+    while (length < rest.size() && (isLetter(rest[length]) || isDigit(rest[length]) ||
+                                    rest[length] == '-' || rest[length] == '_'))
+        ++length;
+    const std::string_view word = rest.substr(0, length);
+    rest.remove_prefix(length);
+    return word;
+}
+
 // NUL past the end, which no step expects.
 char TextScanner::at(std::size_t index) const
 {

@@ -43,6 +43,12 @@ public:
     std::optional<double> takePercentage();
     // A number of degrees, "deg" in any case straight after it or nothing.
     std::optional<double> takeHue();
+    // The ASCII letters at the front, perhaps none.
+    std::string_view takeLetters();
+    // The letters, digits, "-" and "_" at the front: a word of style sheets.
+    std::string_view takeWord();
+    // What is left, unread.
+    std::string_view remaining() const { return rest; }
 
 private:
     char at(std::size_t index) const;

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QColor>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -21,21 +22,58 @@ void copyColourToClipboard(const std::string &text, const colour::Rgb &colour)
     QGuiApplication::clipboard()->setMimeData(colourMimeData(text, colour));
 }
 
-std::optional<colour::Rgb> colourIn(const QMimeData *data)
+namespace {
+
+// Why a colour text cannot be taken, when more can be said than that it holds no colour.
+QString whyNotTaken(const colour::ColourReading &reading, const QString &text)
+{
+    switch (reading.refusal) {
+    case colour::Refusal::transparency:
+        return QCoreApplication::translate("ColourOffer",
+                                           "%1 has transparency (alpha %2); colors here are opaque")
+            .arg(text, QString::fromStdString(reading.alpha));
+    case colour::Refusal::transparent:
+        return QCoreApplication::translate("ColourOffer",
+                                           "%1 has no color of its own; colors here are opaque")
+            .arg(text);
+    case colour::Refusal::currentColour:
+        return QCoreApplication::translate(
+                   "ColourOffer", "%1 stands for the color of the text around it, unknown here")
+            .arg(text);
+    case colour::Refusal::notAColour:
+    case colour::Refusal::tooLong:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+ColourOffer colourOffered(const QMimeData *data)
 {
     if (!data)
-        return std::nullopt;
+        return {};
     if (data->hasColor()) {
         const QColor colour = qvariant_cast<QColor>(data->colorData());
         if (colour.isValid()) {
             const QColor rgb = colour.toRgb();
-            return colour::Rgb{rgb.red(), rgb.green(), rgb.blue()};
+            return {colour::Rgb{rgb.red(), rgb.green(), rgb.blue()}, {}};
         }
     }
     if (!data->hasText())
-        return std::nullopt;
-    // A longer text holds no colour; the parser needs no more of it to say so.
-    QByteArray text = data->text().left(colour::maxColourTextLength + 1).toUtf8();
-    text.truncate(colour::maxColourTextLength + 1);
-    return colour::parseColour(std::string_view(text.constData(), text.size()));
+        return {};
+    // A longer text holds no colour; the reader needs no more of it to say so.
+    const QString text = data->text().left(colour::maxColourTextLength + 1);
+    QByteArray bytes = text.toUtf8();
+    bytes.truncate(colour::maxColourTextLength + 1);
+    const colour::ColourReading reading =
+        colour::readColour(std::string_view(bytes.constData(), bytes.size()));
+    if (reading.colour)
+        return {reading.colour, {}};
+    return {std::nullopt, whyNotTaken(reading, text.trimmed())};
+}
+
+std::optional<colour::Rgb> colourIn(const QMimeData *data)
+{
+    return colourOffered(data).colour;
 }

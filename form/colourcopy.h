@@ -1,12 +1,12 @@
 #pragma once
 
+#include "rgb.h"
+
+#include <QString>
 #include <optional>
 #include <string>
 
 class QMimeData;
-namespace colour {
-struct Rgb;
-}
 
 // A colour as a copy gives it: the text, for any program, and the colour itself, for those
 // that take colour data. The window's copy, its drag and a pick from the command line all
@@ -14,6 +14,16 @@ struct Rgb;
 QMimeData *colourMimeData(const std::string &text, const colour::Rgb &colour);
 void copyColourToClipboard(const std::string &text, const colour::Rgb &colour);
 
+// What data holds for a paste or a drop: the colour, or, when its text is a colour the window
+// cannot take (one with transparency, "transparent", "currentcolor"), why not, in a sentence
+// that names the text; otherwise nothing more.
+struct ColourOffer
+{
+    std::optional<colour::Rgb> colour;
+    QString whyNot;
+};
+
 // The colour that data holds, as a paste or a drop takes it: colour data first, then text
-// that holds exactly one colour.
+// that holds exactly one colour (colour::readColour).
+ColourOffer colourOffered(const QMimeData *data);
 std::optional<colour::Rgb> colourIn(const QMimeData *data);

@@ -569,8 +569,12 @@ void ContrastView::pasteBackground()
     if (!pasteReader) {
         pasteReader = new SelectionReader(SelectionReader::Selection::Clipboard, this);
         connect(pasteReader, &SelectionReader::answered, this, [this](const QMimeData *offer) {
-            if (const std::optional<colour::Rgb> taken = colourIn(offer))
-                setBackground(*taken);
+            const ColourOffer offered = colourOffered(offer);
+            if (offered.colour)
+                setBackground(*offered.colour);
+            else if (!offered.whyNot.isEmpty())
+                tell(tr("No opaque color in the clipboard: %1; the background stays.")
+                         .arg(offered.whyNot));
             else
                 tell(tr("No color code in the clipboard: the background stays."));
         });

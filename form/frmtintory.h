@@ -112,7 +112,10 @@ private:
     void copyColourAs(const std::string &text);
     void copyColour();
     void pasteColour();
-    void takeOffered(const QMimeData *offer, const QString &noColourMessage);
+    // Says noColourMessage when the offer holds no colour, notOpaqueMessage with the reason
+    // for its %1 when it holds one the window cannot take.
+    void takeOffered(const QMimeData *offer, const QString &noColourMessage,
+                     const QString &notOpaqueMessage);
     void settleMenuPaste(const QMimeData *offer);
     void pasteSelection();
     void dropColour(const QMimeData *data);
@@ -123,7 +126,9 @@ private:
     void showContrast();
     void useAsBackground();
     void followInContrast();
+    // Says below the swatch that a way in failed; a way in that succeeds takes it back.
     void tellUser(const QString &message);
+    void takeBackWhatWasTold();
     // Sets the maximum and the large change of the three bars, red first.
     void applyRangeLimits(const colour::RangeMode &mode);
     // The three channels' scroll bars, red first: the order every operation visits them in.
@@ -147,6 +152,7 @@ private:
     SelectionReader *menuProbe = nullptr;
     SelectionReader *selectionReader = nullptr;
     bool swatchMenuOpen = false;
+    QString toldUser; // the last failure said below the swatch
 
     PictureButton *cmdUp;
     QLabel *Image1;

@@ -80,7 +80,8 @@ void frmTintory::makeClipboardReaders()
         return;
     pasteReader = new SelectionReader(SelectionReader::Selection::Clipboard, this);
     connect(pasteReader, &SelectionReader::answered, this, [this](const QMimeData *offer) {
-        takeOffered(offer, tr("No color code in the clipboard"));
+        takeOffered(offer, tr("No color code in the clipboard"),
+                    tr("No opaque color in the clipboard: %1"));
     });
     connect(pasteReader, &SelectionReader::noAnswer, this,
             [this] { tellUser(tr("The program holding the clipboard does not answer")); });
@@ -88,7 +89,8 @@ void frmTintory::makeClipboardReaders()
     connect(menuProbe, &SelectionReader::answered, this, &frmTintory::settleMenuPaste);
     selectionReader = new SelectionReader(SelectionReader::Selection::Primary, this);
     connect(selectionReader, &SelectionReader::answered, this, [this](const QMimeData *offer) {
-        takeOffered(offer, tr("No color code in the selection"));
+        takeOffered(offer, tr("No color code in the selection"),
+                    tr("No opaque color in the selection: %1"));
     });
     connect(selectionReader, &SelectionReader::noAnswer, this,
             [this] { tellUser(tr("The program holding the selection does not answer")); });
@@ -110,6 +112,8 @@ bool frmTintory::eventFilter(QObject *watched, QEvent *event)
 
 void frmTintory::takeColour(const colour::Rgb &taken)
 {
+    // A failure said a moment ago no longer holds once a colour is taken.
+    takeBackWhatWasTold();
     // In web-safe mode each component goes to its nearest level, as switching the mode on
     // rounds it.
     const std::array<int, 3> components{taken.red, taken.green, taken.blue};
@@ -154,24 +158,37 @@ void frmTintory::pasteSelection()
     selectionReader->read();
 }
 
-void frmTintory::takeOffered(const QMimeData *offer, const QString &noColourMessage)
+void frmTintory::takeOffered(const QMimeData *offer, const QString &noColourMessage,
+                             const QString &notOpaqueMessage)
 {
-    const std::optional<colour::Rgb> taken = colourIn(offer);
-    if (taken)
-        takeColour(*taken);
+    const ColourOffer offered = colourOffered(offer);
+    if (offered.colour)
+        takeColour(*offered.colour);
+    else if (!offered.whyNot.isEmpty())
+        tellUser(notOpaqueMessage.arg(offered.whyNot));
     else
         tellUser(noColourMessage);
 }
 
 void frmTintory::dropColour(const QMimeData *data)
 {
-    takeOffered(data, tr("No color code in what was dropped"));
+    takeOffered(data, tr("No color code in what was dropped"),
+                tr("No opaque color in what was dropped: %1"));
 }
 
 void frmTintory::tellUser(const QString &message)
 {
     // Below the swatch, where the eye is after a paste, a drop or a pick.
     QToolTip::showText(txtWindow->mapToGlobal(QPoint(0, txtWindow->height())), message, txtWindow);
+    toldUser = message;
+}
+
+void frmTintory::takeBackWhatWasTold()
+{
+    // Only the window's own message: a control's tool tip shown meanwhile stays.
+    if (QToolTip::isVisible() && QToolTip::text() == toldUser)
+        QToolTip::hideText();
+    toldUser.clear();
 }
 
 void frmTintory::showSwatchMenu(const QPoint &at)

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>ColourOffer</name>
+    <message>
+        <source>%1 has transparency (alpha %2); colors here are opaque</source>
+        <translation>%1 فيه شفافية (ألفا %2)؛ الألوان هنا معتمة</translation>
+    </message>
+    <message>
+        <source>%1 has no color of its own; colors here are opaque</source>
+        <translation>%1 ليس له لون خاص به؛ الألوان هنا معتمة</translation>
+    </message>
+    <message>
+        <source>%1 stands for the color of the text around it, unknown here</source>
+        <translation>%1 يدل على لون النص المحيط به، وهو غير معروف هنا</translation>
+    </message>
+</context>
+<context>
     <name>ContrastView</name>
     <message>
         <source>AA normal text</source>
@@ -145,17 +160,32 @@
         <translation>لون النافذة يبلغ مستوى AA على هذه الخلفية بالفعل.</translation>
     </message>
     <message>
-        <source>Text color swatch</source>
-        <translation>عيّنة لون النص</translation>
+        <source>No opaque color in the clipboard: %1; the background stays.</source>
+        <translation>لا يوجد لون معتم في الحافظة: %1؛ تبقى الخلفية كما هي.</translation>
     </message>
     <message>
-        <source>LTR</source>
-        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
-        <translation>RTL</translation>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>نص المتن، كما يُفضَّل (Lc 90 أو أكثر)</translation>
     </message>
     <message>
-        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
-        <translation>النافذة لا تحمل إلا الألوان الآمنة للويب: النص %1، الأقرب إلى %2. ألغِ تحديد «الآمنة فقط» لتبديلهما بدقة.</translation>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>نص المتن، في الحد الأدنى (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>نصوص المحتوى الأخرى، لا نص المتن (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>العناوين الكبيرة فقط (Lc 45)</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>لغير النص فقط، لا للنص (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>لا يصلح للنص (أقل من Lc 30)</translation>
     </message>
     <message>
         <source>Red</source>
@@ -187,53 +217,20 @@
         <translation> و</translation>
     </message>
     <message>
-        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
-        <translation>أين يبلغ هذا الشريط المستوى AA وAAA للنص العادي، مع تثبيت الشريطين الآخرين</translation>
-    </message>
-    <message>
-        <source>reaches AAA</source>
-        <translation>يبلغ AAA</translation>
-    </message>
-    <message>
-        <source>reaches AA</source>
-        <translation>يبلغ AA</translation>
-    </message>
-    <message>
-        <source>%1: AA %2, AAA %3; now %4, %5</source>
-        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
-        <translation>%1: AA %2، AAA %3؛ الآن %4، %5</translation>
-    </message>
-    <message>
-        <source>Body text, as preferred (Lc 90 or more)</source>
-        <translation>نص المتن، كما يُفضَّل (Lc 90 أو أكثر)</translation>
-    </message>
-    <message>
-        <source>Body text, at the least (Lc 75)</source>
-        <translation>نص المتن، في الحد الأدنى (Lc 75)</translation>
-    </message>
-    <message>
-        <source>Other content text, not body text (Lc 60)</source>
-        <translation>نصوص المحتوى الأخرى، لا نص المتن (Lc 60)</translation>
-    </message>
-    <message>
-        <source>Large headlines only (Lc 45)</source>
-        <translation>العناوين الكبيرة فقط (Lc 45)</translation>
-    </message>
-    <message>
-        <source>Non-text only, not for text (Lc 30)</source>
-        <translation>لغير النص فقط، لا للنص (Lc 30)</translation>
-    </message>
-    <message>
-        <source>Not for text (below Lc 30)</source>
-        <translation>لا يصلح للنص (أقل من Lc 30)</translation>
-    </message>
-    <message>
         <source>Large text, 14 points bold</source>
         <translation>نص كبير، 14 نقطة عريض</translation>
     </message>
     <message>
         <source>What APCA&apos;s simple guidance allows at this Lc</source>
         <translation>ما تسمح به إرشادات APCA المبسطة عند قيمة Lc هذه</translation>
+    </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>عيّنة لون النص</translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>أين يبلغ هذا الشريط المستوى AA وAAA للنص العادي، مع تثبيت الشريطين الآخرين</translation>
     </message>
     <message>
         <source>Nearest for AA:</source>
@@ -252,6 +249,24 @@
         <translation>اتخذ هذا اللون خلفية</translation>
     </message>
     <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>RTL</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>يبلغ AAA</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>يبلغ AA</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1: AA %2، AAA %3؛ الآن %4، %5</translation>
+    </message>
+    <message>
         <source>No text color reaches it</source>
         <translation>لا يبلغه أي لون للنص</translation>
     </message>
@@ -266,6 +281,10 @@
     <message>
         <source>Background %1, %2</source>
         <translation>الخلفية %1، %2</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>النافذة لا تحمل إلا الألوان الآمنة للويب: النص %1، الأقرب إلى %2. ألغِ تحديد «الآمنة فقط» لتبديلهما بدقة.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +343,13 @@
     </message>
 </context>
 <context>
+    <name>clipboard</name>
+    <message>
+        <source>the copied color could not be kept after Exit: %1 could not be started (%2); install tintory again.</source>
+        <translation>تعذّر إبقاء اللون المنسوخ بعد الخروج: تعذّر تشغيل %1 (%2)؛ ثبّت tintory من جديد.</translation>
+    </message>
+</context>
+<context>
     <name>commandline</name>
     <message>
         <source>Show this help and exit.</source>
@@ -334,24 +360,12 @@
         <translation>اعرض الإصدار واخرج.</translation>
     </message>
     <message>
-        <source>Start showing COLOR, given as a paste takes it: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation>ابدأ بعرض اللون COLOR مكتوبًا كما يقبله اللصق: #RRGGBB أو #RGB أو rgb(r, g, b) أو hsl(h, s%, l%) أو oklch(l% c h) أو اسم لون.</translation>
-    </message>
-    <message>
         <source>COLOR</source>
         <translation>COLOR</translation>
     </message>
     <message>
-        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick, write the nearest web-safe color.</source>
-        <translation>ابدأ في وضع «الآمنة فقط» مع تقريب اللون إلى لون آمن للويب؛ ومع --pick اكتب أقرب لون آمن للويب.</translation>
-    </message>
-    <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
         <translation>عند انتهاء النافذة، اكتب لونها في المخرج القياسي كما ينسخه Ctrl+C.</translation>
-    </message>
-    <message>
-        <source>The form --print and --pick write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
-        <translation>الصيغة التي يكتب بها --print و--pick اللون: hex (#RRGGBB) أو rgb (rgb(r, g, b)) أو hsl (hsl(h, s%, l%)) أو oklch (oklch(l% c h)).</translation>
     </message>
     <message>
         <source>FORM</source>
@@ -396,14 +410,6 @@
         <translation>--copy يعمل مع --pick فقط: النافذة تنسخ بـ Ctrl+C.</translation>
     </message>
     <message>
-        <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation>--color يفتح النافذة بلون؛ ولا يعمل مع --pick.</translation>
-    </message>
-    <message>
-        <source>--format only works with --print or --pick.</source>
-        <translation>--format يعمل مع --print أو --pick فقط.</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
@@ -438,10 +444,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>لا يفتح --contrast نافذة؛ ومن الخيارات الأخرى لا يعمل إلا مع --web-safe.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color. --contrast takes two colors as --color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation>«%1» ليس لونًا. يأخذ --contrast لونين كما يأخذهما --color: #RRGGBB و#RGB وrgb(r, g, b) وr, g, b وhsl(h, s%, l%) وoklch(l% c h) أو اسم لون.</translation>
-    </message>
-    <message>
         <source>no display found (DISPLAY is not set); start tintory from a desktop session, or name a display with -display or a platform with -platform.</source>
         <translation>لم يُعثر على شاشة (لم يُضبط DISPLAY)؛ شغّل tintory من جلسة سطح مكتب، أو سمِّ شاشة بـ -display أو منصة بـ -platform.</translation>
     </message>
@@ -458,16 +460,80 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>تعذّر الوصول إلى شاشة Wayland «%1» (لا يوجد مركّب في %2)؛ شغّل tintory من جلسة سطح مكتب، أو سمِّ مركّبًا يعمل بـ WAYLAND_DISPLAY.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color: %2 takes #RRGGBB, #RGB,
-  rgb(r, g, b), three numbers &quot;r, g, b&quot;, hsl(h, s%, l%), oklch(l% c h)
-  or a color name such as Navy.</source>
-        <translation>«%1» ليس لونًا: يقبل %2 الصيغ #RRGGBB و#RGB
-  وrgb(r, g, b) وثلاثة أرقام «r, g, b» وhsl(h, s%, l%) وoklch(l% c h)
-  أو اسم لون مثل Navy.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
         <translation>«%1» ليس تنسيقًا: يقبل %2 ‏hex أو rgb أو hsl أو oklch.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
+        <translation>&apos;%1&apos; فيه شفافية (ألفا %2)؛ الألوان هنا معتمة.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
+        <translation>&apos;%1&apos; ليس له لون خاص به؛ الألوان هنا معتمة.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
+        <translation>&apos;%1&apos; يدل على لون النص المحيط به، وهو غير معروف هنا.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color.</source>
+        <translation>&apos;%1&apos; ليس لونًا.</translation>
+    </message>
+    <message>
+        <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
+        <translation>يقبل %1 أي لون CSS: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() أو اسمًا.</translation>
+    </message>
+    <message>
+        <source>Start showing COLOR, given as a paste takes it: any CSS color (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name) or r, g, b.</source>
+        <translation>ابدأ بعرض COLOR، مكتوبًا كما يقبله اللصق: أي لون CSS (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() أو اسم) أو r, g, b.</translation>
+    </message>
+    <message>
+        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
+        <translation>ابدأ في وضع «الآمنة فقط» مع تقريب اللون إلى لون آمن للويب؛ ومع --pick أو --convert اكتب أقرب لون آمن للويب.</translation>
+    </message>
+    <message>
+        <source>The form --print, --pick and --convert write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
+        <translation>الصيغة التي يكتب بها --print و--pick و--convert اللون: hex (#RRGGBB) أو rgb (rgb(r, g, b)) أو hsl (hsl(h, s%, l%)) أو oklch (oklch(l% c h)).</translation>
+    </message>
+    <message>
+        <source>Open no window: write the color of TEXT (any CSS color) in the form --format names, #RRGGBB without it. With - as TEXT, convert each line of standard input, one answer a line.</source>
+        <translation>لا تفتح نافذة: اكتب لون TEXT (أي لون CSS) بالصيغة التي يسميها --format، و#RRGGBB من دونه. ومع - بدل TEXT حوّل كل سطر من الدخل القياسي، جوابًا واحدًا لكل سطر.</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>--format only works with --print, --pick or --convert.</source>
+        <translation>لا يعمل --format إلا مع --print أو --pick أو --convert.</translation>
+    </message>
+    <message>
+        <source>--convert takes one color, or - to read one color a line from standard input.</source>
+        <translation>يأخذ --convert لونًا واحدًا، أو - لقراءة لون واحد في كل سطر من الدخل القياسي.</translation>
+    </message>
+    <message>
+        <source>--convert opens no window; of the other options it only works with --format and --web-safe.</source>
+        <translation>لا يفتح --convert نافذة؛ ومن الخيارات الأخرى لا يعمل إلا مع --format و--web-safe.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>السطر %1: %2</translation>
+    </message>
+    <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>النص أطول من أي لون (أكثر من %1 بايت).</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>خيار غير معروف «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>خيارات غير معروفة: %1.</translation>
+    </message>
+    <message>
+        <source>%1 opens the window with a color; it does not work with %2.</source>
+        <translation>%1 يفتح النافذة بلون؛ ولا يعمل مع %2.</translation>
     </message>
 </context>
 <context>
@@ -635,6 +701,18 @@ Ctrl+C ينسخه، وCtrl+V يلصق لونًا، وCtrl+P يلتقط لونً�
     <message>
         <source>Use as &amp;Background</source>
         <translation>استخدامه ك&amp;خلفية</translation>
+    </message>
+    <message>
+        <source>No opaque color in the clipboard: %1</source>
+        <translation>لا يوجد لون معتم في الحافظة: %1</translation>
+    </message>
+    <message>
+        <source>No opaque color in the selection: %1</source>
+        <translation>لا يوجد لون معتم في التحديد: %1</translation>
+    </message>
+    <message>
+        <source>No opaque color in what was dropped: %1</source>
+        <translation>لا يوجد لون معتم فيما أُفلت: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ColourOffer</name>
+    <message>
+        <source>%1 has transparency (alpha %2); colors here are opaque</source>
+        <translation>%1 ist durchscheinend (Alpha %2); Farben sind hier deckend</translation>
+    </message>
+    <message>
+        <source>%1 has no color of its own; colors here are opaque</source>
+        <translation>%1 hat keine eigene Farbe; Farben sind hier deckend</translation>
+    </message>
+    <message>
+        <source>%1 stands for the color of the text around it, unknown here</source>
+        <translation>%1 steht für die Farbe des umgebenden Textes, die hier unbekannt ist</translation>
+    </message>
+</context>
+<context>
     <name>ContrastView</name>
     <message>
         <source>AA normal text</source>
@@ -145,17 +160,32 @@
         <translation>Die Farbe des Fensters erreicht AA auf diesem Hintergrund bereits.</translation>
     </message>
     <message>
-        <source>Text color swatch</source>
-        <translation>Farbfeld des Texts</translation>
+        <source>No opaque color in the clipboard: %1; the background stays.</source>
+        <translation>Keine deckende Farbe in der Zwischenablage: %1; der Hintergrund bleibt.</translation>
     </message>
     <message>
-        <source>LTR</source>
-        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
-        <translation>LTR</translation>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>Fließtext, wie empfohlen (Lc 90 oder mehr)</translation>
     </message>
     <message>
-        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
-        <translation>Das Fenster hält nur websichere Farben: Der Text ist %1, die nächste zu %2. Schalten Sie „Nur websicher“ aus, um sie genau zu tauschen.</translation>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>Fließtext, gerade noch (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>Anderer Inhaltstext, kein Fließtext (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>Nur große Überschriften (Lc 45)</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>Nur Nicht-Text, nicht für Text (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>Nicht für Text (unter Lc 30)</translation>
     </message>
     <message>
         <source>Red</source>
@@ -187,53 +217,20 @@
         <translation> und </translation>
     </message>
     <message>
-        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
-        <translation>Wo dieser Regler AA und AAA für normalen Text erreicht, die anderen beiden gehalten</translation>
-    </message>
-    <message>
-        <source>reaches AAA</source>
-        <translation>erreicht AAA</translation>
-    </message>
-    <message>
-        <source>reaches AA</source>
-        <translation>erreicht AA</translation>
-    </message>
-    <message>
-        <source>%1: AA %2, AAA %3; now %4, %5</source>
-        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
-        <translation>%1: AA %2, AAA %3; jetzt %4, %5</translation>
-    </message>
-    <message>
-        <source>Body text, as preferred (Lc 90 or more)</source>
-        <translation>Fließtext, wie empfohlen (Lc 90 oder mehr)</translation>
-    </message>
-    <message>
-        <source>Body text, at the least (Lc 75)</source>
-        <translation>Fließtext, gerade noch (Lc 75)</translation>
-    </message>
-    <message>
-        <source>Other content text, not body text (Lc 60)</source>
-        <translation>Anderer Inhaltstext, kein Fließtext (Lc 60)</translation>
-    </message>
-    <message>
-        <source>Large headlines only (Lc 45)</source>
-        <translation>Nur große Überschriften (Lc 45)</translation>
-    </message>
-    <message>
-        <source>Non-text only, not for text (Lc 30)</source>
-        <translation>Nur Nicht-Text, nicht für Text (Lc 30)</translation>
-    </message>
-    <message>
-        <source>Not for text (below Lc 30)</source>
-        <translation>Nicht für Text (unter Lc 30)</translation>
-    </message>
-    <message>
         <source>Large text, 14 points bold</source>
         <translation>Großer Text, 14 Punkt fett</translation>
     </message>
     <message>
         <source>What APCA&apos;s simple guidance allows at this Lc</source>
         <translation>Was die einfache Richtlinie von APCA bei diesem Lc erlaubt</translation>
+    </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>Farbfeld des Texts</translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>Wo dieser Regler AA und AAA für normalen Text erreicht, die anderen beiden gehalten</translation>
     </message>
     <message>
         <source>Nearest for AA:</source>
@@ -252,6 +249,24 @@
         <translation>Diese Farbe als Hintergrund nehmen</translation>
     </message>
     <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>erreicht AAA</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>erreicht AA</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1: AA %2, AAA %3; jetzt %4, %5</translation>
+    </message>
+    <message>
         <source>No text color reaches it</source>
         <translation>Keine Textfarbe erreicht es</translation>
     </message>
@@ -266,6 +281,10 @@
     <message>
         <source>Background %1, %2</source>
         <translation>Hintergrund %1, %2</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>Das Fenster hält nur websichere Farben: Der Text ist %1, die nächste zu %2. Schalten Sie „Nur websicher“ aus, um sie genau zu tauschen.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +343,13 @@
     </message>
 </context>
 <context>
+    <name>clipboard</name>
+    <message>
+        <source>the copied color could not be kept after Exit: %1 could not be started (%2); install tintory again.</source>
+        <translation>die kopierte Farbe konnte nach dem Beenden nicht erhalten bleiben: %1 ließ sich nicht starten (%2); tintory neu installieren.</translation>
+    </message>
+</context>
+<context>
     <name>commandline</name>
     <message>
         <source>Show this help and exit.</source>
@@ -334,24 +360,12 @@
         <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
-        <source>Start showing COLOR, given as a paste takes it: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation>Mit FARBE starten, angegeben wie beim Einfügen: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) oder ein Farbname.</translation>
-    </message>
-    <message>
         <source>COLOR</source>
         <translation>FARBE</translation>
     </message>
     <message>
-        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick, write the nearest web-safe color.</source>
-        <translation>Im Modus „Nur websicher“ starten, die Farbe auf websicher gerundet; mit --pick die nächste websichere Farbe ausgeben.</translation>
-    </message>
-    <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
         <translation>Wenn das Fenster endet, seine Farbe so auf die Standardausgabe schreiben, wie Strg+C sie kopiert.</translation>
-    </message>
-    <message>
-        <source>The form --print and --pick write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
-        <translation>Die Form, in der --print und --pick die Farbe schreiben: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) oder oklch (oklch(l% c h)).</translation>
     </message>
     <message>
         <source>FORM</source>
@@ -396,14 +410,6 @@
         <translation>--copy wirkt nur mit --pick: Das Fenster kopiert mit Strg+C.</translation>
     </message>
     <message>
-        <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation>--color öffnet das Fenster mit einer Farbe; mit --pick geht es nicht.</translation>
-    </message>
-    <message>
-        <source>--format only works with --print or --pick.</source>
-        <translation>--format wirkt nur mit --print oder --pick.</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
@@ -440,10 +446,6 @@ das Paar AA für normalen Text erreicht, 1, wenn nicht.
         <translation>--contrast öffnet kein Fenster; von den anderen Optionen wirkt damit nur --web-safe.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color. --contrast takes two colors as --color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation>„%1“ ist keine Farbe. --contrast nimmt zwei Farben wie --color: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) oder einen Farbnamen.</translation>
-    </message>
-    <message>
         <source>no display found (DISPLAY is not set); start tintory from a desktop session, or name a display with -display or a platform with -platform.</source>
         <translation>keine Anzeige gefunden (DISPLAY ist nicht gesetzt); tintory aus einer Desktop-Sitzung starten oder mit -display eine Anzeige oder mit -platform eine Plattform nennen.</translation>
     </message>
@@ -460,16 +462,80 @@ das Paar AA für normalen Text erreicht, 1, wenn nicht.
         <translation>die Wayland-Anzeige „%1“ ist nicht erreichbar (kein Compositor unter %2); tintory aus einer Desktop-Sitzung starten oder mit WAYLAND_DISPLAY einen laufenden Compositor nennen.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color: %2 takes #RRGGBB, #RGB,
-  rgb(r, g, b), three numbers &quot;r, g, b&quot;, hsl(h, s%, l%), oklch(l% c h)
-  or a color name such as Navy.</source>
-        <translation>„%1“ ist keine Farbe: %2 nimmt #RRGGBB, #RGB,
-  rgb(r, g, b), drei Zahlen „r, g, b“, hsl(h, s%, l%), oklch(l% c h)
-  oder einen Farbnamen wie Navy.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
         <translation>„%1“ ist kein Format: %2 nimmt hex, rgb, hsl oder oklch.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
+        <translation>&apos;%1&apos; ist durchscheinend (Alpha %2); Farben sind hier deckend.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
+        <translation>&apos;%1&apos; hat keine eigene Farbe; Farben sind hier deckend.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
+        <translation>&apos;%1&apos; steht für die Farbe des umgebenden Textes, die hier unbekannt ist.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color.</source>
+        <translation>&apos;%1&apos; ist keine Farbe.</translation>
+    </message>
+    <message>
+        <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
+        <translation>%1 nimmt jede CSS-Farbe: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() oder einen Namen.</translation>
+    </message>
+    <message>
+        <source>Start showing COLOR, given as a paste takes it: any CSS color (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name) or r, g, b.</source>
+        <translation>Mit FARBE starten, angegeben wie beim Einfügen: jede CSS-Farbe (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() oder ein Name) oder r, g, b.</translation>
+    </message>
+    <message>
+        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
+        <translation>Im Modus „Nur websicher“ starten, die Farbe auf websicher gerundet; mit --pick oder --convert die nächste websichere Farbe ausgeben.</translation>
+    </message>
+    <message>
+        <source>The form --print, --pick and --convert write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
+        <translation>Die Form, in der --print, --pick und --convert die Farbe ausgeben: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) oder oklch (oklch(l% c h)).</translation>
+    </message>
+    <message>
+        <source>Open no window: write the color of TEXT (any CSS color) in the form --format names, #RRGGBB without it. With - as TEXT, convert each line of standard input, one answer a line.</source>
+        <translation>Kein Fenster öffnen: die Farbe von TEXT (jede CSS-Farbe) in der Form ausgeben, die --format nennt, ohne sie als #RRGGBB. Mit - als TEXT jede Zeile der Standardeingabe umwandeln, eine Antwort je Zeile.</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>--format only works with --print, --pick or --convert.</source>
+        <translation>--format wirkt nur mit --print, --pick oder --convert.</translation>
+    </message>
+    <message>
+        <source>--convert takes one color, or - to read one color a line from standard input.</source>
+        <translation>--convert nimmt eine Farbe, oder -, um je Zeile eine Farbe von der Standardeingabe zu lesen.</translation>
+    </message>
+    <message>
+        <source>--convert opens no window; of the other options it only works with --format and --web-safe.</source>
+        <translation>--convert öffnet kein Fenster; von den anderen Optionen wirken damit nur --format und --web-safe.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>Der Text ist länger als jede Farbe (mehr als %1 Bytes).</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 opens the window with a color; it does not work with %2.</source>
+        <translation>%1 öffnet das Fenster mit einer Farbe; mit %2 geht es nicht.</translation>
     </message>
 </context>
 <context>
@@ -637,6 +703,18 @@ die rechte Maustaste öffnet das Menü.</translation>
     <message>
         <source>Use as &amp;Background</source>
         <translation>Als Hinter&amp;grund verwenden</translation>
+    </message>
+    <message>
+        <source>No opaque color in the clipboard: %1</source>
+        <translation>Keine deckende Farbe in der Zwischenablage: %1</translation>
+    </message>
+    <message>
+        <source>No opaque color in the selection: %1</source>
+        <translation>Keine deckende Farbe in der Auswahl: %1</translation>
+    </message>
+    <message>
+        <source>No opaque color in what was dropped: %1</source>
+        <translation>Keine deckende Farbe im Abgelegten: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ColourOffer</name>
+    <message>
+        <source>%1 has transparency (alpha %2); colors here are opaque</source>
+        <translation>%1 tiene transparencia (alfa %2); aquí los colores son opacos</translation>
+    </message>
+    <message>
+        <source>%1 has no color of its own; colors here are opaque</source>
+        <translation>%1 no tiene color propio; aquí los colores son opacos</translation>
+    </message>
+    <message>
+        <source>%1 stands for the color of the text around it, unknown here</source>
+        <translation>%1 representa el color del texto que lo rodea, desconocido aquí</translation>
+    </message>
+</context>
+<context>
     <name>ContrastView</name>
     <message>
         <source>AA normal text</source>
@@ -145,17 +160,32 @@
         <translation>El color de la ventana ya alcanza AA sobre este fondo.</translation>
     </message>
     <message>
-        <source>Text color swatch</source>
-        <translation>Muestra del color del texto</translation>
+        <source>No opaque color in the clipboard: %1; the background stays.</source>
+        <translation>No hay un color opaco en el portapapeles: %1; el fondo se mantiene.</translation>
     </message>
     <message>
-        <source>LTR</source>
-        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
-        <translation>LTR</translation>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>Texto de cuerpo, como se prefiere (Lc 90 o más)</translation>
     </message>
     <message>
-        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
-        <translation>La ventana solo admite colores seguros para la web: el texto es %1, el más cercano a %2. Desmarque «Solo seguros web» para intercambiarlos con exactitud.</translation>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>Texto de cuerpo, como mínimo (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>Otro texto de contenido, no de cuerpo (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>Solo titulares grandes (Lc 45)</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>Solo no textual, no para texto (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>No apto para texto (menos de Lc 30)</translation>
     </message>
     <message>
         <source>Red</source>
@@ -187,53 +217,20 @@
         <translation> y </translation>
     </message>
     <message>
-        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
-        <translation>Dónde esta barra alcanza AA y AAA para texto normal, con las otras dos fijas</translation>
-    </message>
-    <message>
-        <source>reaches AAA</source>
-        <translation>alcanza AAA</translation>
-    </message>
-    <message>
-        <source>reaches AA</source>
-        <translation>alcanza AA</translation>
-    </message>
-    <message>
-        <source>%1: AA %2, AAA %3; now %4, %5</source>
-        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
-        <translation>%1: AA %2, AAA %3; ahora %4, %5</translation>
-    </message>
-    <message>
-        <source>Body text, as preferred (Lc 90 or more)</source>
-        <translation>Texto de cuerpo, como se prefiere (Lc 90 o más)</translation>
-    </message>
-    <message>
-        <source>Body text, at the least (Lc 75)</source>
-        <translation>Texto de cuerpo, como mínimo (Lc 75)</translation>
-    </message>
-    <message>
-        <source>Other content text, not body text (Lc 60)</source>
-        <translation>Otro texto de contenido, no de cuerpo (Lc 60)</translation>
-    </message>
-    <message>
-        <source>Large headlines only (Lc 45)</source>
-        <translation>Solo titulares grandes (Lc 45)</translation>
-    </message>
-    <message>
-        <source>Non-text only, not for text (Lc 30)</source>
-        <translation>Solo no textual, no para texto (Lc 30)</translation>
-    </message>
-    <message>
-        <source>Not for text (below Lc 30)</source>
-        <translation>No apto para texto (menos de Lc 30)</translation>
-    </message>
-    <message>
         <source>Large text, 14 points bold</source>
         <translation>Texto grande, 14 puntos en negrita</translation>
     </message>
     <message>
         <source>What APCA&apos;s simple guidance allows at this Lc</source>
         <translation>Lo que la guía simple de APCA permite con este Lc</translation>
+    </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>Muestra del color del texto</translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>Dónde esta barra alcanza AA y AAA para texto normal, con las otras dos fijas</translation>
     </message>
     <message>
         <source>Nearest for AA:</source>
@@ -252,6 +249,24 @@
         <translation>Tomar este color como fondo</translation>
     </message>
     <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>alcanza AAA</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>alcanza AA</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1: AA %2, AAA %3; ahora %4, %5</translation>
+    </message>
+    <message>
         <source>No text color reaches it</source>
         <translation>Ningún color de texto lo alcanza</translation>
     </message>
@@ -266,6 +281,10 @@
     <message>
         <source>Background %1, %2</source>
         <translation>Fondo %1, %2</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>La ventana solo admite colores seguros para la web: el texto es %1, el más cercano a %2. Desmarque «Solo seguros web» para intercambiarlos con exactitud.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +343,13 @@
     </message>
 </context>
 <context>
+    <name>clipboard</name>
+    <message>
+        <source>the copied color could not be kept after Exit: %1 could not be started (%2); install tintory again.</source>
+        <translation>el color copiado no se pudo conservar después de Salir: no se pudo iniciar %1 (%2); vuelva a instalar tintory.</translation>
+    </message>
+</context>
+<context>
     <name>commandline</name>
     <message>
         <source>Show this help and exit.</source>
@@ -334,24 +360,12 @@
         <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
-        <source>Start showing COLOR, given as a paste takes it: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation>Empezar mostrando COLOR, escrito como lo toma un pegado: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) o un nombre de color.</translation>
-    </message>
-    <message>
         <source>COLOR</source>
         <translation>COLOR</translation>
     </message>
     <message>
-        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick, write the nearest web-safe color.</source>
-        <translation>Empezar en el modo «Solo seguros web», con el color redondeado a seguro web; con --pick, escribir el color seguro web más cercano.</translation>
-    </message>
-    <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
         <translation>Al terminar la ventana, escribir su color en la salida estándar tal como lo copia Ctrl+C.</translation>
-    </message>
-    <message>
-        <source>The form --print and --pick write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
-        <translation>La forma en que --print y --pick escriben el color: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) u oklch (oklch(l% c h)).</translation>
     </message>
     <message>
         <source>FORM</source>
@@ -396,14 +410,6 @@
         <translation>--copy solo funciona con --pick: la ventana copia con Ctrl+C.</translation>
     </message>
     <message>
-        <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation>--color abre la ventana con un color; no funciona con --pick.</translation>
-    </message>
-    <message>
-        <source>--format only works with --print or --pick.</source>
-        <translation>--format solo funciona con --print o --pick.</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
@@ -440,10 +446,6 @@ texto normal, 1 si no.
         <translation>--contrast no abre ninguna ventana; de las demás opciones solo funciona con --web-safe.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color. --contrast takes two colors as --color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation>«%1» no es un color. --contrast acepta dos colores como --color: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) o un nombre de color.</translation>
-    </message>
-    <message>
         <source>no display found (DISPLAY is not set); start tintory from a desktop session, or name a display with -display or a platform with -platform.</source>
         <translation>no se encontró ninguna pantalla (DISPLAY no está definida); inicie tintory desde una sesión de escritorio o indique una pantalla con -display o una plataforma con -platform.</translation>
     </message>
@@ -460,16 +462,80 @@ texto normal, 1 si no.
         <translation>no se puede llegar a la pantalla Wayland «%1» (no hay ningún compositor en %2); inicie tintory desde una sesión de escritorio o indique con WAYLAND_DISPLAY un compositor en marcha.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color: %2 takes #RRGGBB, #RGB,
-  rgb(r, g, b), three numbers &quot;r, g, b&quot;, hsl(h, s%, l%), oklch(l% c h)
-  or a color name such as Navy.</source>
-        <translation>«%1» no es un color: %2 acepta #RRGGBB, #RGB,
-  rgb(r, g, b), tres números «r, g, b», hsl(h, s%, l%), oklch(l% c h)
-  o un nombre de color como Navy.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
         <translation>«%1» no es un formato: %2 acepta hex, rgb, hsl u oklch.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
+        <translation>&apos;%1&apos; tiene transparencia (alfa %2); aquí los colores son opacos.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
+        <translation>&apos;%1&apos; no tiene color propio; aquí los colores son opacos.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
+        <translation>&apos;%1&apos; representa el color del texto que lo rodea, desconocido aquí.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color.</source>
+        <translation>&apos;%1&apos; no es un color.</translation>
+    </message>
+    <message>
+        <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
+        <translation>%1 acepta cualquier color CSS: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() o un nombre.</translation>
+    </message>
+    <message>
+        <source>Start showing COLOR, given as a paste takes it: any CSS color (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name) or r, g, b.</source>
+        <translation>Empezar mostrando COLOR, dado como lo toma un pegado: cualquier color CSS (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() o un nombre) o r, g, b.</translation>
+    </message>
+    <message>
+        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
+        <translation>Empezar en el modo «Solo seguros web», con el color redondeado a seguro web; con --pick o --convert, escribir el color seguro web más cercano.</translation>
+    </message>
+    <message>
+        <source>The form --print, --pick and --convert write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
+        <translation>La forma en que --print, --pick y --convert escriben el color: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) u oklch (oklch(l% c h)).</translation>
+    </message>
+    <message>
+        <source>Open no window: write the color of TEXT (any CSS color) in the form --format names, #RRGGBB without it. With - as TEXT, convert each line of standard input, one answer a line.</source>
+        <translation>No abrir ninguna ventana: escribir el color de TEXTO (cualquier color CSS) en la forma que indica --format, #RRGGBB sin ella. Con - como TEXTO, convertir cada línea de la entrada estándar, una respuesta por línea.</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXTO</translation>
+    </message>
+    <message>
+        <source>--format only works with --print, --pick or --convert.</source>
+        <translation>--format solo funciona con --print, --pick o --convert.</translation>
+    </message>
+    <message>
+        <source>--convert takes one color, or - to read one color a line from standard input.</source>
+        <translation>--convert toma un color, o - para leer un color por línea de la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>--convert opens no window; of the other options it only works with --format and --web-safe.</source>
+        <translation>--convert no abre ninguna ventana; de las demás opciones solo funciona con --format y --web-safe.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>El texto es más largo que cualquier color (más de %1 bytes).</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>%1 opens the window with a color; it does not work with %2.</source>
+        <translation>%1 abre la ventana con un color; no funciona con %2.</translation>
     </message>
 </context>
 <context>
@@ -637,6 +703,18 @@ el botón derecho abre el menú.</translation>
     <message>
         <source>Use as &amp;Background</source>
         <translation>Usar como &amp;fondo</translation>
+    </message>
+    <message>
+        <source>No opaque color in the clipboard: %1</source>
+        <translation>No hay un color opaco en el portapapeles: %1</translation>
+    </message>
+    <message>
+        <source>No opaque color in the selection: %1</source>
+        <translation>No hay un color opaco en la selección: %1</translation>
+    </message>
+    <message>
+        <source>No opaque color in what was dropped: %1</source>
+        <translation>No hay un color opaco en lo que se soltó: %1</translation>
     </message>
 </context>
 </TS>

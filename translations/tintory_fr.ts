@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ColourOffer</name>
+    <message>
+        <source>%1 has transparency (alpha %2); colors here are opaque</source>
+        <translation>%1 a de la transparence (alpha %2) ; ici les couleurs sont opaques</translation>
+    </message>
+    <message>
+        <source>%1 has no color of its own; colors here are opaque</source>
+        <translation>%1 n&apos;a pas de couleur propre ; ici les couleurs sont opaques</translation>
+    </message>
+    <message>
+        <source>%1 stands for the color of the text around it, unknown here</source>
+        <translation>%1 désigne la couleur du texte environnant, inconnue ici</translation>
+    </message>
+</context>
+<context>
     <name>ContrastView</name>
     <message>
         <source>AA normal text</source>
@@ -145,17 +160,32 @@
         <translation>La couleur de la fenêtre atteint déjà AA sur ce fond.</translation>
     </message>
     <message>
-        <source>Text color swatch</source>
-        <translation>Aperçu de la couleur du texte</translation>
+        <source>No opaque color in the clipboard: %1; the background stays.</source>
+        <translation>Aucune couleur opaque dans le presse-papiers : %1 ; le fond reste.</translation>
     </message>
     <message>
-        <source>LTR</source>
-        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
-        <translation>LTR</translation>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>Texte courant, comme préféré (Lc 90 ou plus)</translation>
     </message>
     <message>
-        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
-        <translation>La fenêtre ne garde que des couleurs web sûres : le texte est %1, la plus proche de %2. Décochez « Web sûres seules » pour les échanger exactement.</translation>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>Texte courant, au minimum (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>Autre texte de contenu, pas le texte courant (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>Grands titres seulement (Lc 45)</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>Non-texte seulement, pas pour du texte (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>Pas pour du texte (sous Lc 30)</translation>
     </message>
     <message>
         <source>Red</source>
@@ -187,53 +217,20 @@
         <translation> et </translation>
     </message>
     <message>
-        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
-        <translation>Où cette barre atteint AA et AAA pour le texte normal, les deux autres fixes</translation>
-    </message>
-    <message>
-        <source>reaches AAA</source>
-        <translation>atteint AAA</translation>
-    </message>
-    <message>
-        <source>reaches AA</source>
-        <translation>atteint AA</translation>
-    </message>
-    <message>
-        <source>%1: AA %2, AAA %3; now %4, %5</source>
-        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
-        <translation>%1 : AA %2, AAA %3 ; maintenant %4, %5</translation>
-    </message>
-    <message>
-        <source>Body text, as preferred (Lc 90 or more)</source>
-        <translation>Texte courant, comme préféré (Lc 90 ou plus)</translation>
-    </message>
-    <message>
-        <source>Body text, at the least (Lc 75)</source>
-        <translation>Texte courant, au minimum (Lc 75)</translation>
-    </message>
-    <message>
-        <source>Other content text, not body text (Lc 60)</source>
-        <translation>Autre texte de contenu, pas le texte courant (Lc 60)</translation>
-    </message>
-    <message>
-        <source>Large headlines only (Lc 45)</source>
-        <translation>Grands titres seulement (Lc 45)</translation>
-    </message>
-    <message>
-        <source>Non-text only, not for text (Lc 30)</source>
-        <translation>Non-texte seulement, pas pour du texte (Lc 30)</translation>
-    </message>
-    <message>
-        <source>Not for text (below Lc 30)</source>
-        <translation>Pas pour du texte (sous Lc 30)</translation>
-    </message>
-    <message>
         <source>Large text, 14 points bold</source>
         <translation>Grand texte, 14 points gras</translation>
     </message>
     <message>
         <source>What APCA&apos;s simple guidance allows at this Lc</source>
         <translation>Ce que le guide simple d’APCA permet à ce Lc</translation>
+    </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>Aperçu de la couleur du texte</translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>Où cette barre atteint AA et AAA pour le texte normal, les deux autres fixes</translation>
     </message>
     <message>
         <source>Nearest for AA:</source>
@@ -252,6 +249,24 @@
         <translation>Prendre cette couleur comme fond</translation>
     </message>
     <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>atteint AAA</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>atteint AA</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1 : AA %2, AAA %3 ; maintenant %4, %5</translation>
+    </message>
+    <message>
         <source>No text color reaches it</source>
         <translation>Aucune couleur de texte ne l’atteint</translation>
     </message>
@@ -266,6 +281,10 @@
     <message>
         <source>Background %1, %2</source>
         <translation>Fond %1, %2</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>La fenêtre ne garde que des couleurs web sûres : le texte est %1, la plus proche de %2. Décochez « Web sûres seules » pour les échanger exactement.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +343,13 @@
     </message>
 </context>
 <context>
+    <name>clipboard</name>
+    <message>
+        <source>the copied color could not be kept after Exit: %1 could not be started (%2); install tintory again.</source>
+        <translation>la couleur copiée n’a pas pu être conservée après Quitter : %1 n’a pas pu être lancé (%2) ; réinstallez tintory.</translation>
+    </message>
+</context>
+<context>
     <name>commandline</name>
     <message>
         <source>Show this help and exit.</source>
@@ -334,24 +360,12 @@
         <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
-        <source>Start showing COLOR, given as a paste takes it: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation>Démarrer en affichant COULEUR, écrite comme un collage la prend : #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) ou un nom de couleur.</translation>
-    </message>
-    <message>
         <source>COLOR</source>
         <translation>COULEUR</translation>
     </message>
     <message>
-        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick, write the nearest web-safe color.</source>
-        <translation>Démarrer en mode « Web sûres seules », la couleur arrondie à une couleur Web sûre ; avec --pick, écrire la couleur Web sûre la plus proche.</translation>
-    </message>
-    <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
         <translation>À la fin de la fenêtre, écrire sa couleur sur la sortie standard, telle que Ctrl+C la copie.</translation>
-    </message>
-    <message>
-        <source>The form --print and --pick write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
-        <translation>La forme dans laquelle --print et --pick écrivent la couleur : hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) ou oklch (oklch(l% c h)).</translation>
     </message>
     <message>
         <source>FORM</source>
@@ -396,14 +410,6 @@
         <translation>--copy ne fonctionne qu’avec --pick : la fenêtre copie avec Ctrl+C.</translation>
     </message>
     <message>
-        <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation>--color ouvre la fenêtre avec une couleur ; il ne fonctionne pas avec --pick.</translation>
-    </message>
-    <message>
-        <source>--format only works with --print or --pick.</source>
-        <translation>--format ne fonctionne qu’avec --print ou --pick.</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
@@ -440,10 +446,6 @@ ou une couleur est erronée ; 3 quand aucune couleur ne peut être prélevée ic
         <translation>--contrast n’ouvre aucune fenêtre ; des autres options, il ne fonctionne qu’avec --web-safe.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color. --contrast takes two colors as --color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation>« %1 » n’est pas une couleur. --contrast prend deux couleurs comme --color : #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) ou un nom de couleur.</translation>
-    </message>
-    <message>
         <source>no display found (DISPLAY is not set); start tintory from a desktop session, or name a display with -display or a platform with -platform.</source>
         <translation>aucun affichage trouvé (DISPLAY n’est pas défini) ; lancez tintory depuis une session de bureau, ou nommez un affichage avec -display ou une plateforme avec -platform.</translation>
     </message>
@@ -460,16 +462,80 @@ ou une couleur est erronée ; 3 quand aucune couleur ne peut être prélevée ic
         <translation>impossible de joindre l’affichage Wayland « %1 » (aucun compositeur à %2) ; lancez tintory depuis une session de bureau, ou nommez un compositeur en marche avec WAYLAND_DISPLAY.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color: %2 takes #RRGGBB, #RGB,
-  rgb(r, g, b), three numbers &quot;r, g, b&quot;, hsl(h, s%, l%), oklch(l% c h)
-  or a color name such as Navy.</source>
-        <translation>« %1 » n’est pas une couleur : %2 prend #RRGGBB, #RGB,
-  rgb(r, g, b), trois nombres « r, g, b », hsl(h, s%, l%), oklch(l% c h)
-  ou un nom de couleur comme Navy.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
         <translation>« %1 » n’est pas un format : %2 prend hex, rgb, hsl ou oklch.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
+        <translation>&apos;%1&apos; a de la transparence (alpha %2) ; ici les couleurs sont opaques.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
+        <translation>&apos;%1&apos; n&apos;a pas de couleur propre ; ici les couleurs sont opaques.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
+        <translation>&apos;%1&apos; désigne la couleur du texte environnant, inconnue ici.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color.</source>
+        <translation>&apos;%1&apos; n&apos;est pas une couleur.</translation>
+    </message>
+    <message>
+        <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
+        <translation>%1 accepte toute couleur CSS : #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() ou un nom.</translation>
+    </message>
+    <message>
+        <source>Start showing COLOR, given as a paste takes it: any CSS color (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name) or r, g, b.</source>
+        <translation>Démarrer sur COULEUR, donnée comme un collage la prend : toute couleur CSS (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() ou un nom) ou r, g, b.</translation>
+    </message>
+    <message>
+        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
+        <translation>Démarrer en mode « Web sûres seules », la couleur arrondie à une couleur Web sûre ; avec --pick ou --convert, écrire la couleur Web sûre la plus proche.</translation>
+    </message>
+    <message>
+        <source>The form --print, --pick and --convert write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
+        <translation>La forme dans laquelle --print, --pick et --convert écrivent la couleur : hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) ou oklch (oklch(l% c h)).</translation>
+    </message>
+    <message>
+        <source>Open no window: write the color of TEXT (any CSS color) in the form --format names, #RRGGBB without it. With - as TEXT, convert each line of standard input, one answer a line.</source>
+        <translation>Sans ouvrir de fenêtre : écrire la couleur de TEXTE (toute couleur CSS) dans la forme que nomme --format, #RRGGBB sans lui. Avec - comme TEXTE, convertir chaque ligne de l&apos;entrée standard, une réponse par ligne.</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXTE</translation>
+    </message>
+    <message>
+        <source>--format only works with --print, --pick or --convert.</source>
+        <translation>--format ne fonctionne qu’avec --print, --pick ou --convert.</translation>
+    </message>
+    <message>
+        <source>--convert takes one color, or - to read one color a line from standard input.</source>
+        <translation>--convert prend une couleur, ou - pour lire une couleur par ligne sur l&apos;entrée standard.</translation>
+    </message>
+    <message>
+        <source>--convert opens no window; of the other options it only works with --format and --web-safe.</source>
+        <translation>--convert n&apos;ouvre pas de fenêtre ; des autres options, il ne fonctionne qu&apos;avec --format et --web-safe.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>Le texte est plus long que toute couleur (plus de %1 octets).</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Options inconnues : %1.</translation>
+    </message>
+    <message>
+        <source>%1 opens the window with a color; it does not work with %2.</source>
+        <translation>%1 ouvre la fenêtre avec une couleur ; il ne fonctionne pas avec %2.</translation>
     </message>
 </context>
 <context>
@@ -637,6 +703,18 @@ le bouton droit ouvre le menu.</translation>
     <message>
         <source>Use as &amp;Background</source>
         <translation>Utiliser comme &amp;fond</translation>
+    </message>
+    <message>
+        <source>No opaque color in the clipboard: %1</source>
+        <translation>Aucune couleur opaque dans le presse-papiers : %1</translation>
+    </message>
+    <message>
+        <source>No opaque color in the selection: %1</source>
+        <translation>Aucune couleur opaque dans la sélection : %1</translation>
+    </message>
+    <message>
+        <source>No opaque color in what was dropped: %1</source>
+        <translation>Aucune couleur opaque dans ce qui a été déposé : %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>ColourOffer</name>
+    <message>
+        <source>%1 has transparency (alpha %2); colors here are opaque</source>
+        <translation>%1 は透明度を持っています (アルファ %2)。ここでは色は不透明です</translation>
+    </message>
+    <message>
+        <source>%1 has no color of its own; colors here are opaque</source>
+        <translation>%1 は固有の色を持ちません。ここでは色は不透明です</translation>
+    </message>
+    <message>
+        <source>%1 stands for the color of the text around it, unknown here</source>
+        <translation>%1 は周りのテキストの色を表しますが、ここではわかりません</translation>
+    </message>
+</context>
+<context>
     <name>ContrastView</name>
     <message>
         <source>AA normal text</source>
@@ -145,17 +160,32 @@
         <translation>ウィンドウの色はこの背景ですでに AA に達しています。</translation>
     </message>
     <message>
-        <source>Text color swatch</source>
-        <translation>文字色の見本</translation>
+        <source>No opaque color in the clipboard: %1; the background stays.</source>
+        <translation>クリップボードに不透明な色がありません: %1。背景はそのままです。</translation>
     </message>
     <message>
-        <source>LTR</source>
-        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
-        <translation>LTR</translation>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>本文に推奨（Lc 90 以上）</translation>
     </message>
     <message>
-        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
-        <translation>ウィンドウはウェブセーフカラーだけを持ちます。文字色は %2 に最も近い %1 です。正確に入れ替えるには「セーフのみ」をオフにしてください。</translation>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>本文の最低限（Lc 75）</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>本文以外の内容テキスト（Lc 60）</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>大きな見出しのみ（Lc 45）</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>テキスト以外のみ、文字には不可（Lc 30）</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>文字には不可（Lc 30 未満）</translation>
     </message>
     <message>
         <source>Red</source>
@@ -187,53 +217,20 @@
         <translation>、</translation>
     </message>
     <message>
-        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
-        <translation>他の2本を固定したとき、このバーが通常のテキストで AA と AAA に達する範囲</translation>
-    </message>
-    <message>
-        <source>reaches AAA</source>
-        <translation>AAA に達する</translation>
-    </message>
-    <message>
-        <source>reaches AA</source>
-        <translation>AA に達する</translation>
-    </message>
-    <message>
-        <source>%1: AA %2, AAA %3; now %4, %5</source>
-        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
-        <translation>%1: AA %2、AAA %3。現在 %4、%5</translation>
-    </message>
-    <message>
-        <source>Body text, as preferred (Lc 90 or more)</source>
-        <translation>本文に推奨（Lc 90 以上）</translation>
-    </message>
-    <message>
-        <source>Body text, at the least (Lc 75)</source>
-        <translation>本文の最低限（Lc 75）</translation>
-    </message>
-    <message>
-        <source>Other content text, not body text (Lc 60)</source>
-        <translation>本文以外の内容テキスト（Lc 60）</translation>
-    </message>
-    <message>
-        <source>Large headlines only (Lc 45)</source>
-        <translation>大きな見出しのみ（Lc 45）</translation>
-    </message>
-    <message>
-        <source>Non-text only, not for text (Lc 30)</source>
-        <translation>テキスト以外のみ、文字には不可（Lc 30）</translation>
-    </message>
-    <message>
-        <source>Not for text (below Lc 30)</source>
-        <translation>文字には不可（Lc 30 未満）</translation>
-    </message>
-    <message>
         <source>Large text, 14 points bold</source>
         <translation>大きな文字、14 ポイント太字</translation>
     </message>
     <message>
         <source>What APCA&apos;s simple guidance allows at this Lc</source>
         <translation>この Lc で APCA の簡易ガイドが認める用途</translation>
+    </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>文字色の見本</translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>他の2本を固定したとき、このバーが通常のテキストで AA と AAA に達する範囲</translation>
     </message>
     <message>
         <source>Nearest for AA:</source>
@@ -252,6 +249,24 @@
         <translation>この色を背景にする</translation>
     </message>
     <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>AAA に達する</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>AA に達する</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1: AA %2、AAA %3。現在 %4、%5</translation>
+    </message>
+    <message>
         <source>No text color reaches it</source>
         <translation>届く文字色はありません</translation>
     </message>
@@ -266,6 +281,10 @@
     <message>
         <source>Background %1, %2</source>
         <translation>背景 %1、%2</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>ウィンドウはウェブセーフカラーだけを持ちます。文字色は %2 に最も近い %1 です。正確に入れ替えるには「セーフのみ」をオフにしてください。</translation>
     </message>
 </context>
 <context>
@@ -324,6 +343,13 @@
     </message>
 </context>
 <context>
+    <name>clipboard</name>
+    <message>
+        <source>the copied color could not be kept after Exit: %1 could not be started (%2); install tintory again.</source>
+        <translation>コピーした色を終了後に残せませんでした: %1 を起動できませんでした (%2)。tintory を再インストールしてください。</translation>
+    </message>
+</context>
+<context>
     <name>commandline</name>
     <message>
         <source>Show this help and exit.</source>
@@ -334,24 +360,12 @@
         <translation>バージョンを表示して終了します。</translation>
     </message>
     <message>
-        <source>Start showing COLOR, given as a paste takes it: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation>色 COLOR を表示して起動します。貼り付けと同じ書き方で指定します: #RRGGBB、#RGB、rgb(r, g, b)、hsl(h, s%, l%)、oklch(l% c h) または色の名前。</translation>
-    </message>
-    <message>
         <source>COLOR</source>
         <translation>COLOR</translation>
     </message>
     <message>
-        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick, write the nearest web-safe color.</source>
-        <translation>「セーフのみ」モードで起動し、色を Web セーフカラーに丸めます。--pick と使うと、最も近い Web セーフカラーを書き出します。</translation>
-    </message>
-    <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
         <translation>ウィンドウが終わるとき、その色を Ctrl+C でコピーされる形で標準出力に書き出します。</translation>
-    </message>
-    <message>
-        <source>The form --print and --pick write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
-        <translation>--print と --pick が色を書き出す形式: hex (#RRGGBB)、rgb (rgb(r, g, b))、hsl (hsl(h, s%, l%)) または oklch (oklch(l% c h))。</translation>
     </message>
     <message>
         <source>FORM</source>
@@ -396,14 +410,6 @@
         <translation>--copy は --pick と一緒にだけ使えます。ウィンドウでは Ctrl+C でコピーします。</translation>
     </message>
     <message>
-        <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation>--color は色を指定してウィンドウを開くもので、--pick とは一緒に使えません。</translation>
-    </message>
-    <message>
-        <source>--format only works with --print or --pick.</source>
-        <translation>--format は --print か --pick と一緒にだけ使えます。</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
@@ -439,10 +445,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>--contrast はウィンドウを開きません。ほかのオプションでは --web-safe とだけ使えます。</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color. --contrast takes two colors as --color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation>「%1」は色ではありません。--contrast には --color と同じ書き方で 2 つの色を指定します: #RRGGBB、#RGB、rgb(r, g, b)、r, g, b、hsl(h, s%, l%)、oklch(l% c h) または色の名前。</translation>
-    </message>
-    <message>
         <source>no display found (DISPLAY is not set); start tintory from a desktop session, or name a display with -display or a platform with -platform.</source>
         <translation>ディスプレイが見つかりません (DISPLAY が設定されていません)。tintory をデスクトップセッションから起動するか、-display でディスプレイを、-platform でプラットフォームを指定してください。</translation>
     </message>
@@ -459,16 +461,80 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>Wayland ディスプレイ「%1」に接続できません (%2 にコンポジターがありません)。tintory をデスクトップセッションから起動するか、動作中のコンポジターを WAYLAND_DISPLAY で指定してください。</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color: %2 takes #RRGGBB, #RGB,
-  rgb(r, g, b), three numbers &quot;r, g, b&quot;, hsl(h, s%, l%), oklch(l% c h)
-  or a color name such as Navy.</source>
-        <translation>「%1」は色ではありません。%2 には #RRGGBB、#RGB、
-  rgb(r, g, b)、三つの数「r, g, b」、hsl(h, s%, l%)、oklch(l% c h)、
-  または Navy などの色の名前を指定します。</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
         <translation>「%1」は形式ではありません。%2 には hex、rgb、hsl、oklch のいずれかを指定します。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
+        <translation>&apos;%1&apos; は透明度を持っています (アルファ %2)。ここでは色は不透明です。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
+        <translation>&apos;%1&apos; は固有の色を持ちません。ここでは色は不透明です。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
+        <translation>&apos;%1&apos; は周りのテキストの色を表しますが、ここではわかりません。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color.</source>
+        <translation>&apos;%1&apos; は色ではありません。</translation>
+    </message>
+    <message>
+        <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
+        <translation>%1 は任意の CSS の色を受け付けます: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color()、または色の名前。</translation>
+    </message>
+    <message>
+        <source>Start showing COLOR, given as a paste takes it: any CSS color (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name) or r, g, b.</source>
+        <translation>COLOR を表示して起動します。貼り付けと同じ形式で指定します: 任意の CSS の色 (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color()、または色の名前)、または r, g, b。</translation>
+    </message>
+    <message>
+        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
+        <translation>「セーフのみ」モードで起動し、色を Web セーフカラーに丸めます。--pick または --convert と使うと、最も近い Web セーフカラーを書き出します。</translation>
+    </message>
+    <message>
+        <source>The form --print, --pick and --convert write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
+        <translation>--print、--pick、--convert が色を書き出す形式: hex (#RRGGBB)、rgb (rgb(r, g, b))、hsl (hsl(h, s%, l%))、または oklch (oklch(l% c h))。</translation>
+    </message>
+    <message>
+        <source>Open no window: write the color of TEXT (any CSS color) in the form --format names, #RRGGBB without it. With - as TEXT, convert each line of standard input, one answer a line.</source>
+        <translation>ウィンドウを開かずに、TEXT (任意の CSS の色) の色を --format が指定する形式 (指定がなければ #RRGGBB) で書き出します。TEXT に - を指定すると、標準入力の各行を変換し、1 行に 1 つの答えを書き出します。</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>--format only works with --print, --pick or --convert.</source>
+        <translation>--format は --print、--pick、--convert とだけ使えます。</translation>
+    </message>
+    <message>
+        <source>--convert takes one color, or - to read one color a line from standard input.</source>
+        <translation>--convert には色を 1 つ指定するか、標準入力から 1 行に 1 色ずつ読むには - を指定します。</translation>
+    </message>
+    <message>
+        <source>--convert opens no window; of the other options it only works with --format and --web-safe.</source>
+        <translation>--convert はウィンドウを開きません。ほかのオプションでは --format と --web-safe とだけ使えます。</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>テキストがどの色よりも長すぎます (%1 バイトを超えています)。</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>不明なオプション「%1」です。</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>不明なオプションです: %1。</translation>
+    </message>
+    <message>
+        <source>%1 opens the window with a color; it does not work with %2.</source>
+        <translation>%1 は色を指定してウィンドウを開くもので、%2 とは一緒に使えません。</translation>
     </message>
 </context>
 <context>
@@ -636,6 +702,18 @@ Ctrl+C でコピー、Ctrl+V で貼り付け、Ctrl+P で画面から色を取�
     <message>
         <source>Use as &amp;Background</source>
         <translation>背景として使う(&amp;B)</translation>
+    </message>
+    <message>
+        <source>No opaque color in the clipboard: %1</source>
+        <translation>クリップボードに不透明な色がありません: %1</translation>
+    </message>
+    <message>
+        <source>No opaque color in the selection: %1</source>
+        <translation>選択範囲に不透明な色がありません: %1</translation>
+    </message>
+    <message>
+        <source>No opaque color in what was dropped: %1</source>
+        <translation>ドロップされたものに不透明な色がありません: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ColourOffer</name>
+    <message>
+        <source>%1 has transparency (alpha %2); colors here are opaque</source>
+        <translation>%1 tem transparência (alfa %2); aqui as cores são opacas</translation>
+    </message>
+    <message>
+        <source>%1 has no color of its own; colors here are opaque</source>
+        <translation>%1 não tem cor própria; aqui as cores são opacas</translation>
+    </message>
+    <message>
+        <source>%1 stands for the color of the text around it, unknown here</source>
+        <translation>%1 representa a cor do texto ao redor, desconhecida aqui</translation>
+    </message>
+</context>
+<context>
     <name>ContrastView</name>
     <message>
         <source>AA normal text</source>
@@ -145,17 +160,32 @@
         <translation>A cor da janela já alcança AA sobre este fundo.</translation>
     </message>
     <message>
-        <source>Text color swatch</source>
-        <translation>Amostra da cor do texto</translation>
+        <source>No opaque color in the clipboard: %1; the background stays.</source>
+        <translation>Nenhuma cor opaca na área de transferência: %1; o fundo continua.</translation>
     </message>
     <message>
-        <source>LTR</source>
-        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
-        <translation>LTR</translation>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>Texto corrido, como preferido (Lc 90 ou mais)</translation>
     </message>
     <message>
-        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
-        <translation>A janela só guarda cores seguras para a web: o texto é %1, a mais próxima de %2. Desmarque “Só web segura” para trocá-las exatamente.</translation>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>Texto corrido, no mínimo (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>Outro texto de conteúdo, não corrido (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>Só títulos grandes (Lc 45)</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>Só não textual, não para texto (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>Não serve para texto (abaixo de Lc 30)</translation>
     </message>
     <message>
         <source>Red</source>
@@ -187,53 +217,20 @@
         <translation> e </translation>
     </message>
     <message>
-        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
-        <translation>Onde esta barra alcança AA e AAA para texto normal, com as outras duas fixas</translation>
-    </message>
-    <message>
-        <source>reaches AAA</source>
-        <translation>alcança AAA</translation>
-    </message>
-    <message>
-        <source>reaches AA</source>
-        <translation>alcança AA</translation>
-    </message>
-    <message>
-        <source>%1: AA %2, AAA %3; now %4, %5</source>
-        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
-        <translation>%1: AA %2, AAA %3; agora %4, %5</translation>
-    </message>
-    <message>
-        <source>Body text, as preferred (Lc 90 or more)</source>
-        <translation>Texto corrido, como preferido (Lc 90 ou mais)</translation>
-    </message>
-    <message>
-        <source>Body text, at the least (Lc 75)</source>
-        <translation>Texto corrido, no mínimo (Lc 75)</translation>
-    </message>
-    <message>
-        <source>Other content text, not body text (Lc 60)</source>
-        <translation>Outro texto de conteúdo, não corrido (Lc 60)</translation>
-    </message>
-    <message>
-        <source>Large headlines only (Lc 45)</source>
-        <translation>Só títulos grandes (Lc 45)</translation>
-    </message>
-    <message>
-        <source>Non-text only, not for text (Lc 30)</source>
-        <translation>Só não textual, não para texto (Lc 30)</translation>
-    </message>
-    <message>
-        <source>Not for text (below Lc 30)</source>
-        <translation>Não serve para texto (abaixo de Lc 30)</translation>
-    </message>
-    <message>
         <source>Large text, 14 points bold</source>
         <translation>Texto grande, 14 pontos em negrito</translation>
     </message>
     <message>
         <source>What APCA&apos;s simple guidance allows at this Lc</source>
         <translation>O que o guia simples do APCA permite com este Lc</translation>
+    </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>Amostra da cor do texto</translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>Onde esta barra alcança AA e AAA para texto normal, com as outras duas fixas</translation>
     </message>
     <message>
         <source>Nearest for AA:</source>
@@ -252,6 +249,24 @@
         <translation>Usar esta cor como fundo</translation>
     </message>
     <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>alcança AAA</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>alcança AA</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1: AA %2, AAA %3; agora %4, %5</translation>
+    </message>
+    <message>
         <source>No text color reaches it</source>
         <translation>Nenhuma cor de texto alcança</translation>
     </message>
@@ -266,6 +281,10 @@
     <message>
         <source>Background %1, %2</source>
         <translation>Fundo %1, %2</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>A janela só guarda cores seguras para a web: o texto é %1, a mais próxima de %2. Desmarque “Só web segura” para trocá-las exatamente.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +343,13 @@
     </message>
 </context>
 <context>
+    <name>clipboard</name>
+    <message>
+        <source>the copied color could not be kept after Exit: %1 could not be started (%2); install tintory again.</source>
+        <translation>não foi possível manter a cor copiada após Sair: não foi possível iniciar %1 (%2); instale o tintory novamente.</translation>
+    </message>
+</context>
+<context>
     <name>commandline</name>
     <message>
         <source>Show this help and exit.</source>
@@ -334,24 +360,12 @@
         <translation>Mostrar a versão e sair.</translation>
     </message>
     <message>
-        <source>Start showing COLOR, given as a paste takes it: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation>Iniciar mostrando COR, escrita como uma colagem a aceita: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) ou um nome de cor.</translation>
-    </message>
-    <message>
         <source>COLOR</source>
         <translation>COR</translation>
     </message>
     <message>
-        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick, write the nearest web-safe color.</source>
-        <translation>Iniciar no modo “Só web segura”, com a cor arredondada para web segura; com --pick, escrever a cor web segura mais próxima.</translation>
-    </message>
-    <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
         <translation>Quando a janela terminar, escrever sua cor na saída padrão como Ctrl+C a copia.</translation>
-    </message>
-    <message>
-        <source>The form --print and --pick write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
-        <translation>A forma em que --print e --pick escrevem a cor: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) ou oklch (oklch(l% c h)).</translation>
     </message>
     <message>
         <source>FORM</source>
@@ -396,14 +410,6 @@
         <translation>--copy só funciona com --pick: a janela copia com Ctrl+C.</translation>
     </message>
     <message>
-        <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation>--color abre a janela com uma cor; não funciona com --pick.</translation>
-    </message>
-    <message>
-        <source>--format only works with --print or --pick.</source>
-        <translation>--format só funciona com --print ou --pick.</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
@@ -440,10 +446,6 @@ par alcança AA para texto normal, 1 quando não.
         <translation>--contrast não abre janela; das outras opções, só funciona com --web-safe.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color. --contrast takes two colors as --color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation>“%1” não é uma cor. --contrast aceita duas cores como --color: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) ou um nome de cor.</translation>
-    </message>
-    <message>
         <source>no display found (DISPLAY is not set); start tintory from a desktop session, or name a display with -display or a platform with -platform.</source>
         <translation>nenhuma tela encontrada (DISPLAY não está definida); inicie o tintory a partir de uma sessão gráfica, ou indique uma tela com -display ou uma plataforma com -platform.</translation>
     </message>
@@ -460,16 +462,80 @@ par alcança AA para texto normal, 1 quando não.
         <translation>não é possível alcançar a tela Wayland “%1” (nenhum compositor em %2); inicie o tintory a partir de uma sessão gráfica, ou indique com WAYLAND_DISPLAY um compositor que esteja rodando.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color: %2 takes #RRGGBB, #RGB,
-  rgb(r, g, b), three numbers &quot;r, g, b&quot;, hsl(h, s%, l%), oklch(l% c h)
-  or a color name such as Navy.</source>
-        <translation>“%1” não é uma cor: %2 aceita #RRGGBB, #RGB,
-  rgb(r, g, b), três números “r, g, b”, hsl(h, s%, l%), oklch(l% c h)
-  ou um nome de cor como Navy.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
         <translation>“%1” não é um formato: %2 aceita hex, rgb, hsl ou oklch.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
+        <translation>&apos;%1&apos; tem transparência (alfa %2); aqui as cores são opacas.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
+        <translation>&apos;%1&apos; não tem cor própria; aqui as cores são opacas.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
+        <translation>&apos;%1&apos; representa a cor do texto ao redor, desconhecida aqui.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color.</source>
+        <translation>&apos;%1&apos; não é uma cor.</translation>
+    </message>
+    <message>
+        <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
+        <translation>%1 aceita qualquer cor CSS: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() ou um nome.</translation>
+    </message>
+    <message>
+        <source>Start showing COLOR, given as a paste takes it: any CSS color (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name) or r, g, b.</source>
+        <translation>Começar mostrando COR, dada como uma colagem a aceita: qualquer cor CSS (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() ou um nome) ou r, g, b.</translation>
+    </message>
+    <message>
+        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
+        <translation>Iniciar no modo “Só web segura”, com a cor arredondada para web segura; com --pick ou --convert, escrever a cor web segura mais próxima.</translation>
+    </message>
+    <message>
+        <source>The form --print, --pick and --convert write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
+        <translation>A forma em que --print, --pick e --convert escrevem a cor: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) ou oklch (oklch(l% c h)).</translation>
+    </message>
+    <message>
+        <source>Open no window: write the color of TEXT (any CSS color) in the form --format names, #RRGGBB without it. With - as TEXT, convert each line of standard input, one answer a line.</source>
+        <translation>Não abrir janela: escrever a cor de TEXTO (qualquer cor CSS) na forma que --format indica, #RRGGBB sem ela. Com - como TEXTO, converter cada linha da entrada padrão, uma resposta por linha.</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXTO</translation>
+    </message>
+    <message>
+        <source>--format only works with --print, --pick or --convert.</source>
+        <translation>--format só funciona com --print, --pick ou --convert.</translation>
+    </message>
+    <message>
+        <source>--convert takes one color, or - to read one color a line from standard input.</source>
+        <translation>--convert aceita uma cor, ou - para ler uma cor por linha da entrada padrão.</translation>
+    </message>
+    <message>
+        <source>--convert opens no window; of the other options it only works with --format and --web-safe.</source>
+        <translation>--convert não abre janela; das outras opções, só funciona com --format e --web-safe.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>O texto é mais longo que qualquer cor (mais de %1 bytes).</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opção desconhecida “%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opções desconhecidas: %1.</translation>
+    </message>
+    <message>
+        <source>%1 opens the window with a color; it does not work with %2.</source>
+        <translation>%1 abre a janela com uma cor; não funciona com %2.</translation>
     </message>
 </context>
 <context>
@@ -637,6 +703,18 @@ o botão direito abre o menu.</translation>
     <message>
         <source>Use as &amp;Background</source>
         <translation>Usar como &amp;fundo</translation>
+    </message>
+    <message>
+        <source>No opaque color in the clipboard: %1</source>
+        <translation>Nenhuma cor opaca na área de transferência: %1</translation>
+    </message>
+    <message>
+        <source>No opaque color in the selection: %1</source>
+        <translation>Nenhuma cor opaca na seleção: %1</translation>
+    </message>
+    <message>
+        <source>No opaque color in what was dropped: %1</source>
+        <translation>Nenhuma cor opaca no que foi solto: %1</translation>
     </message>
 </context>
 </TS>

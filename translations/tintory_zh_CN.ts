@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ColourOffer</name>
+    <message>
+        <source>%1 has transparency (alpha %2); colors here are opaque</source>
+        <translation>%1 带有透明度 (alpha %2)；这里的颜色都是不透明的</translation>
+    </message>
+    <message>
+        <source>%1 has no color of its own; colors here are opaque</source>
+        <translation>%1 没有自己的颜色；这里的颜色都是不透明的</translation>
+    </message>
+    <message>
+        <source>%1 stands for the color of the text around it, unknown here</source>
+        <translation>%1 代表周围文字的颜色，这里无从得知</translation>
+    </message>
+</context>
+<context>
     <name>ContrastView</name>
     <message>
         <source>AA normal text</source>
@@ -145,17 +160,32 @@
         <translation>窗口颜色在此背景上已达到 AA 级。</translation>
     </message>
     <message>
-        <source>Text color swatch</source>
-        <translation>文字颜色色块</translation>
+        <source>No opaque color in the clipboard: %1; the background stays.</source>
+        <translation>剪贴板中没有不透明的颜色：%1；背景保持不变。</translation>
     </message>
     <message>
-        <source>LTR</source>
-        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
-        <translation>LTR</translation>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>正文，推荐（Lc 90 及以上）</translation>
     </message>
     <message>
-        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
-        <translation>窗口只保存网页安全色：文字为 %1，是最接近 %2 的颜色。取消勾选“仅安全色”即可精确交换。</translation>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>正文，最低要求（Lc 75）</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>其他内容文字，不宜作正文（Lc 60）</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>仅限大标题（Lc 45）</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>仅限非文字，不可用于文字（Lc 30）</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>不可用于文字（低于 Lc 30）</translation>
     </message>
     <message>
         <source>Red</source>
@@ -187,53 +217,20 @@
         <translation>和</translation>
     </message>
     <message>
-        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
-        <translation>固定另外两条时，此滑条在哪些取值使普通文字达到 AA 和 AAA</translation>
-    </message>
-    <message>
-        <source>reaches AAA</source>
-        <translation>达到 AAA</translation>
-    </message>
-    <message>
-        <source>reaches AA</source>
-        <translation>达到 AA</translation>
-    </message>
-    <message>
-        <source>%1: AA %2, AAA %3; now %4, %5</source>
-        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
-        <translation>%1：AA %2，AAA %3；当前 %4，%5</translation>
-    </message>
-    <message>
-        <source>Body text, as preferred (Lc 90 or more)</source>
-        <translation>正文，推荐（Lc 90 及以上）</translation>
-    </message>
-    <message>
-        <source>Body text, at the least (Lc 75)</source>
-        <translation>正文，最低要求（Lc 75）</translation>
-    </message>
-    <message>
-        <source>Other content text, not body text (Lc 60)</source>
-        <translation>其他内容文字，不宜作正文（Lc 60）</translation>
-    </message>
-    <message>
-        <source>Large headlines only (Lc 45)</source>
-        <translation>仅限大标题（Lc 45）</translation>
-    </message>
-    <message>
-        <source>Non-text only, not for text (Lc 30)</source>
-        <translation>仅限非文字，不可用于文字（Lc 30）</translation>
-    </message>
-    <message>
-        <source>Not for text (below Lc 30)</source>
-        <translation>不可用于文字（低于 Lc 30）</translation>
-    </message>
-    <message>
         <source>Large text, 14 points bold</source>
         <translation>大号文字，14 磅粗体</translation>
     </message>
     <message>
         <source>What APCA&apos;s simple guidance allows at this Lc</source>
         <translation>APCA 简明指南在此 Lc 下允许的用途</translation>
+    </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>文字颜色色块</translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>固定另外两条时，此滑条在哪些取值使普通文字达到 AA 和 AAA</translation>
     </message>
     <message>
         <source>Nearest for AA:</source>
@@ -252,6 +249,24 @@
         <translation>将此颜色用作背景</translation>
     </message>
     <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>达到 AAA</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>达到 AA</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1：AA %2，AAA %3；当前 %4，%5</translation>
+    </message>
+    <message>
         <source>No text color reaches it</source>
         <translation>没有文字颜色能达到</translation>
     </message>
@@ -266,6 +281,10 @@
     <message>
         <source>Background %1, %2</source>
         <translation>背景 %1，%2</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>窗口只保存网页安全色：文字为 %1，是最接近 %2 的颜色。取消勾选“仅安全色”即可精确交换。</translation>
     </message>
 </context>
 <context>
@@ -324,6 +343,13 @@
     </message>
 </context>
 <context>
+    <name>clipboard</name>
+    <message>
+        <source>the copied color could not be kept after Exit: %1 could not be started (%2); install tintory again.</source>
+        <translation>退出后无法保留复制的颜色：无法启动 %1（%2）；请重新安装 tintory。</translation>
+    </message>
+</context>
+<context>
     <name>commandline</name>
     <message>
         <source>Show this help and exit.</source>
@@ -334,24 +360,12 @@
         <translation>显示版本并退出。</translation>
     </message>
     <message>
-        <source>Start showing COLOR, given as a paste takes it: #RRGGBB, #RGB, rgb(r, g, b), hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation>启动时显示颜色 COLOR，写法与粘贴相同：#RRGGBB、#RGB、rgb(r, g, b)、hsl(h, s%, l%)、oklch(l% c h) 或颜色名称。</translation>
-    </message>
-    <message>
         <source>COLOR</source>
         <translation>COLOR</translation>
     </message>
     <message>
-        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick, write the nearest web-safe color.</source>
-        <translation>以“仅安全色”模式启动，颜色取整为网页安全色；与 --pick 一起使用时，输出最接近的网页安全色。</translation>
-    </message>
-    <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
         <translation>窗口结束时，按 Ctrl+C 复制的形式将其颜色写到标准输出。</translation>
-    </message>
-    <message>
-        <source>The form --print and --pick write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
-        <translation>--print 和 --pick 输出颜色的形式：hex (#RRGGBB)、rgb (rgb(r, g, b))、hsl (hsl(h, s%, l%)) 或 oklch (oklch(l% c h))。</translation>
     </message>
     <message>
         <source>FORM</source>
@@ -396,14 +410,6 @@
         <translation>--copy 只能与 --pick 一起使用：在窗口中用 Ctrl+C 复制。</translation>
     </message>
     <message>
-        <source>--color opens the window with a color; it does not work with --pick.</source>
-        <translation>--color 以某种颜色打开窗口；它不能与 --pick 一起使用。</translation>
-    </message>
-    <message>
-        <source>--format only works with --print or --pick.</source>
-        <translation>--format 只能与 --print 或 --pick 一起使用。</translation>
-    </message>
-    <message>
         <source>Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
@@ -438,10 +444,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>--contrast 不打开窗口；其他选项中只能与 --web-safe 一起使用。</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color. --contrast takes two colors as --color does: #RRGGBB, #RGB, rgb(r, g, b), r, g, b, hsl(h, s%, l%), oklch(l% c h) or a color name.</source>
-        <translation>“%1”不是颜色。--contrast 像 --color 一样接受两个颜色：#RRGGBB、#RGB、rgb(r, g, b)、r, g, b、hsl(h, s%, l%)、oklch(l% c h) 或颜色名称。</translation>
-    </message>
-    <message>
         <source>no display found (DISPLAY is not set); start tintory from a desktop session, or name a display with -display or a platform with -platform.</source>
         <translation>找不到显示器（DISPLAY 未设置）；请在桌面会话中启动 tintory，或用 -display 指定显示器、用 -platform 指定平台。</translation>
     </message>
@@ -458,16 +460,80 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>无法连接 Wayland 显示器“%1”（%2 处没有合成器）；请在桌面会话中启动 tintory，或用 WAYLAND_DISPLAY 指定正在运行的合成器。</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a color: %2 takes #RRGGBB, #RGB,
-  rgb(r, g, b), three numbers &quot;r, g, b&quot;, hsl(h, s%, l%), oklch(l% c h)
-  or a color name such as Navy.</source>
-        <translation>“%1”不是颜色：%2 接受 #RRGGBB、#RGB、
-  rgb(r, g, b)、三个数字“r, g, b”、hsl(h, s%, l%)、oklch(l% c h)
-  或颜色名称，例如 Navy。</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a format: %2 takes hex, rgb, hsl or oklch.</source>
         <translation>“%1”不是格式：%2 接受 hex、rgb、hsl 或 oklch。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
+        <translation>&apos;%1&apos; 带有透明度 (alpha %2)；这里的颜色都是不透明的。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
+        <translation>&apos;%1&apos; 没有自己的颜色；这里的颜色都是不透明的。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
+        <translation>&apos;%1&apos; 代表周围文字的颜色，这里无从得知。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a color.</source>
+        <translation>&apos;%1&apos; 不是颜色。</translation>
+    </message>
+    <message>
+        <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
+        <translation>%1 接受任何 CSS 颜色：#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() 或颜色名称。</translation>
+    </message>
+    <message>
+        <source>Start showing COLOR, given as a paste takes it: any CSS color (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name) or r, g, b.</source>
+        <translation>启动时显示 COLOR，格式与粘贴相同：任何 CSS 颜色（#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() 或颜色名称）或 r, g, b。</translation>
+    </message>
+    <message>
+        <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
+        <translation>以“仅安全色”模式启动，颜色取整为网页安全色；与 --pick 或 --convert 一起使用时，输出最接近的网页安全色。</translation>
+    </message>
+    <message>
+        <source>The form --print, --pick and --convert write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
+        <translation>--print、--pick 和 --convert 输出颜色的格式：hex (#RRGGBB)、rgb (rgb(r, g, b))、hsl (hsl(h, s%, l%)) 或 oklch (oklch(l% c h))。</translation>
+    </message>
+    <message>
+        <source>Open no window: write the color of TEXT (any CSS color) in the form --format names, #RRGGBB without it. With - as TEXT, convert each line of standard input, one answer a line.</source>
+        <translation>不打开窗口：以 --format 指定的格式（未指定时为 #RRGGBB）输出 TEXT（任何 CSS 颜色）的颜色。TEXT 为 - 时，转换标准输入的每一行，每行一个结果。</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>--format only works with --print, --pick or --convert.</source>
+        <translation>--format 只能与 --print、--pick 或 --convert 一起使用。</translation>
+    </message>
+    <message>
+        <source>--convert takes one color, or - to read one color a line from standard input.</source>
+        <translation>--convert 接受一个颜色，或用 - 从标准输入每行读取一个颜色。</translation>
+    </message>
+    <message>
+        <source>--convert opens no window; of the other options it only works with --format and --web-safe.</source>
+        <translation>--convert 不打开窗口；其他选项中只能与 --format 和 --web-safe 一起使用。</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>文本比任何颜色都长（超过 %1 字节）。</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>未知选项“%1”。</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>未知选项：%1。</translation>
+    </message>
+    <message>
+        <source>%1 opens the window with a color; it does not work with %2.</source>
+        <translation>%1 以某种颜色打开窗口；它不能与 %2 一起使用。</translation>
     </message>
 </context>
 <context>
@@ -635,6 +701,18 @@ Ctrl+C 复制颜色，Ctrl+V 粘贴颜色，Ctrl+P 从屏幕取色；
     <message>
         <source>Use as &amp;Background</source>
         <translation>用作背景(&amp;B)</translation>
+    </message>
+    <message>
+        <source>No opaque color in the clipboard: %1</source>
+        <translation>剪贴板中没有不透明的颜色：%1</translation>
+    </message>
+    <message>
+        <source>No opaque color in the selection: %1</source>
+        <translation>选中内容中没有不透明的颜色：%1</translation>
+    </message>
+    <message>
+        <source>No opaque color in what was dropped: %1</source>
+        <translation>拖放的内容中没有不透明的颜色：%1</translation>
     </message>
 </context>
 </TS>

@@ -8,7 +8,8 @@
 
 namespace {
 
-// How long the clipboard manager has to save the offer; the keeper goes on serving after.
+// How long the keeper waits for the clipboard manager's answer once it has lost the
+// clipboard: a manager takes the clipboard when it has saved the offer, and answers after.
 constexpr auto managerLimit = std::chrono::seconds(1);
 // The longest MULTIPLE request read, in 32-bit items: far more pairs than there are targets.
 constexpr std::uint32_t longestPairList = 256;
@@ -24,7 +25,8 @@ template <typename Reply> struct Freed
 } // namespace
 
 Keeper::Keeper(xcb_connection_t *connection, KeptOffer offer)
-    : connection(connection), offer(std::move(offer)), atoms(internAtoms())
+    : connection(connection), offer(std::move(offer)), latin1(latin1From(this->offer.text)),
+      atoms(internAtoms())
 {
 }
 
@@ -122,8 +124,7 @@ void Keeper::askManagerToSave()
     xcb_convert_selection(connection, window, atoms.manager, atoms.saveTargets, atoms.toSave,
                           requestTime);
     xcb_flush(connection);
-    managerDeadline = std::chrono::steady_clock::now() + managerLimit;
-    managerAsked = true;
+    managerAnswerAwaited = true;
 }
 
 int Keeper::serve()
@@ -146,33 +147,37 @@ int Keeper::serve()
     }
 }
 
-// How long to wait for the next event: until the manager's time is up, or for ever.
-int Keeper::managerWaitMs()
+// How long to wait for the next event: while a manager's answer is awaited after the
+// clipboard went, until its time is up; otherwise for ever.
+int Keeper::managerWaitMs() const
 {
-    if (!managerAsked)
+    if (!clipboardLost || !managerAnswerAwaited)
         return -1;
     const auto left = managerDeadline - std::chrono::steady_clock::now();
-    const long ms = std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
-    if (ms <= 0)
-        managerAsked = false; // it did not answer: the offer stays here
-    return managerAsked ? static_cast<int>(ms) : -1;
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    return static_cast<int>(std::max<decltype(ms)>(ms, 0));
 }
 
-// True when the keeper's work is done: another program holds the clipboard now, and the
-// manager, if it was asked to save, has answered. A manager that saved the offer takes the
+// The keeper's work is done once another program holds the clipboard and the manager, if it
+// was asked to save, has answered or had its time. A manager that saved the offer takes the
 // clipboard before it answers, so losing the clipboard alone does not end the keeper then:
-// the manager's answer goes to the keeper's window, and a manager may not survive finding
-// that window gone.
+// the answer goes to the keeper's window, and a manager may not survive finding that window
+// gone. A manager that is slow to save still has its time: it counts from the loss.
+bool Keeper::workDone() const
+{
+    return clipboardLost &&
+           (!managerAnswerAwaited || std::chrono::steady_clock::now() >= managerDeadline);
+}
+
 bool Keeper::handle(const xcb_generic_event_t *event)
 {
     switch (event->response_type & 0x7f) {
     case XCB_SELECTION_CLEAR:
-        if (reinterpret_cast<const xcb_selection_clear_event_t *>(event)->selection ==
-            atoms.clipboard) {
+        if (!clipboardLost &&
+            reinterpret_cast<const xcb_selection_clear_event_t *>(event)->selection ==
+                atoms.clipboard) {
             clipboardLost = true;
-            // The manager answers right after it takes the clipboard: a second more for it.
-            managerDeadline =
-                std::max(managerDeadline, std::chrono::steady_clock::now() + managerLimit);
+            managerDeadline = std::chrono::steady_clock::now() + managerLimit;
         }
         return workDone();
     case XCB_SELECTION_REQUEST:
@@ -181,11 +186,19 @@ bool Keeper::handle(const xcb_generic_event_t *event)
     case XCB_SELECTION_NOTIFY:
         if (reinterpret_cast<const xcb_selection_notify_event_t *>(event)->selection ==
             atoms.manager)
-            managerAsked = false;
+            managerAnswerAwaited = false;
         return workDone();
     default:
         return false;
     }
+}
+
+// Whether a request's time stamp comes before the copy's own time, the keeper's claim on the
+// clipboard: such a request was meant for an earlier owner, and the convention has it
+// refused. The server's clock wraps after 49.7 days, so "before" is the shorter way round.
+bool Keeper::beforeTheCopy(xcb_timestamp_t time) const
+{
+    return time != XCB_CURRENT_TIME && static_cast<std::int32_t>(time - since) < 0;
 }
 
 void Keeper::answer(const xcb_selection_request_event_t &request)
@@ -200,7 +213,7 @@ void Keeper::answer(const xcb_selection_request_event_t &request)
     notify.selection = request.selection;
     notify.target = request.target;
     notify.property = XCB_ATOM_NONE;
-    if (request.selection == atoms.clipboard) {
+    if (request.selection == atoms.clipboard && !beforeTheCopy(request.time)) {
         const bool given = request.target == atoms.multiple
                                ? answerMultiple(request.requestor, property)
                                : put(request.requestor, request.target, property);
@@ -215,8 +228,12 @@ void Keeper::answer(const xcb_selection_request_event_t &request)
 // The forms the program's own copy offers, and those any owner answers.
 std::vector<xcb_atom_t> Keeper::offeredTargets() const
 {
-    std::vector<xcb_atom_t> offered{atoms.targets,   atoms.timestamp, atoms.multiple, atoms.utf8,
-                                    atoms.textPlain, XCB_ATOM_STRING, atoms.text};
+    std::vector<xcb_atom_t> offered{atoms.targets, atoms.timestamp, atoms.multiple, atoms.utf8,
+                                    atoms.textPlain};
+    // STRING is Latin-1 by the convention, and TEXT is served as STRING: neither is offered
+    // for a text Latin-1 cannot hold, which UTF8_STRING carries whole.
+    if (latin1)
+        offered.insert(offered.end(), {XCB_ATOM_STRING, atoms.text});
     if (offer.colour)
         offered.push_back(atoms.colourData);
     return offered;
@@ -238,9 +255,8 @@ bool Keeper::put(xcb_window_t requestor, xcb_atom_t target, xcb_atom_t property)
         replace(XCB_ATOM_INTEGER, 32, 1, &since);
     } else if (target == atoms.utf8 || target == atoms.textUtf8 || target == atoms.textPlain) {
         replace(target, 8, length, offer.text.data());
-    } else if (target == XCB_ATOM_STRING || target == atoms.text) {
-        // A colour text is plain ASCII, the same in Latin-1.
-        replace(XCB_ATOM_STRING, 8, length, offer.text.data());
+    } else if ((target == XCB_ATOM_STRING || target == atoms.text) && latin1) {
+        replace(XCB_ATOM_STRING, 8, static_cast<std::uint32_t>(latin1->size()), latin1->data());
     } else if (target == atoms.colourData && offer.colour) {
         replace(atoms.colourData, 16, 4, offer.colour->data());
     } else {

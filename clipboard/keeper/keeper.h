@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -26,7 +28,8 @@ public:
     void askManagerToSave();
 
     // Serves the clipboard until another program (the manager, too) takes it and the manager
-    // asked to save it has answered, or the display goes. Returns the exit status.
+    // asked to save it has answered, or has not answered within managerLimit of the keeper
+    // losing the clipboard; or until the display goes. Returns the exit status.
     int serve();
 
 private:
@@ -42,17 +45,18 @@ private:
     bool put(xcb_window_t requestor, xcb_atom_t target, xcb_atom_t property);
     bool answerMultiple(xcb_window_t requestor, xcb_atom_t property);
     std::vector<xcb_atom_t> offeredTargets() const;
-    int managerWaitMs();
-    // Another program holds the clipboard, and no manager's answer is still awaited.
-    bool workDone() const { return clipboardLost && !managerAsked; }
+    int managerWaitMs() const;
+    bool workDone() const;
+    bool beforeTheCopy(xcb_timestamp_t time) const;
 
     xcb_connection_t *connection;
     KeptOffer offer;
+    std::optional<std::string> latin1; // the text as STRING, when Latin-1 holds it
     Atoms atoms;
     xcb_window_t window = XCB_WINDOW_NONE;
     xcb_timestamp_t since = XCB_CURRENT_TIME; // when the offer was copied
     xcb_timestamp_t requestTime = XCB_CURRENT_TIME;
-    bool managerAsked = false;
+    bool managerAnswerAwaited = false;
     bool clipboardLost = false;
-    std::chrono::steady_clock::time_point managerDeadline;
+    std::chrono::steady_clock::time_point managerDeadline; // once the clipboard is lost
 };

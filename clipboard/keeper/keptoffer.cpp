@@ -37,3 +37,23 @@ std::optional<KeptOffer> decodeOffer(const std::string &bytes)
     offer.text = bytes.substr(textStart);
     return offer;
 }
+
+std::optional<std::string> latin1From(const std::string &utf8)
+{
+    std::string latin1;
+    for (std::size_t at = 0; at < utf8.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(utf8[at]);
+        if (byte < 0x80) {
+            latin1 += static_cast<char>(byte);
+            continue;
+        }
+        // U+0080 to U+00FF are the two-byte sequences that start with C2 or C3; every other
+        // sequence is a character beyond Latin-1.
+        const bool twoBytes = (byte == 0xC2 || byte == 0xC3) && at + 1 < utf8.size() &&
+                              (static_cast<unsigned char>(utf8[at + 1]) & 0xC0) == 0x80;
+        if (!twoBytes)
+            return std::nullopt;
+        latin1 += static_cast<char>(((byte & 0x03) << 6) | (utf8[++at] & 0x3F));
+    }
+    return latin1;
+}

@@ -19,6 +19,10 @@ struct KeptOffer
 // rather than serve whatever it is given.
 inline constexpr std::size_t largestOfferBytes = 4096;
 
+// The text in Latin-1, as X's STRING holds text; nothing when it has a character Latin-1
+// lacks. `utf8` is the offer's text, always UTF-8.
+std::optional<std::string> latin1From(const std::string &utf8);
+
 // The offer as bytes on a pipe from the program to the keeper, and back; nothing when the
 // bytes are no offer or longer than largestOfferBytes.
 std::string encodeOffer(const KeptOffer &offer);

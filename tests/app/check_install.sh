@@ -2,13 +2,17 @@
 # Installs the program into a scratch prefix, checks that every file lands where a Linux
 # desktop looks for it, that the desktop entry and the metainfo file are valid and carry
 # every language the program speaks, that the scalable icon draws, that the shell's
-# completion offers the options and that the manual page reads whole at 80 columns. Exits
-# with 77 (skipped) when a validator, the SVG renderer or man is missing.
-# Usage: check_install.sh BUILD_DIRECTORY APP_ID
+# completion offers the options and that the manual page reads whole at 80 columns; that no
+# installed file names the build or source tree, and that the installed program, run on a
+# private X display by the keeper's test, starts the keeper installed beside it. Exits with 77
+# (skipped) when a validator, the SVG renderer, man, Xvfb or xclip is missing.
+# Usage: check_install.sh BUILD_DIRECTORY APP_ID SOURCE_DIRECTORY TEST_KEEPER
 set -euo pipefail
 build=$1
 id=$2
-for tool in desktop-file-validate appstreamcli rsvg-convert man; do
+source_tree=$3
+test_keeper=$4
+for tool in desktop-file-validate appstreamcli rsvg-convert man Xvfb xclip; do
     command -v "$tool" >/dev/null ||
         { echo "SKIPPED: $tool is not installed (scripts/test installs it)"; exit 77; }
 done
@@ -45,6 +49,30 @@ no_search_path() { ! readelf -d "$1" | grep -Eq '\((RUNPATH|RPATH)\)'; }
 for installed in "$prefix/bin/tintory" "$prefix/libexec/tintory/tintory-keeper"; do
     check "$(basename "$installed") names no library search path" no_search_path "$installed"
 done
+# Nothing installed may lean on the build: no path of the build tree or of the sources in any
+# file, so that the install runs the same once the build is gone, and what runs is only what
+# was installed. A program's debug sections name the folders it was compiled in, for a
+# debugger (a package strips them into a debug package of their own); the rest may not.
+names_no_build_path() {
+    local file=$1 read=$1
+    if [ "$(od -An -tx1 -N4 "$file" | tr -d ' ')" = 7f454c46 ]; then
+        read=$stage/without-debug
+        objcopy --strip-debug "$file" "$read"
+    fi
+    ! grep -qF -e "$(realpath "$build")" -e "$(realpath "$source_tree")" "$read"
+}
+while IFS= read -r -d '' installed; do
+    check "${installed#"$prefix"/} names no path of the build or the sources" \
+        names_no_build_path "$installed"
+done < <(find "$prefix" -type f -print0)
+# Found from the program's own folder, wherever the install is.
+installed_keeper_starts() {
+    local output
+    output=$(TINTORY_INSTALLED_PREFIX=$prefix "$test_keeper" installedProgramStartsItsOwnKeeper 2>&1) &&
+        grep -q "^PASS   : TestKeeper::installedProgramStartsItsOwnKeeper()" <<<"$output" ||
+        { echo "$output"; return 1; }
+}
+check "the installed program, at Exit, starts the keeper installed beside it" installed_keeper_starts
 check "the desktop entry is in share/applications" test -f "$entry"
 check "the metainfo file is in share/metainfo" test -f "$metainfo"
 for size in 16 32 64 128 256; do
@@ -68,11 +96,17 @@ offered() {
 }
 check "the completion offers the options" test "$(offered --p)" = "--print --pick"
 check "the completion offers the forms" test "$(offered --print --format "")" = "hex rgb hsl oklch"
-check "the completion offers the color names" test "$(offered --colour na)" = "navy"
-check "the completion offers --contrast" test "$(offered --con)" = "--contrast"
-check "the completion offers names for --contrast's text" test "$(offered --contrast na)" = "navy"
-check "and for its background" test "$(offered --contrast navy ye)" = "yellow"
+check "the completion offers the color names" test "$(offered --colour nav)" = "navajowhite navy"
+check "the completion offers CSS's names" test "$(offered --colour rebecca)" = "rebeccapurple"
+check "the completion offers --contrast and --convert" \
+    test "$(offered --con)" = "--contrast --convert"
+check "the completion offers names for --contrast's text" \
+    test "$(offered --contrast nav)" = "navajowhite navy"
+check "and for its background" test "$(offered --contrast navy yellowg)" = "yellowgreen"
 check "and options after both" test "$(offered --contrast navy yellow --web)" = "--web-safe"
+check "the completion offers names for --convert" test "$(offered --convert cornf)" = "cornflowerblue"
+check "and - for standard input" test "$(offered --convert -)" = "-"
+check "and options after it" test "$(offered --convert - --form)" = "--format"
 check "the metainfo file launches the desktop entry" \
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
 # Every language the program speaks names and describes it on the desktop too.

@@ -68,7 +68,7 @@ check "QT_QPA_PLATFORM opens the window without a display" \
 for wrong in --frobnicate stray; do
     run "$program" -platform offscreen "$wrong"
     check "'$wrong' is refused" test "$status" -eq 2
-    check "the refusal names '$wrong'" grep -q "^tintory: .*'${wrong#--}'" "$scratch/err"
+    check "the refusal names '$wrong'" grep -q -- "^tintory: .*'$wrong'" "$scratch/err"
 done
 
 # Mistakes are answered before a display is looked for: the same with a display or without.
@@ -82,18 +82,31 @@ while IFS='|' read -r what named arguments; do
         check "nothing goes to standard output" test ! -s "$scratch/out"
     done
 done <<'EOF'
-an unknown option|'bogus'|--bogus
-an unknown option after Qt's|'bogus'|-style Fusion -reverse --bogus
+an unknown option, as typed|'--bogus'|--bogus
+an unknown option with one dash, as typed|'-bogus'|-bogus
+an unknown option with a value, as typed|'--bogus'\.|--bogus=1
+an unknown option after Qt's|'--bogus'|-style Fusion -reverse --bogus
+two unknown options, as typed|--bogus, -frob\.|--bogus --pick -frob
+a word after --version|'extra'|-v extra
+a word before --version|'extra'|extra --version
 a value that is no color|'nope'|--colour nope --print
 an option without its value|'--colou\?r'|--color
 a form --format does not know|'cmyk'|--print --format cmyk
 --copy without --pick|--copy|--copy
---colour with --pick|--color|--pick --colour red
+--colour with --pick, as typed|--colour opens .* with --pick|--pick --colour red
+-color with -pick, as typed|-color opens .* with -pick|-color red -pick
 --contrast with one color|two colors|--contrast red
 --contrast with a wrong text color|'nope'|--contrast nope white
 --contrast with a wrong background|'#12345'|--contrast red #12345
 --contrast with --print|--contrast|--contrast red white --print
 --contrast with a third color|'blue'|--contrast red white blue
+--convert with a wrong color|'nope'|--convert nope
+--convert with a color with transparency|'#3A7BC880' has transparency (alpha 0.5)|--convert #3A7BC880
+--convert with transparent|'transparent'|--convert transparent
+--convert with two colors|one color|--convert red --convert blue
+--convert with --print|--convert|--convert red --print
+--convert with a form --format does not know|'cmyk'|--convert red --format cmyk
+--colour with a color with transparency|'#38C8' has transparency (alpha 0.533)|--colour #38C8
 EOF
 
 # --contrast TEXT BACKGROUND answers without a display: the ratio alone, cut to two decimals,
@@ -206,7 +219,7 @@ while IFS='|' read -r typed arguments; do
     # shellcheck disable=SC2086 # options and their values, split on purpose
     run "$program" $arguments
     check "the refusal of $arguments names $typed as typed" \
-        grep -q -- "^tintory: '.*' is not a .*: $typed takes" <(head -n1 "$scratch/err")
+        grep -qE -- "(^|: )$typed takes" "$scratch/err"
 done <<'EOF'
 --colour|--colour nope
 --color|--print --color=nope
@@ -214,9 +227,58 @@ done <<'EOF'
 -format|-format cmyk --print
 EOF
 run "$program" --colour ""
-check "an empty color is refused, named, with its option" \
-    grep -q -- "^tintory: '' is not a color: --colour takes" "$scratch/err"
-check "the three numbers stand out as one form" grep -q 'three numbers "r, g, b"' "$scratch/err"
+check "an empty color is refused and named" test "$(head -n1 "$scratch/err")" = \
+    "tintory: '' is not a color."
+check "the second line says what --colour takes" test "$(sed -n 2p "$scratch/err")" = \
+    "--colour takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name."
+check "the third line is the advice" test "$(sed -n 3p "$scratch/err")" = \
+    "Try 'tintory --help' for the options."
+check "the refusal is three lines" test "$(lines "$scratch/err")" -eq 3
+
+# --convert TEXT writes the color in the form --format names, #RRGGBB without it, web-safe
+# first with --web-safe, as one line with status 0 and no display. A reading of every form.
+converts() {
+    local what=$1 expected=$2
+    shift 2
+    run "$program" "$@"
+    check "--convert, $what, succeeds" test "$status" -eq 0
+    check "--convert, $what, writes '$expected'" test "$(cat "$scratch/out")" = "$expected"
+    check "--convert, $what, writes one line" test "$(lines "$scratch/out")" -eq 1
+    check "--convert, $what, writes no error" test ! -s "$scratch/err"
+}
+converts "#hex" "#3A7BC8" --convert "#3a7bc8"
+converts "#RGBA opaque" "#3388CC" --convert "#38CF"
+converts "rgb() of per cents" "#1A334D" --convert "rgb(10% 20% 30%)"
+converts "rgb() clamped" "#FF0004" --convert "rgb(300, -2, 4)"
+converts "hsl() of numbers" "#59A659" --convert "hsl(120 30 50)"
+converts "a hue in turns" "#40BFBF" --convert "hsl(0.5turn 50% 50%)"
+converts "hwb()" "#3380CC" --convert "hwb(210 20% 20%)"
+converts "lab()" "#BB5846" --convert "lab(50% 40 30)"
+converts "lch()" "#B95943" --convert "lch(50% 50 40)"
+converts "oklab()" "#557FC8" --convert "oklab(0.6 -0.02 -0.12)"
+converts "color(display-p3)" "#0082D2" --convert "color(display-p3 0.2 0.5 0.8)"
+converts "a name of CSS" "#663399" --convert rebeccapurple
+converts "a declaration" "#0080FF" --convert "background-color: rgb(0 128 255) !important;"
+converts "--format rgb" "rgb(58, 123, 200)" --convert "#3A7BC8" --format rgb
+converts "--format oklch" "oklch(62.80% 0.2577 29.23)" --format oklch --convert red
+converts "--web-safe" "#3366CC" --convert "#3A7BC8" --web-safe
+converts "--web-safe and --format hsl" "hsl(220, 60%, 50%)" --web-safe --convert "#3A7BC8" --format hsl
+
+# --convert - converts standard input line by line: an unreadable line gives an empty line,
+# so that the answers stay aligned, and a message on standard error with its line number.
+printf 'red\nnope\n\nhsl(210 50%% 40%%)\r\n#3A7BC880\ncolor: navy;' >"$scratch/palette"
+run "$program" --convert - --format rgb <"$scratch/palette"
+check "--convert - with bad lines ends with 2" test "$status" -eq 2
+check "--convert - writes one line for each line read" test "$(cat "$scratch/out")" = \
+    "$(printf 'rgb(255, 0, 0)\n\n\nrgb(51, 102, 153)\n\nrgb(0, 0, 128)')"
+check "--convert - names each bad line" test "$(cat "$scratch/err")" = \
+    "$(printf "%s\n" "tintory: line 2: 'nope' is not a color." \
+        "tintory: line 5: '#3A7BC880' has transparency (alpha 0.5); colors here are opaque.")"
+printf '#abc\n#def\n' >"$scratch/palette"
+run "$program" --convert - --web-safe <"$scratch/palette"
+check "--convert - of good lines ends with 0" test "$status" -eq 0
+check "--convert - of good lines writes each" test "$(cat "$scratch/out")" = \
+    "$(printf '#99CCCC\n#CCFFFF')"
 
 run "$program" -platform offscreen --pick
 check "--pick where nothing can be picked ends with 3" test "$status" -eq 3

@@ -2,12 +2,12 @@
 
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
 
-StandInManager::StandInManager(bool answers)
-    : connection(xcb_connect(nullptr, nullptr)), answers(answers)
+StandInManager::StandInManager(Pace pace) : connection(xcb_connect(nullptr, nullptr)), pace(pace)
 {
     if (xcb_connection_has_error(connection))
         qFatal("StandInManager: cannot open the display");
@@ -57,14 +57,16 @@ void StandInManager::readEvents()
 {
     while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
         const int type = event->response_type & 0x7f;
-        if (type == XCB_SELECTION_REQUEST && answers) {
+        if (type == XCB_SELECTION_REQUEST && pace != Pace::stuck) {
             const auto *request = reinterpret_cast<xcb_selection_request_event_t *>(event);
             if (request->selection == managerSelection && request->target == saveTargets) {
                 saver = request->requestor;
                 saverProperty = request->property;
                 saverTime = request->time;
-                toRead = targetsToSave();
-                askNext();
+                if (pace == Pace::slow)
+                    QTimer::singleShot(lateMs, this, &StandInManager::startSaving);
+                else
+                    startSaving();
             } else if (request->selection == clipboard && serving) {
                 serve(request->requestor, request->target, request->property, request->time,
                       request->selection);
@@ -100,6 +102,12 @@ void StandInManager::readEvents()
         }
         std::free(event);
     }
+}
+
+void StandInManager::startSaving()
+{
+    toRead = targetsToSave();
+    askNext();
 }
 
 // As the convention has it, and real managers read it: a property named in the request, if

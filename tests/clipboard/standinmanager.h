@@ -12,13 +12,20 @@ struct xcb_connection_t;
 // event loop: it owns CLIPBOARD_MANAGER and, asked to SAVE_TARGETS, reads the targets the
 // request's property lists (or, with no property, every target the clipboard's owner
 // offers), keeps them, takes the clipboard and serves them itself, even when the list was
-// empty and it kept nothing, as real ones do. A stuck one owns CLIPBOARD_MANAGER and answers
-// nothing.
+// empty and it kept nothing, as real ones do. A slow one sets to work only lateMs after the
+// request, as on a loaded desktop; a stuck one owns CLIPBOARD_MANAGER and answers nothing.
 class StandInManager : public QObject
 {
     Q_OBJECT
 public:
-    explicit StandInManager(bool answers);
+    enum class Pace
+    {
+        prompt,
+        slow,
+        stuck
+    };
+    explicit StandInManager(Pace pace);
+    static constexpr int lateMs = 1500; // longer than the keeper waits while it holds the clipboard
     ~StandInManager() override;
 
     // What it saved, by target name.
@@ -29,6 +36,7 @@ public:
 
 private:
     void readEvents();
+    void startSaving();
     QList<std::uint32_t> targetsToSave();
     void askNext();
     void finishSaving();
@@ -39,7 +47,7 @@ private:
 
     xcb_connection_t *connection;
     QSocketNotifier *incoming;
-    bool answers;
+    Pace pace;
     std::uint32_t window = 0;
     std::uint32_t clipboard, managerSelection, saveTargets, targets, property;
     // The SAVE_TARGETS request being carried out.

@@ -13,7 +13,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cstdlib>
 #include <cstring>
@@ -76,19 +79,22 @@ void focus(std::uint32_t window)
     xcb_disconnect(connection);
 }
 
-// The real program, started as a user starts it, driven by keys from the X server.
+// The real program, started as a user starts it, driven by keys from the X server; what it
+// says on standard error goes to the test's own, or is kept for errorOutput().
 class Program
 {
 public:
     explicit Program(XDisplay &x, const QStringList &arguments = {},
-                     const QByteArray &display = qgetenv("DISPLAY"))
+                     const QByteArray &display = qgetenv("DISPLAY"),
+                     const QString &path = QStringLiteral(TINTORY_PROGRAM), bool keepErrors = false)
         : x(x)
     {
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setProcessChannelMode(keepErrors ? QProcess::SeparateChannels
+                                                 : QProcess::ForwardedErrorChannel);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(TINTORY_PROGRAM), arguments);
+        process.start(path, arguments);
         QVERIFY(process.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT((window = windowCalled("Websafe Color Tintory")) != 0, 10000);
         focus(window);
@@ -125,6 +131,7 @@ public:
         return took.elapsed();
     }
     int exitCode() const { return process.exitCode(); }
+    QByteArray errorOutput() { return process.readAllStandardError(); }
     std::uint32_t windowId() const { return window; }
 
 private:
@@ -142,6 +149,8 @@ private slots:
     void cleanup();
     void copiedColourOutlivesTheWindow_data();
     void copiedColourOutlivesTheWindow();
+    void installedProgramStartsItsOwnKeeper();
+    void exitSaysWhenTheKeeperCannotStart();
     void secondCopyReplacesTheKeeper();
     void withoutACopyNothingStays();
     void namedDisplayWinsOverDisplayVariable();
@@ -162,6 +171,9 @@ void TestKeeper::copiedColourOutlivesTheWindow_data()
     QTest::addColumn<QString>("manager");
     QTest::newRow("no clipboard manager") << "none";
     QTest::newRow("a clipboard manager") << "answering";
+    // It sets to work after the keeper's second has passed, takes the clipboard, and answers:
+    // the keeper waits for that answer once it has lost the clipboard.
+    QTest::newRow("a clipboard manager that is slow to save") << "slow";
     QTest::newRow("a clipboard manager that does not answer") << "stuck";
     // Last: the daemon also sets the desktop's settings, which nothing after it should see.
     QTest::newRow("a desktop's clipboard manager (xfsettingsd)") << "desktop";
@@ -177,7 +189,10 @@ void TestKeeper::copiedColourOutlivesTheWindow()
         if (!desktop->failure().isEmpty())
             QSKIP(qPrintable(desktop->failure()));
     } else if (manager != QLatin1String("none")) {
-        standIn = std::make_unique<StandInManager>(manager == QLatin1String("answering"));
+        const auto pace = manager == QLatin1String("answering") ? StandInManager::Pace::prompt
+                          : manager == QLatin1String("slow")    ? StandInManager::Pace::slow
+                                                                : StandInManager::Pace::stuck;
+        standIn = std::make_unique<StandInManager>(pace);
     }
     Program program(x);
     program.copyRed(3);
@@ -198,7 +213,7 @@ void TestKeeper::copiedColourOutlivesTheWindow()
         QCOMPARE(readClipboard(), QByteArray("#030000"));
         return;
     }
-    if (manager == QLatin1String("answering")) {
+    if (manager == QLatin1String("answering") || manager == QLatin1String("slow")) {
         QTRY_VERIFY(keepersOnThisDisplay().isEmpty());
         QVERIFY(standIn->holdsClipboard());
         QVERIFY(standIn->answerReachedSaver());
@@ -210,6 +225,50 @@ void TestKeeper::copiedColourOutlivesTheWindow()
     QVERIFY(putOnClipboard("another program's text"));
     QTRY_VERIFY(keepersOnThisDisplay().isEmpty());
     QCOMPARE(readClipboard(), QByteArray("another program's text"));
+}
+
+// Run by the install test with the folder it installed into: the installed program starts
+// the keeper installed beside it, not the build's.
+void TestKeeper::installedProgramStartsItsOwnKeeper()
+{
+    const QString prefix = qEnvironmentVariable("TINTORY_INSTALLED_PREFIX");
+    if (prefix.isEmpty())
+        QSKIP("run by the install test, with TINTORY_INSTALLED_PREFIX naming its install");
+    Program program(x, {}, qgetenv("DISPLAY"), prefix + QStringLiteral("/bin/tintory"));
+    program.copyRed(4);
+    QTRY_COMPARE(readClipboard(), QByteArray("#040000"));
+    QVERIFY(program.exitByKey() >= 0);
+    const QList<int> keepers = keepersOnThisDisplay();
+    QCOMPARE(keepers.size(), 1);
+    QCOMPARE(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(keepers.first())),
+             QDir(prefix + QStringLiteral("/libexec/tintory/tintory-keeper")).canonicalPath());
+    QCOMPARE(readClipboard(), QByteArray("#040000"));
+}
+
+// A program with no keeper beside it (copied away from its install) says in one line, at
+// Exit, that the copied colour could not be kept and which keeper did not start.
+void TestKeeper::exitSaysWhenTheKeeperCannotStart()
+{
+    QTemporaryDir install;
+    QVERIFY(QDir(install.path()).mkpath(QStringLiteral("bin")));
+    const QString copied = install.filePath(QStringLiteral("bin/tintory"));
+    QVERIFY(QFile::copy(QStringLiteral(TINTORY_PROGRAM), copied));
+    Program program(x, {}, qgetenv("DISPLAY"), copied, true);
+    program.copyRed(5);
+    QTRY_COMPARE(readClipboard(), QByteArray("#050000"));
+    QVERIFY(program.exitByKey() >= 0);
+    QCOMPARE(program.exitCode(), 0);
+    const QString keeper =
+        QDir(install.path()).canonicalPath() + QStringLiteral("/libexec/tintory/tintory-keeper");
+    // The program's own lines, apart from what Qt says about the test's environment.
+    const QStringList said = QString::fromLocal8Bit(program.errorOutput())
+                                 .split(QLatin1Char('\n'))
+                                 .filter(QRegularExpression(QStringLiteral("^tintory: ")));
+    QCOMPARE(said, QStringList(QStringLiteral("tintory: the copied color could not be kept after "
+                                              "Exit: %1 could not be started (No such file or "
+                                              "directory); install tintory again.")
+                                   .arg(keeper)));
+    QVERIFY(keepersOnThisDisplay().isEmpty());
 }
 
 void TestKeeper::secondCopyReplacesTheKeeper()

@@ -86,13 +86,14 @@ public:
         return time;
     }
 
-    // What the clipboard's owner puts on the property for this target; empty when refused.
-    QByteArray ask(const char *target)
+    // What the clipboard's owner puts on the property for this target, asked with this time
+    // stamp; empty when refused.
+    QByteArray ask(const char *target, xcb_timestamp_t time = XCB_CURRENT_TIME)
     {
         const xcb_window_t requestor = newWindow();
         const xcb_atom_t property = atom("TEST_ANSWER");
         xcb_convert_selection(connection, requestor, atom("CLIPBOARD"), atom(target), property,
-                              XCB_CURRENT_TIME);
+                              time);
         xcb_flush(connection);
         xcb_generic_event_t *event = waitFor(XCB_SELECTION_NOTIFY);
         const bool given =
@@ -174,7 +175,7 @@ private:
     QProcess process;
 };
 
-std::string offerOf(const char *text)
+std::string offerOf(const std::string &text)
 {
     return encodeOffer(
         KeptOffer{text, std::array<std::uint16_t, 4>{0x1212, 0x3434, 0x5656, 0xFFFF}});
@@ -191,6 +192,10 @@ private slots:
     void neverTakesBackANewerCopy_data();
     void neverTakesBackANewerCopy();
     void refusesAnOfferTooLong();
+    void servesTextAsLatin1OnlyWhereItFits_data();
+    void servesTextAsLatin1OnlyWhereItFits();
+    void refusesARequestFromBeforeTheCopy_data();
+    void refusesARequestFromBeforeTheCopy();
     void answersMultipleOnlyWithAtomPairs_data();
     void answersMultipleOnlyWithAtomPairs();
 
@@ -280,6 +285,67 @@ void TestKeeperProgram::refusesAnOfferTooLong()
     QVERIFY(!keeper.ready());
     QCOMPARE(keeper.ended(), 1);
     QCOMPARE(x.clipboardOwner(), copy.window);
+}
+
+void TestKeeperProgram::servesTextAsLatin1OnlyWhereItFits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fitsLatin1");
+    QTest::newRow("a colour code") << QStringLiteral("#123456") << true;
+    QTest::newRow("Latin-1 beyond ASCII") << QStringLiteral("Grün ½ ÿ") << true;
+    QTest::newRow("the euro sign") << QStringLiteral("5 €") << false;
+    QTest::newRow("Japanese") << QStringLiteral("赤い色") << false;
+    QTest::newRow("Latin-1 and one character beyond") << QStringLiteral("Grün Œ") << false;
+}
+
+// Read by another program, as a real one reads it: UTF8_STRING is the text whole; STRING and
+// TEXT are Latin-1, as the convention has STRING, and are neither listed nor served for a
+// text Latin-1 cannot hold.
+void TestKeeperProgram::servesTextAsLatin1OnlyWhereItFits()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, fitsLatin1);
+    const WindowCopy copy(x);
+    Keeper keeper(copy.window, copy.time, offerOf(text.toStdString()));
+    QVERIFY(keeper.ready());
+    QCOMPARE(readClipboard(QStringLiteral("UTF8_STRING")), text.toUtf8());
+    const QList<QByteArray> targets = readClipboard(QStringLiteral("TARGETS")).split('\n');
+    QVERIFY(targets.contains("UTF8_STRING"));
+    QCOMPARE(targets.contains("STRING"), fitsLatin1);
+    QCOMPARE(targets.contains("TEXT"), fitsLatin1);
+    const QByteArray latin1 = fitsLatin1 ? text.toLatin1() : QByteArray();
+    QCOMPARE(readClipboard(QStringLiteral("STRING")), latin1);
+    QCOMPARE(readClipboard(QStringLiteral("TEXT")), latin1);
+}
+
+void TestKeeperProgram::refusesARequestFromBeforeTheCopy_data()
+{
+    QTest::addColumn<QString>("stamp");
+    QTest::addColumn<bool>("served");
+    QTest::newRow("CurrentTime") << "current" << true;
+    QTest::newRow("the copy's own time") << "copy" << true;
+    QTest::newRow("after the copy") << "after" << true;
+    QTest::newRow("just before the copy") << "before" << false;
+}
+
+// A request stamped before the copy was meant for whoever held the clipboard then: the owner
+// refuses it, as the program's window itself does.
+void TestKeeperProgram::refusesARequestFromBeforeTheCopy()
+{
+    QFETCH(QString, stamp);
+    QFETCH(bool, served);
+    const WindowCopy copy(x);
+    Keeper keeper(copy.window, copy.time, offerOf("#123456"));
+    QVERIFY(keeper.ready());
+    xcb_timestamp_t time = XCB_CURRENT_TIME;
+    if (stamp == QLatin1String("copy"))
+        time = copy.time;
+    else if (stamp == QLatin1String("after"))
+        time = x.timeOn(x.newWindow());
+    else if (stamp == QLatin1String("before"))
+        time = copy.time - 1;
+    QCOMPARE(x.ask("UTF8_STRING", time), served ? QByteArray("#123456") : QByteArray());
+    QCOMPARE(x.ask("TARGETS", time).isEmpty(), !served);
 }
 
 void TestKeeperProgram::answersMultipleOnlyWithAtomPairs_data()

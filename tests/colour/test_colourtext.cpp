@@ -145,6 +145,31 @@ void TestColourText::accepts_data()
     QTest::newRow("oklch() lightness above 1 is white") << bytes("oklch(1.2 0.1 100)") << 0xFFFFFF;
     QTest::newRow("oklch() lightness below 0 is black") << bytes("oklch(-10% 0.2 30)") << 0x000000;
     QTest::newRow("oklch() lightness 0 is black") << bytes("oklch(0 0.2 30)") << 0x000000;
+
+    // Every colour of style sheets is read: what these mean in CSS Color 4 (the hue and
+    // oklab() values worked out by css_colour_cases.py).
+    QTest::newRow("a style sheet line: its value") << bytes("color: #3A7BC8;") << 0x3A7BC8;
+    QTest::newRow("#RRGGBBAA opaque") << bytes("#3A7BC8FF") << 0x3A7BC8;
+    QTest::newRow("rgb(256, 0, 0) clamps") << bytes("rgb(256, 0, 0)") << 0xFF0000;
+    QTest::newRow("rgb() then ;") << bytes("rgb(1,2,3);") << 0x010203;
+    QTest::newRow("rgb() of four: alpha above 1 clamps") << bytes("rgb(1, 2, 3, 4)") << 0x010203;
+    QTest::newRow("rgba()") << bytes("rgba(1, 2, 3, 1)") << 0x010203;
+    QTest::newRow("rgb() of blanks") << bytes("rgb(1 2 3)") << 0x010203;
+    QTest::newRow("negative value clamps") << bytes("rgb(-1, 2, 3)") << 0x000203;
+    QTest::newRow("plus sign") << bytes("rgb(+1, 2, 3)") << 0x010203;
+    QTest::newRow("fraction") << bytes("rgb(1.0, 2, 3)") << 0x010203;
+    QTest::newRow("four digits") << bytes("rgb(0001, 2, 3)") << 0x010203;
+    QTest::newRow("Grey, a name of CSS") << bytes("Grey") << 0x808080;
+    QTest::newRow("hsl() lightness as a plain number") << bytes("hsl(210 50% 40)") << 0x336699;
+    QTest::newRow("hsl() alpha above 1") << bytes("hsl(210 50% 40% / 2)") << 0x336699;
+    QTest::newRow("hsl() alpha above 100%") << bytes("hsl(210 50% 40% / 101%)") << 0x336699;
+    QTest::newRow("hsl() hue in rad") << bytes("hsl(3.66rad 50% 40%)") << 0x336799;
+    QTest::newRow("hsl() hue in turn") << bytes("hsl(0.58turn 50% 40%)") << 0x336899;
+    QTest::newRow("hsl() hue none") << bytes("hsl(none 50% 40%)") << 0x993333;
+    QTest::newRow("hsl() then ;") << bytes("hsl(210, 50%, 40%);") << 0x336699;
+    QTest::newRow("oklch() hue in rad") << bytes("oklch(62.8% 0.2577 0.51rad)") << 0xFF0000;
+    QTest::newRow("oklch() lightness none") << bytes("oklch(none 0.2577 29.23)") << 0x000000;
+    QTest::newRow("oklab() of red's lightness") << bytes("oklab(62.8% 0.2 0.1)") << 0xF23535;
 }
 
 void TestColourText::accepts()
@@ -161,13 +186,11 @@ void TestColourText::refuses_data()
     QTest::newRow("empty") << bytes("");
     QTest::newRow("only white space") << bytes(" \t\r\n ");
     QTest::newRow("other text") << bytes("colour");
-    QTest::newRow("a style sheet line") << bytes("color: #3A7BC8;");
 
     QTest::newRow("#12345") << bytes("#12345");
     QTest::newRow("#1234567") << bytes("#1234567");
     QTest::newRow("#GGGGGG") << bytes("#GGGGGG");
     QTest::newRow("#RGBA") << bytes("#abcd");
-    QTest::newRow("#RRGGBBAA") << bytes("#3A7BC8FF");
     QTest::newRow("a hash alone") << bytes("#");
     QTest::newRow("RGB without a hash") << bytes("abc");
     QTest::newRow("five digits without a hash") << bytes("3A7BC");
@@ -176,23 +199,14 @@ void TestColourText::refuses_data()
     QTest::newRow("space after the hash") << bytes("# 3A7BC8");
     QTest::newRow("space inside the code") << bytes("#3A7 BC8");
 
-    QTest::newRow("rgb(256, 0, 0)") << bytes("rgb(256, 0, 0)");
     QTest::newRow("rgb(1,2,3") << bytes("rgb(1,2,3");
     QTest::newRow("rgb() closed twice") << bytes("rgb(1,2,3))");
-    QTest::newRow("rgb() then junk") << bytes("rgb(1,2,3);");
     QTest::newRow("space before the parenthesis") << bytes("rgb (1,2,3)");
     QTest::newRow("rgb without parentheses") << bytes("rgb 1,2,3");
     QTest::newRow("rgb() empty") << bytes("rgb()");
     QTest::newRow("rgb() of two") << bytes("rgb(1, 2)");
-    QTest::newRow("rgb() of four") << bytes("rgb(1, 2, 3, 4)");
-    QTest::newRow("rgba()") << bytes("rgba(1, 2, 3, 1)");
-    QTest::newRow("rgb() without commas") << bytes("rgb(1 2 3)");
     QTest::newRow("empty value") << bytes("rgb(1,,2,3)");
-    QTest::newRow("negative value") << bytes("rgb(-1, 2, 3)");
-    QTest::newRow("plus sign") << bytes("rgb(+1, 2, 3)");
-    QTest::newRow("fraction") << bytes("rgb(1.0, 2, 3)");
     QTest::newRow("percentage") << bytes("rgb(50%, 2, 3)");
-    QTest::newRow("four digits") << bytes("rgb(0001, 2, 3)");
     QTest::newRow("line break inside rgb()") << bytes("rgb(1,\n2,3)");
 
     QTest::newRow("12, 34") << bytes("12, 34");
@@ -218,7 +232,6 @@ void TestColourText::refuses_data()
     QTest::newRow("name with a full stop") << bytes("White.");
     QTest::newRow("name split") << bytes("Na vy");
     QTest::newRow("name misspelt") << bytes("Fuchschia");
-    QTest::newRow("Grey is not a name the window shows") << bytes("Grey");
 
     QTest::newRow("NUL after the code") << bytes("#3A7BC8\0");
     QTest::newRow("NUL before the code") << bytes("\0#3A7BC8");
@@ -234,15 +247,12 @@ void TestColourText::refuses_data()
     QTest::newRow("megabytes of spaces then a code") << QByteArray(4 << 20, ' ') + "#3A7BC8";
 
     QTest::newRow("hsl() saturation without %") << bytes("hsl(210, 50, 40%)");
-    QTest::newRow("hsl() lightness without %") << bytes("hsl(210 50% 40)");
     QTest::newRow("hsl() space before %") << bytes("hsl(210 50 % 40%)");
     QTest::newRow("hsl() %%") << bytes("hsl(210, 50%%, 40%)");
     QTest::newRow("hsl() hue as a percentage") << bytes("hsl(50%, 50%, 40%)");
     QTest::newRow("hsl() alpha 0.5") << bytes("hsl(210, 50%, 40%, 0.5)");
     QTest::newRow("hsl() alpha / 0") << bytes("hsl(210 50% 40% / 0)");
     QTest::newRow("hsl() alpha / 50%") << bytes("hsl(210 50% 40% / 50%)");
-    QTest::newRow("hsl() alpha above 1") << bytes("hsl(210 50% 40% / 2)");
-    QTest::newRow("hsl() alpha above 100%") << bytes("hsl(210 50% 40% / 101%)");
     QTest::newRow("hsl() alpha none") << bytes("hsl(210 50% 40% / none)");
     QTest::newRow("hsl() slash without alpha") << bytes("hsl(210 50% 40% /)");
     QTest::newRow("hsl() two alphas") << bytes("hsl(210 50% 40% / 1 / 1)");
@@ -258,10 +268,7 @@ void TestColourText::refuses_data()
     QTest::newRow("hsl() commas then / alpha") << bytes("hsl(210, 50%, 40% / 1)");
     QTest::newRow("hsl() blanks then , alpha") << bytes("hsl(210 50% 40%, 1)");
     QTest::newRow("hsl() values run together") << bytes("hsl(210 50%40%)");
-    QTest::newRow("hsl() hue in rad") << bytes("hsl(3.66rad 50% 40%)");
-    QTest::newRow("hsl() hue in turn") << bytes("hsl(0.58turn 50% 40%)");
     QTest::newRow("hsl() space before deg") << bytes("hsl(210 deg 50% 40%)");
-    QTest::newRow("hsl() hue none") << bytes("hsl(none 50% 40%)");
     QTest::newRow("hsl() trailing point") << bytes("hsl(210. 50% 40%)");
     QTest::newRow("hsl() exponent without digits") << bytes("hsl(2e 50% 40%)");
     QTest::newRow("hsl() two signs") << bytes("hsl(+-210 50% 40%)");
@@ -270,7 +277,6 @@ void TestColourText::refuses_data()
     QTest::newRow("hsl() nan") << bytes("hsl(nan 50% 40%)");
     QTest::newRow("hsl() overflowing number") << bytes("hsl(1e999, 50%, 40%)");
     QTest::newRow("hsl() decimal comma") << bytes("hsl(210 50,5% 40%)");
-    QTest::newRow("hsl() then junk") << bytes("hsl(210, 50%, 40%);");
     QTest::newRow("hsl() then a word") << bytes("hsl(210, 50%, 40%) x");
     QTest::newRow("hsl() unclosed") << bytes("hsl(210, 50%, 40%");
     QTest::newRow("space before hsl's parenthesis") << bytes("hsl (210, 50%, 40%)");
@@ -285,12 +291,9 @@ void TestColourText::refuses_data()
     QTest::newRow("oklch() of four") << bytes("oklch(62.8% 0.2577 29.23 1)");
     QTest::newRow("oklch() alpha 0.5") << bytes("oklch(62.8% 0.2577 29.23 / 0.5)");
     QTest::newRow("oklch() hue as a percentage") << bytes("oklch(62.8% 0.2577 29.23%)");
-    QTest::newRow("oklch() hue in rad") << bytes("oklch(62.8% 0.2577 0.51rad)");
-    QTest::newRow("oklch() lightness none") << bytes("oklch(none 0.2577 29.23)");
     QTest::newRow("oklch() values run together") << bytes("oklch(62.8%0.2577 29.23)");
     QTest::newRow("oklch() then junk") << bytes("oklch(62.8% 0.2577 29.23)!");
     QTest::newRow("space before oklch's parenthesis") << bytes("oklch (62.8% 0.2577 29.23)");
-    QTest::newRow("oklab()") << bytes("oklab(62.8% 0.2 0.1)");
     QTest::newRow("oklch() overflowing chroma") << bytes("oklch(62.8% 2e308 29.23)");
 }
 

@@ -1,4 +1,5 @@
 #include "colourtext.h"
+#include "cssnames.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -13,7 +14,8 @@
 // text is parsed; what the parser takes must be a colour in range that comes back through
 // every copy form and a second parse (hex and rgb unchanged, oklch within 1 in each
 // component, hsl's whole numbers within 5), and what it takes must be exactly what an
-// independent description of the accepted forms (a regular expression, and a check of the
+// independent description of the accepted forms (a regular expression of CSS Color 4's
+// grammar of opaque colours and declarations, and a check of the
 // numbers it finds) takes. An hsl() text made from numbers must read as the colour another
 // way of computing hsl gives, within 1 for rounding. In the sanitizer build this also shows
 // that no text makes the parser read out of bounds or its arithmetic go astray.
@@ -84,11 +86,15 @@ constexpr std::string_view surroundingSpaces = " \t\r\n\f\v";
 constexpr std::string_view characters = "01259aFfGx#,, \t\n\r()rgbR%-+.;/eEdhl\0\x80\xff\xc2\xa0"sv;
 
 // Pieces of colour text and values just out of range.
-constexpr std::array<std::string_view, 32> tokens{
-    "rgb(", "RGB(",  ")",      "#",     ", ",      "255",  "256",     "1000",
-    "0255", "007",   "-0",     "rgba",  "Fuchsia", "Red",  "#3A7BC8", " 1, 2, 3",
-    "hsl(", "HSLA(", "oklch(", "deg",   "%",       " / ",  "/ 1",     ", 1",
-    "100%", "0.5",   ".5",     "1e999", "e-5",     "none", "360",     " 0.4 "};
+constexpr std::array<std::string_view, 50> tokens{
+    "rgb(",        "RGB(",     ")",           "#",         ", ",     "255",         "256",
+    "1000",        "0255",     "007",         "-0",        "rgba",   "Fuchsia",     "Red",
+    "#3A7BC8",     " 1, 2, 3", "hsl(",        "HSLA(",     "oklch(", "deg",         "%",
+    " / ",         "/ 1",      ", 1",         "100%",      "0.5",    ".5",          "1e999",
+    "e-5",         "none",     "360",         " 0.4 ",     "hwb(",   "lab(",        "LCH(",
+    "oklab(",      "color(",   "display-p3 ", "xyz-d50 ",  "turn",   "grad",        "rad",
+    "!important",  "color: ",  ";",           "#3A7BC880", "ff",     "transparent", "rebeccapurple",
+    "currentColor"};
 
 char toLowerAscii(char c)
 {
@@ -249,6 +255,96 @@ std::string oklchSample(Random &random)
     return text + blanks(random) + ')';
 }
 
+// rgb() of blanks with numbers of any sign and fraction, clamped and rounded halves up, or
+// per cents; now and then "none" (0).
+std::pair<std::string, Rgb> rgbOfBlanksSample(Random &random)
+{
+    std::string text = inRandomCase(random, random.percent(70) ? "rgb(" : "rgba(") + blanks(random);
+    std::array<int, 3> channels{};
+    for (std::size_t index = 0; index < channels.size(); ++index) {
+        if (index > 0)
+            text += ' ' + blanks(random);
+        if (random.percent(5)) {
+            text += inRandomCase(random, "none");
+            continue;
+        }
+        const bool percent = random.percent(30);
+        const auto [number, value] = percent ? randomNumber(random, -10, 110)
+                                             : randomNumber(random, random.percent(90) ? 0 : -50,
+                                                            random.percent(90) ? 255 : 400);
+        text += number + (percent ? "%" : "");
+        const double unit = percent ? value * 255 / 100 : value;
+        channels[index] = static_cast<int>(std::floor(std::clamp(unit, 0.0, 255.0) + 0.5));
+    }
+    if (random.percent(30))
+        text += blanks(random) + '/' + blanks(random) + opaqueAlpha(random);
+    return {text + blanks(random) + ')', {channels[0], channels[1], channels[2]}};
+}
+
+// One value of a function that takes numbers, per cents and "none".
+std::string anyValue(Random &random, int low, int high)
+{
+    if (random.percent(5))
+        return inRandomCase(random, "none");
+    return randomNumber(random, low, high).first + (random.percent(30) ? "%" : "");
+}
+
+// A hue in any unit.
+std::string anyHue(Random &random)
+{
+    constexpr std::array<std::string_view, 5> units{"", "deg", "grad", "rad", "turn"};
+    return randomNumber(random, -400, 400).first + inRandomCase(random, random.pick(units));
+}
+
+// hwb(), lab(), lch(), oklab() or color() of random values, many of them outside sRGB.
+std::string otherFunctionSample(Random &random)
+{
+    constexpr std::array<std::string_view, 9> spaces{"srgb",    "srgb-linear",  "display-p3",
+                                                     "a98-rgb", "prophoto-rgb", "rec2020",
+                                                     "xyz",     "xyz-d50",      "xyz-d65"};
+    std::string text;
+    switch (random.below(5)) {
+    case 0:
+        text = "hwb(" + blanks(random) + anyHue(random) + ' ' + anyValue(random, 0, 100) + ' ' +
+               anyValue(random, 0, 100);
+        break;
+    case 1:
+        text = "lab(" + blanks(random) + anyValue(random, 0, 100) + ' ' +
+               anyValue(random, -130, 130) + ' ' + anyValue(random, -130, 130);
+        break;
+    case 2:
+        text = "lch(" + blanks(random) + anyValue(random, 0, 100) + ' ' + anyValue(random, 0, 150) +
+               ' ' + anyHue(random);
+        break;
+    case 3:
+        text = "oklab(" + blanks(random) + anyValue(random, 0, 1) + ' ' + anyValue(random, -1, 1) +
+               ' ' + anyValue(random, -1, 1);
+        break;
+    default:
+        text = "color(" + blanks(random) + std::string(random.pick(spaces)) + ' ' +
+               anyValue(random, -1, 2) + ' ' + anyValue(random, -1, 2) + ' ' +
+               anyValue(random, -1, 2);
+        break;
+    }
+    if (random.percent(30))
+        text += blanks(random) + '/' + blanks(random) + opaqueAlpha(random);
+    return inRandomCase(random, text + blanks(random) + ')');
+}
+
+// A colour text as a style sheet's declaration gives it.
+std::string declared(Random &random, const std::string &value)
+{
+    constexpr std::array<std::string_view, 4> properties{"color", "background-color", "--brand",
+                                                         "border-top-color"};
+    std::string text = inRandomCase(random, random.pick(properties)) + blanks(random) + ':' +
+                       blanks(random) + value;
+    if (random.percent(30))
+        text += blanks(random) + '!' + inRandomCase(random, "important");
+    if (random.percent(70))
+        text += blanks(random) + ';';
+    return text;
+}
+
 // A valid colour text, and its colour where the sample knows it: within tolerance of it in
 // each component.
 struct Sample
@@ -265,7 +361,7 @@ Sample validSample(Random &random)
     std::string text;
     int tolerance = 0;
     bool known = true;
-    switch (random.below(8)) {
+    switch (random.below(13)) {
     case 0:
         text = '#' + hexDigits(random, colour);
         break;
@@ -292,6 +388,29 @@ Sample validSample(Random &random)
         text = oklchSample(random);
         known = false;
         break;
+    case 7: // opaque alpha in hex
+        if (random.percent(50)) {
+            text = '#' + hexDigits(random, colour) + inRandomCase(random, "ff");
+        } else {
+            colour = {random.below(16) * 17, random.below(16) * 17, random.below(16) * 17};
+            const std::string full = hexDigits(random, colour);
+            text = {'#', full[0], full[2], full[4], random.percent(50) ? 'f' : 'F'};
+        }
+        break;
+    case 8:
+        std::tie(text, colour) = rgbOfBlanksSample(random);
+        break;
+    case 9:
+        text = otherFunctionSample(random);
+        known = false;
+        break;
+    case 10: {
+        const auto all = colour::cssNamedColours();
+        const colour::CssNamedColour &named = all[random.below(static_cast<int>(all.size()))];
+        text = inRandomCase(random, named.name);
+        colour = named.colour;
+        break;
+    }
     default: {
         const Name &named = random.pick(names);
         text = inRandomCase(random, named.name);
@@ -299,6 +418,8 @@ Sample validSample(Random &random)
         break;
     }
     }
+    if (random.percent(15))
+        text = declared(random, text);
     for (int n = random.percent(50) ? 0 : random.below(3) + 1; n > 0; --n)
         text.insert(0, 1, random.pick(surroundingSpaces));
     for (int n = random.percent(50) ? 0 : random.below(3) + 1; n > 0; --n)
@@ -363,11 +484,14 @@ void mutate(Random &random, std::string &text)
 const QString numberPattern =
     QStringLiteral(R"((?:[+-]?(?:[0-9]+(?:\.[0-9]+)?|\.[0-9]+)(?:e[+-]?[0-9]+)?))");
 
-// The alpha of hsl()'s comma form, of its blank form, and of oklch().
-const std::array<QString, 3> alphaGroups{"commaAlpha", "slashAlpha", "oklchAlpha"};
+// The alphas of the forms that have one; each must be opaque for the text to be a colour.
+const std::array<QString, 8> alphaGroups{"hexAlpha",      "hexShortAlpha", "rgbCommaAlpha",
+                                         "hslCommaAlpha", "rgbLabAlpha",   "hslHwbAlpha",
+                                         "lchAlpha",      "colorAlpha"};
 
-// The accepted forms written out independently of the parser's code, as a regular expression
-// over the text's bytes in lower case.
+// The accepted forms written out independently of the reader's code, as a regular expression
+// over the text's bytes in lower case: CSS Color 4's grammar of the opaque colours, in a
+// declaration or alone.
 QRegularExpression colourTextDescription()
 {
     const QString space = QStringLiteral(R"([ \t\n\r\f\x0b]*)"); // \v would mean more here
@@ -375,26 +499,44 @@ QRegularExpression colourTextDescription()
     const QString value = QStringLiteral("([01]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])");
     const QString list =
         blank + value + blank + ',' + blank + value + blank + ',' + blank + value + blank;
-    QString forms = "#?[0-9a-f]{6}|#[0-9a-f]{3}|rgb\\(" + list + "\\)|" + list;
-    for (const Name &named : names)
-        forms += '|' + QLatin1String(named.name).toString().toLower();
-    // hsl() and oklch(), whose alpha is checked apart.
+    QString forms = "#?[0-9a-f]{6}|#[0-9a-f]{3}|#[0-9a-f]{3}(?<hexShortAlpha>[0-9a-f])|"
+                    "#[0-9a-f]{6}(?<hexAlpha>[0-9a-f]{2})|" +
+                    list;
+    for (const colour::CssNamedColour &named : colour::cssNamedColours())
+        forms += '|' + QLatin1String(named.name.data(), qsizetype(named.name.size()));
+    forms += "|fuschia";
     const QString number = numberPattern;
-    const QString hue = number + "(?:deg)?";
+    const QString hue = number + "(?:deg|grad|rad|turn)?";
     const QString percentage = number + '%';
     const QString quantity = number + "%?";
-    const auto alpha = [&quantity](int which) {
-        return "(?<" + alphaGroups[which] + '>' + quantity + ')';
-    };
+    const QString orNone = "(?:" + quantity + "|none)";
+    const QString hueOrNone = "(?:" + hue + "|none)";
+    const QString comma = blank + ',' + blank;
     const QString spaced = "[ \t]+";
-    forms += "|hsla?\\(" + blank + hue + blank + ',' + blank + percentage + blank + ',' + blank +
-             percentage + blank + "(?:," + blank + alpha(0) + blank + ")?\\)";
-    forms += "|hsla?\\(" + blank + hue + spaced + percentage + spaced + percentage + blank +
-             "(?:/" + blank + alpha(1) + blank + ")?\\)";
-    forms += "|oklch\\(" + blank + quantity + spaced + quantity + spaced + hue + blank + "(?:/" +
-             blank + alpha(2) + blank + ")?\\)";
+    const auto alpha = [&](const QString &group, const QString &form) {
+        return "(?:" + blank + form + blank + "(?<" + group + '>' + quantity + "|none))?";
+    };
+    const auto spacedList = [&](const QString &first, const QString &second, const QString &third,
+                                const QString &alphaGroup) {
+        return blank + first + spaced + second + spaced + third + alpha(alphaGroup, "/") + blank +
+               "\\)";
+    };
+    forms += "|rgba?\\(" + blank + "(?:" + number + comma + number + comma + number + '|' +
+             percentage + comma + percentage + comma + percentage + ')' + "(?:" + comma +
+             "(?<rgbCommaAlpha>" + quantity + "))?" + blank + "\\)";
+    forms += "|hsla?\\(" + blank + hue + comma + percentage + comma + percentage + "(?:" + comma +
+             "(?<hslCommaAlpha>" + quantity + "))?" + blank + "\\)";
+    forms += "|(?:rgba?|lab|oklab)\\(" + spacedList(orNone, orNone, orNone, "rgbLabAlpha");
+    forms += "|(?:hsla?|hwb)\\(" + spacedList(hueOrNone, orNone, orNone, "hslHwbAlpha");
+    forms += "|(?:lch|oklch)\\(" + spacedList(orNone, orNone, hueOrNone, "lchAlpha");
+    forms += "|color\\(" + blank +
+             "(?:srgb|srgb-linear|display-p3|a98-rgb|prophoto-rgb|rec2020|xyz|xyz-d50|xyz-d65)" +
+             spaced + orNone + spaced + orNone + spaced + orNone + alpha("colorAlpha", "/") +
+             blank + "\\)";
+    const QString declared = "(?:[-_a-z0-9]+" + blank + ':' + space + ")?(?:" + forms +
+                             ")(?:" + space + '!' + space + "important)?(?:" + space + ";)?";
     QRegularExpression description(
-        QRegularExpression::anchoredPattern(space + '(' + forms + ')' + space));
+        QRegularExpression::anchoredPattern(space + '(' + declared + ')' + space));
     description.optimize();
     return description;
 }
@@ -403,15 +545,30 @@ QRegularExpression colourTextDescription()
 bool numbersFitADouble(const QString &lowered)
 {
     static const QRegularExpression number(numberPattern);
-    if (!lowered.contains(QLatin1String("hsl")) && !lowered.contains(QLatin1String("oklch")))
+    // Only a function's values are numbers; a property's name is a word.
+    const qsizetype values = lowered.indexOf(QLatin1Char('('));
+    if (values < 0)
         return true;
-    for (const QRegularExpressionMatch &found : number.globalMatch(lowered)) {
+    for (const QRegularExpressionMatch &found : number.globalMatch(lowered, values)) {
         bool ok = false;
         found.captured().toDouble(&ok);
         if (!ok && !found.captured().contains(QLatin1String("e-")))
             return false;
     }
     return true;
+}
+
+// An alpha as CSS clamps it: 1 or more (100% or more) is opaque; hex alphas must be all F.
+bool opaque(const QString &group, QString alpha)
+{
+    if (group.startsWith(QLatin1String("hex")))
+        return alpha.count(QLatin1Char('f')) == alpha.size();
+    if (alpha == QLatin1String("none"))
+        return false;
+    const bool percent = alpha.endsWith('%');
+    if (percent)
+        alpha.chop(1);
+    return alpha.toDouble() >= (percent ? 100.0 : 1.0);
 }
 
 bool describedAsColour(std::string_view text)
@@ -425,15 +582,9 @@ bool describedAsColour(std::string_view text)
     const QRegularExpressionMatch match = description.match(lowered);
     if (!match.hasMatch())
         return false;
-    // An alpha is taken only when it is 1 or 100%.
     for (const QString &group : alphaGroups) {
-        QString alpha = match.captured(group);
-        if (alpha.isEmpty())
-            continue;
-        const bool percent = alpha.endsWith('%');
-        if (percent)
-            alpha.chop(1);
-        if (alpha.toDouble() != (percent ? 100.0 : 1.0))
+        const QString alpha = match.captured(group);
+        if (!alpha.isEmpty() && !opaque(group, alpha))
             return false;
     }
     return numbersFitADouble(lowered);

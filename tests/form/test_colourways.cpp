@@ -143,12 +143,16 @@ private slots:
     void dragFromTheSwatchCarriesTheColour();
     void dropOnTheSwatch_data();
     void dropOnTheSwatch();
+    void aColourWithTransparencyIsRefusedWithItsReason_data();
+    void aColourWithTransparencyIsRefusedWithItsReason();
     void swatchMenuCopiesPastesAndPicks();
     void stuckOwnerNeverHoldsUpTheWindow();
     void slowOwnerStillPastes();
     void lateAnswersAreThrownAway();
     void middleClickOnTheSwatchTakesTheSelection_data();
     void middleClickOnTheSwatchTakesTheSelection();
+    void aWayInThatTakesAColourTakesBackAFailure_data();
+    void aWayInThatTakesAColourTakesBackAFailure();
     void pickTakesThePixelOrPutsTheSwatchBack();
     void contrastViewTakesItsBackgroundFromTheClipboardAndTheScreen();
 
@@ -261,7 +265,7 @@ void TestColourWays::pasteOfNoColourChangesNothingAndSaysSo_data()
     // than the paste waits: then the paste gives up, which takes nothing either.
     QTest::addColumn<bool>("mayGiveUp");
     QTest::newRow("other text") << QByteArray("hello") << false;
-    QTest::newRow("a value above 255") << QByteArray("rgb(256, 0, 0)") << false;
+    QTest::newRow("the window's r, g, b above 255") << QByteArray(" 256, 0, 0") << false;
     QTest::newRow("two colours") << QByteArray("#112233 #445566") << false;
     QTest::newRow("a megabyte") << QByteArray(1 << 20, '1') << true;
     QTest::newRow("an empty clipboard") << QByteArray() << false;
@@ -336,6 +340,8 @@ void TestColourWays::dropOnTheSwatch_data()
     QTest::newRow("colour data") << QString() << QColor(1, 2, 3) << QList<int>{1, 2, 3};
     QTest::newRow("colour data before text") << "#FFFFFF" << QColor(4, 5, 6) << QList<int>{4, 5, 6};
     QTest::newRow("no colour") << "a note" << QColor() << QList<int>{9, 9, 9};
+    QTest::newRow("a declaration") << "color: #3a7bc8;" << QColor() << QList<int>{58, 123, 200};
+    QTest::newRow("lab()") << "lab(50% 40 30)" << QColor() << QList<int>{187, 88, 70};
 }
 
 void TestColourWays::dropOnTheSwatch()
@@ -362,6 +368,56 @@ void TestColourWays::dropOnTheSwatch()
     QCOMPARE(w.text("txtWindow"), QString());
     if (positions == QList<int>{9, 9, 9})
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("No color code in what was dropped"));
+    QToolTip::hideText();
+}
+
+// A colour the window cannot take is refused with the reason, by a paste from another
+// program's clipboard and by a drop; the bars stay.
+void TestColourWays::aColourWithTransparencyIsRefusedWithItsReason_data()
+{
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("paste, #RRGGBBAA")
+        << true << QByteArray("#3A7BC880")
+        << "No opaque color in the clipboard: #3A7BC880 has transparency (alpha 0.5); colors "
+           "here are opaque";
+    QTest::newRow("paste, a declaration")
+        << true << QByteArray("  color: rgba(0, 0, 0, 0.25);\n")
+        << "No opaque color in the clipboard: color: rgba(0, 0, 0, 0.25); has transparency "
+           "(alpha 0.25); colors here are opaque";
+    QTest::newRow("drop, transparent")
+        << false << QByteArray("transparent")
+        << "No opaque color in what was dropped: transparent has no color of its own; colors "
+           "here are opaque";
+    QTest::newRow("drop, currentColor")
+        << false << QByteArray("currentColor")
+        << "No opaque color in what was dropped: currentColor stands for the color of the text "
+           "around it, unknown here";
+}
+
+void TestColourWays::aColourWithTransparencyIsRefusedWithItsReason()
+{
+    QFETCH(bool, paste);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, message);
+    Window w;
+    w.setPositions(10, 20, 30);
+    if (paste) {
+        other.hold(text);
+        QTest::keyClick(w.bar("hsbRed"), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QLineEdit *swatch = w.box("txtWindow");
+        QMimeData data;
+        data.setText(QString::fromUtf8(text));
+        const QPoint middle = swatch->rect().center();
+        QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(swatch, &enter);
+        QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(swatch, &drop);
+    }
+    QTRY_COMPARE(QToolTip::text(), message);
+    QCOMPARE(w.positions(), (QList<int>{10, 20, 30}));
     QToolTip::hideText();
 }
 
@@ -537,6 +593,65 @@ void TestColourWays::middleClickOnTheSwatchTakesTheSelection()
     QVERIFY(name->text().contains(QString::fromUtf8(selected)));
     holder.kill();
     holder.waitForFinished();
+}
+
+void TestColourWays::aWayInThatTakesAColourTakesBackAFailure_data()
+{
+    // Each way in, first with text that holds no colour, then a moment later with a colour.
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QString>("succeeding");
+    QTest::newRow("a paste after a paste") << "paste"
+                                           << "paste";
+    QTest::newRow("a drop after a paste") << "paste"
+                                          << "drop";
+    QTest::newRow("a paste after a drop") << "drop"
+                                          << "paste";
+    QTest::newRow("a middle click after a paste") << "paste"
+                                                  << "middle click";
+    QTest::newRow("a paste after a middle click") << "middle click"
+                                                  << "paste";
+}
+
+void TestColourWays::aWayInThatTakesAColourTakesBackAFailure()
+{
+    QFETCH(QString, failing);
+    QFETCH(QString, succeeding);
+    Window w;
+    QLineEdit *swatch = w.box("txtWindow");
+    QProcess selectionHolder;
+    const auto offer = [&](const QString &way, const QByteArray &text) {
+        if (way == QLatin1String("paste")) {
+            other.hold(text);
+            QTest::keyClick(w.bar("hsbRed"), Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("drop")) {
+            QMimeData data;
+            data.setText(QString::fromUtf8(text));
+            const QPoint middle = swatch->rect().center();
+            QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(swatch, &enter);
+            QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(swatch, &drop);
+        } else {
+            selectionHolder.kill();
+            selectionHolder.waitForFinished();
+            selectionHolder.start(QStringLiteral("xclip"),
+                                  {"-quiet", "-selection", "primary", "-i"});
+            QVERIFY(selectionHolder.waitForStarted());
+            selectionHolder.write(text);
+            selectionHolder.closeWriteChannel();
+            QTRY_VERIFY(QGuiApplication::clipboard()->text(QClipboard::Selection) == text);
+            QTest::mouseClick(swatch, Qt::MiddleButton, {}, swatch->rect().center());
+        }
+    };
+    offer(failing, "nope");
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().startsWith(QLatin1String("No color code in")));
+    offer(succeeding, "#00ff00");
+    QTRY_COMPARE(w.positions(), (QList<int>{0, 255, 0}));
+    // The failure is no longer said once the colour is taken.
+    QTRY_VERIFY(!QToolTip::isVisible());
+    selectionHolder.kill();
+    selectionHolder.waitForFinished();
 }
 
 void TestColourWays::pickTakesThePixelOrPutsTheSwatchBack()

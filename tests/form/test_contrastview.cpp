@@ -222,6 +222,14 @@ void TestContrastView::pasteSetsTheBackground_data()
     QTest::newRow("no color") << true << "hello"
                               << "#FFFFFF"
                               << "No color code in the clipboard: the background stays.";
+    QTest::newRow("a declaration") << true << "background-color: rgb(0 128 255) !important;"
+                                   << "#0080FF"
+                                   << "";
+    QTest::newRow("a color with transparency")
+        << false << "#3A7BC880"
+        << "#FFFFFF"
+        << "No opaque color in the clipboard: #3A7BC880 has transparency (alpha 0.5); colors "
+           "here are opaque; the background stays.";
 }
 
 void TestContrastView::pasteSetsTheBackground()

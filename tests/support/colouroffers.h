@@ -121,25 +121,25 @@ public:
     // Texts that come close to a colour and hold none.
     Offer nearMiss()
     {
-        // A digit short or over, no hex digits, a value above 255, two values or four, two
-        // codes, a bracket or a comma out of place, a name misspelt.
+        // A digit short or over, no hex digits, numbers and per cents mixed in rgb()'s comma
+        // form, two values or four, two codes, a bracket, a comma or a ";" out of place, a
+        // name misspelt. (rgb() clamps a value above 255, and a declaration may end in ";":
+        // those are colours.)
         static const std::array<const char *, 20> fixed{
-            "#12345",     "#1234567",        "#GGGGGG",   "rgb(256, 0, 0)", "12, 34",
+            "#12345",     "#1234567",        "#GGGGGG",   "rgb(50%, 0, 0)", "12, 34",
             "1, 2, 3, 4", "#112233 #445566", "rgb(1, 2)", "rgb(1, 2, 3",    "rgb 1, 2, 3",
             "0x123456",   "# 123456",        "-1, 2, 3",  "1,, 2, 3",       "Fuschsia",
-            "light grey", "#FF00FF;",        "(1, 2, 3)", "1 2 3",          "1000, 0, 0"};
+            "light grey", "#FF00FF;;",       "(1, 2, 3)", "1 2 3",          "1000, 0, 0"};
         QString text;
         switch (below(5)) {
         case 0:
             text = QString::fromLatin1(pick(fixed));
             break;
         case 1: {
-            // One value above 255.
+            // One value above 255 in the window's own form, which takes 0 to 255 only.
             std::array<int, 3> values{below(256), below(256), below(256)};
             values[below(3)] = 256 + below(744);
-            const QString list =
-                QStringLiteral("%1, %2, %3").arg(values[0]).arg(values[1]).arg(values[2]);
-            text = below(2) ? list : QStringLiteral("rgb(%1)").arg(list);
+            text = QStringLiteral("%1, %2, %3").arg(values[0]).arg(values[1]).arg(values[2]);
             break;
         }
         case 2: {

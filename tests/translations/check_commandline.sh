@@ -36,6 +36,10 @@ check "a refused value in Arabic ends with 2" test "$status" -eq 2
 check "it is said in Arabic, the value as given" has err "tintory: «xyz» ليس تنسيقًا: يقبل --format"
 check "the advice is Arabic" has err "جرّب «tintory --help» لعرض الخيارات."
 
+run de --bogus
+check "an unknown option in German ends with 2" test "$status" -eq 2
+check "it is said in German, the option as typed" has err "tintory: Unbekannte Option „--bogus“."
+
 run ja
 check "with no display the Japanese message is one line" test "$(wc -l <"$scratch/err")" -eq 1
 check "it is Japanese" has err "tintory: ディスプレイが見つかりません"
