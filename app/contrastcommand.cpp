@@ -57,3 +57,14 @@ int answerContrast(const colour::Rgb &text, const colour::Rgb &background, bool 
             nearestLine(text, background, colour::ContrastLevel::aaaNormal, webSafeOnly).c_str());
     return reachesAa ? contrastReachedStatus : contrastShortStatus;
 }
+
+int answerContrast(const colour::Rgb &text, double alpha, const colour::Rgb &background,
+                   const std::string &alphaText, bool webSafeOnly)
+{
+    const colour::Rgb seen = colour::blendedOver(text, alpha, background);
+    const int status = answerContrast(seen, background, webSafeOnly);
+    std::printf("seen: %s, %s at alpha %s over %s\n", colour::cssHex(seen).c_str(),
+                colour::cssHex(text).c_str(), alphaText.c_str(),
+                colour::cssHex(background).c_str());
+    return status;
+}

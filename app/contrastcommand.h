@@ -2,6 +2,8 @@
 
 #include "rgb.h"
 
+#include <string>
+
 // tintory --contrast TEXT BACKGROUND: whether text in one colour reads on another, answered
 // on standard output without a window. The first line is the ratio alone ("4.47:1"), then the
 // levels reached, then APCA's Lc; when AA for normal text is not reached, a line starting
@@ -14,3 +16,8 @@ inline constexpr int contrastReachedStatus = 0;
 inline constexpr int contrastShortStatus = 1;
 
 int answerContrast(const colour::Rgb &text, const colour::Rgb &background, bool webSafeOnly);
+// A text with transparency (alpha from 0 to 1, alphaText as style sheets write it) is measured
+// as it is seen, blended over the background; a last line names that colour:
+// "seen: #666666, rgb(0, 0, 0) at alpha 0.6 over #FFFFFF".
+int answerContrast(const colour::Rgb &text, double alpha, const colour::Rgb &background,
+                   const std::string &alphaText, bool webSafeOnly);

@@ -3,6 +3,7 @@
 #include "oklab.h"
 #include "websafe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -361,6 +362,17 @@ std::optional<Rgb> nearestReaching(Rgb text, Rgb background, ContrastLevel level
         nearest = webSafeOnly ? nearestWebSafe(start, on, level, family)
                               : CubeSearch(start, on, level, family).run();
     return nearest ? nearest : nearestGrey(start, on, level, step);
+}
+
+Rgb blendedOver(Rgb colour, double alpha, Rgb background)
+{
+    const double kept = std::clamp(alpha, 0.0, 1.0);
+    const Rgb top = clamped(colour);
+    const Rgb under = clamped(background);
+    const auto blend = [kept](int over, int below) {
+        return int(std::floor(kept * over + (1 - kept) * below + 0.5));
+    };
+    return {blend(top.red, under.red), blend(top.green, under.green), blend(top.blue, under.blue)};
 }
 
 ChannelStrip channelStrip(Rgb text, Rgb background, int channel)

@@ -79,6 +79,11 @@ LcUse lcUse(double lc);
 std::optional<Rgb> nearestReaching(Rgb text, Rgb background, ContrastLevel level,
                                    bool webSafeOnly = false);
 
+// The colour seen where a colour with transparency (alpha from 0 to 1) lies over an opaque
+// one, as browsers composite: alpha * colour + (1 - alpha) * background in each sRGB
+// component, rounded to the nearest 8-bit value (halves up).
+Rgb blendedOver(Rgb colour, double alpha, Rgb background);
+
 // What a pair reaches for normal text as one channel of the text colour takes each of its 256
 // values, the other two held: where each bar passes.
 enum class StripReach : unsigned char

@@ -280,6 +280,9 @@ void ContrastView::createControls()
     };
     cmdPaste = button(tr("&Paste Background"), "cmdPaste",
                       tr("Take the background color from the clipboard (Ctrl+V)"));
+    cmdPasteText = button(tr("Paste &Text"), "cmdPasteText",
+                          tr("Take the text color from the clipboard (Ctrl+Shift+V); one with "
+                             "transparency is taken as it is seen over the background"));
     cmdPick = button(tr("P&ick Background"), "cmdPick",
                      tr("Pick the background color from the screen (Ctrl+P)"));
     cmdSwap = button(tr("&Swap Colors"), "cmdSwap",
@@ -334,6 +337,7 @@ void ContrastView::placeControls()
     buttons->addWidget(cmdPick, 0, 1);
     buttons->addWidget(cmdSwap, 1, 0);
     buttons->addWidget(cmdNearest, 1, 1);
+    buttons->addWidget(cmdPasteText, 2, 0);
     buttons->addWidget(cmdClose, 2, 1);
 
     auto *whole = new QVBoxLayout(this);
@@ -371,6 +375,7 @@ void ContrastView::placeControls()
 void ContrastView::connectControls()
 {
     connect(cmdPaste, &QPushButton::clicked, this, &ContrastView::pasteBackground);
+    connect(cmdPasteText, &QPushButton::clicked, this, &ContrastView::pasteText);
     connect(cmdPick, &QPushButton::clicked, this, &ContrastView::pickBackground);
     connect(cmdSwap, &QPushButton::clicked, this, &ContrastView::swapColours);
     connect(cmdNearest, &QPushButton::clicked, this, &ContrastView::takeNearestPassing);
@@ -379,8 +384,10 @@ void ContrastView::connectControls()
         connect(suggestion.button, &QPushButton::clicked, this,
                 [this, &suggestion] { takeSuggestion(suggestion); });
     // The main window's keys for paste and pick do the same here, for the background.
-    for (const auto &[keys, button] : {std::pair{QKeySequence(QKeySequence::Paste), cmdPaste},
-                                       std::pair{QKeySequence(Qt::CTRL | Qt::Key_P), cmdPick}}) {
+    for (const auto &[keys, button] :
+         {std::pair{QKeySequence(QKeySequence::Paste), cmdPaste},
+          std::pair{QKeySequence(Qt::CTRL | Qt::Key_P), cmdPick},
+          std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), cmdPasteText}}) {
         auto *action = new QAction(this);
         action->setShortcut(keys);
         addAction(action);
@@ -582,6 +589,38 @@ void ContrastView::pasteBackground()
                 [this] { tell(tr("The program holding the clipboard does not answer.")); });
     }
     pasteReader->read();
+}
+
+void ContrastView::pasteText()
+{
+    if (!textReader) {
+        textReader = new SelectionReader(SelectionReader::Selection::Clipboard, this);
+        connect(textReader, &SelectionReader::answered, this, &ContrastView::takeText);
+        connect(textReader, &SelectionReader::noAnswer, this,
+                [this] { tell(tr("The program holding the clipboard does not answer.")); });
+    }
+    textReader->read();
+}
+
+// The window takes the text colour as it takes a paste; the window's colours are opaque, so a
+// colour with transparency is taken as it is seen over the background, and the view says so.
+void ContrastView::takeText(const QMimeData *offer)
+{
+    const ColourOffer offered = colourOffered(offer);
+    if (offered.colour) {
+        emit colourChosen(*offered.colour);
+        return;
+    }
+    if (offered.translucent) {
+        const colour::Rgb seen = colour::blendedOver(*offered.translucent, offered.alpha, ground);
+        emit colourChosen(seen);
+        tell(tr("%1 at alpha %2 over %3 is seen as %4: the window takes that color.")
+                 .arg(fromStd(colour::cssHex(*offered.translucent)), offered.alphaText,
+                      fromStd(colour::cssHex(ground)), fromStd(colour::cssHex(seen))));
+        return;
+    }
+    tell(offered.whyNot.isEmpty() ? tr("No color code in the clipboard: the text stays.")
+                                  : offered.whyNot);
 }
 
 void ContrastView::pickBackground()

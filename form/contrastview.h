@@ -13,6 +13,7 @@
 class ChannelStrip;
 class QFrame;
 class QLabel;
+class QMimeData;
 class QPushButton;
 class ScreenPicker;
 class SelectionReader;
@@ -55,6 +56,8 @@ private:
     void showStrips(const colour::Rgb &shownGround);
     bool readsRightToLeft() const;
     void pasteBackground();
+    void pasteText();
+    void takeText(const QMimeData *offer);
     void pickBackground();
     void swapColours();
     void takeNearestPassing();
@@ -76,6 +79,7 @@ private:
     colour::Rgb ground{255, 255, 255};
     std::function<bool()> webSafeOnly;
     SelectionReader *pasteReader = nullptr;
+    SelectionReader *textReader = nullptr;
     ScreenPicker *picker = nullptr;
     SpokenLines *spoken;
 
@@ -100,6 +104,7 @@ private:
     colour::Rgb suggestedGround{255, 255, 255};
     QLabel *lblMessage;
     QPushButton *cmdPaste;
+    QPushButton *cmdPasteText;
     QPushButton *cmdPick;
     QPushButton *cmdSwap;
     QPushButton *cmdNearest;

@@ -286,6 +286,22 @@
         <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
         <translation>النافذة لا تحمل إلا الألوان الآمنة للويب: النص %1، الأقرب إلى %2. ألغِ تحديد «الآمنة فقط» لتبديلهما بدقة.</translation>
     </message>
+    <message>
+        <source>Paste &amp;Text</source>
+        <translation>لصق لون ال&amp;نص</translation>
+    </message>
+    <message>
+        <source>Take the text color from the clipboard (Ctrl+Shift+V); one with transparency is taken as it is seen over the background</source>
+        <translation>خذ لون النص من الحافظة (Ctrl+Shift+V)؛ يؤخذ اللون ذو الشفافية كما يُرى فوق الخلفية</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4: the window takes that color.</source>
+        <translation>يُرى %1 بشفافية ألفا %2 فوق %3 على أنه %4: تأخذ النافذة هذا اللون.</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the text stays.</source>
+        <translation>لا يوجد رمز لون في الحافظة: يبقى النص كما هو.</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>
@@ -417,10 +433,6 @@ whether it is web-safe.</source>
 والأزرق، وتعرض النافذة اللون ورمزه واسمه وهل هو آمن للويب.</translation>
     </message>
     <message>
-        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
-        <translation>لا تفتح نافذة: اكتب نسبة تباين TEXT على BACKGROUND، والمستويات التي يبلغها، وقيمة APCA Lc، وإن قصُر عن AA للنص العادي فأقرب لون يبلغه (لون آمن للويب مع --web-safe).</translation>
-    </message>
-    <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
         <translation>TEXT&gt; &lt;BACKGROUND</translation>
     </message>
@@ -534,6 +546,10 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>%1 opens the window with a color; it does not work with %2.</source>
         <translation>%1 يفتح النافذة بلون؛ ولا يعمل مع %2.</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
+        <translation>لا تفتح نافذة: اكتب نسبة تباين TEXT على BACKGROUND، والمستويات التي يبلغها، وقيمة APCA Lc، وإن قصُر عن AA للنص العادي فأقرب لون يبلغه (لون آمن للويب مع --web-safe)، وكذلك لـ AAA. يُقاس TEXT ذو الشفافية كما يُرى فوق BACKGROUND.</translation>
     </message>
 </context>
 <context>

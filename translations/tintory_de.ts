@@ -286,6 +286,22 @@
         <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
         <translation>Das Fenster hält nur websichere Farben: Der Text ist %1, die nächste zu %2. Schalten Sie „Nur websicher“ aus, um sie genau zu tauschen.</translation>
     </message>
+    <message>
+        <source>Paste &amp;Text</source>
+        <translation>Te&amp;xt einfügen</translation>
+    </message>
+    <message>
+        <source>Take the text color from the clipboard (Ctrl+Shift+V); one with transparency is taken as it is seen over the background</source>
+        <translation>Die Textfarbe aus der Zwischenablage nehmen (Strg+Umschalt+V); eine mit Transparenz so, wie sie über dem Hintergrund erscheint</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4: the window takes that color.</source>
+        <translation>%1 mit Alpha %2 über %3 erscheint als %4: Das Fenster nimmt diese Farbe.</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the text stays.</source>
+        <translation>Kein Farbcode in der Zwischenablage: Der Text bleibt.</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>
@@ -418,10 +434,6 @@ Blau ein, und das Fenster zeigt die Farbe, ihren Code, ihren Namen und ob sie
 websicher ist.</translation>
     </message>
     <message>
-        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
-        <translation>Kein Fenster öffnen: das Kontrastverhältnis von TEXT auf HINTERGRUND ausgeben, die Stufen, die es erreicht, sein APCA Lc und, wenn es AA für normalen Text verfehlt, die nächste Farbe, die es erreicht (websicher mit --web-safe).</translation>
-    </message>
-    <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
         <translation>TEXT&gt; &lt;HINTERGRUND</translation>
     </message>
@@ -536,6 +548,10 @@ das Paar AA für normalen Text erreicht, 1, wenn nicht.
     <message>
         <source>%1 opens the window with a color; it does not work with %2.</source>
         <translation>%1 öffnet das Fenster mit einer Farbe; mit %2 geht es nicht.</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
+        <translation>Kein Fenster öffnen: das Kontrastverhältnis von TEXT auf HINTERGRUND ausgeben, die Stufen, die es erreicht, sein APCA Lc und, wenn es AA für normalen Text verfehlt, die nächste Farbe, die es erreicht (websicher mit --web-safe), ebenso für AAA. Ein TEXT mit Transparenz wird so gemessen, wie er über HINTERGRUND erscheint.</translation>
     </message>
 </context>
 <context>

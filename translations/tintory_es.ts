@@ -286,6 +286,22 @@
         <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
         <translation>La ventana solo admite colores seguros para la web: el texto es %1, el más cercano a %2. Desmarque «Solo seguros web» para intercambiarlos con exactitud.</translation>
     </message>
+    <message>
+        <source>Paste &amp;Text</source>
+        <translation>Pegar te&amp;xto</translation>
+    </message>
+    <message>
+        <source>Take the text color from the clipboard (Ctrl+Shift+V); one with transparency is taken as it is seen over the background</source>
+        <translation>Tomar el color del texto del portapapeles (Ctrl+Mayús+V); uno con transparencia se toma como se ve sobre el fondo</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4: the window takes that color.</source>
+        <translation>%1 con alfa %2 sobre %3 se ve como %4: la ventana toma ese color.</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the text stays.</source>
+        <translation>No hay ningún código de color en el portapapeles: el texto se queda igual.</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>
@@ -418,10 +434,6 @@ ajustan el rojo, el verde y el azul, y la ventana muestra el color, su código, 
 nombre y si es seguro para la web.</translation>
     </message>
     <message>
-        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
-        <translation>No abrir ninguna ventana: escribir la relación de contraste de TEXTO sobre FONDO, los niveles que alcanza, su Lc APCA y, si no llega a AA para texto normal, el color más cercano que lo alcanza (seguro web con --web-safe).</translation>
-    </message>
-    <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
         <translation>TEXTO&gt; &lt;FONDO</translation>
     </message>
@@ -536,6 +548,10 @@ texto normal, 1 si no.
     <message>
         <source>%1 opens the window with a color; it does not work with %2.</source>
         <translation>%1 abre la ventana con un color; no funciona con %2.</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
+        <translation>No abrir ninguna ventana: escribir la relación de contraste de TEXTO sobre FONDO, los niveles que alcanza, su Lc APCA y, si no llega a AA para texto normal, el color más cercano que lo alcanza (seguro web con --web-safe), y lo mismo para AAA. Un TEXTO con transparencia se mide como se ve sobre FONDO.</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,22 @@
         <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
         <translation>La fenêtre ne garde que des couleurs web sûres : le texte est %1, la plus proche de %2. Décochez « Web sûres seules » pour les échanger exactement.</translation>
     </message>
+    <message>
+        <source>Paste &amp;Text</source>
+        <translation>Coller le te&amp;xte</translation>
+    </message>
+    <message>
+        <source>Take the text color from the clipboard (Ctrl+Shift+V); one with transparency is taken as it is seen over the background</source>
+        <translation>Prendre la couleur du texte dans le presse-papiers (Ctrl+Maj+V) ; une couleur transparente est prise telle qu’elle apparaît sur le fond</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4: the window takes that color.</source>
+        <translation>%1 avec l’alpha %2 sur %3 apparaît comme %4 : la fenêtre prend cette couleur.</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the text stays.</source>
+        <translation>Aucun code de couleur dans le presse-papiers : le texte reste.</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>
@@ -418,10 +434,6 @@ le rouge, le vert et le bleu, et la fenêtre montre la couleur, son code, son no
 et si elle est sûre pour le Web.</translation>
     </message>
     <message>
-        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
-        <translation>N’ouvrir aucune fenêtre : écrire le rapport de contraste de TEXTE sur FOND, les niveaux qu’il atteint, son Lc APCA et, s’il n’atteint pas AA pour un texte normal, la couleur la plus proche qui l’atteint (Web sûre avec --web-safe).</translation>
-    </message>
-    <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
         <translation>TEXTE&gt; &lt;FOND</translation>
     </message>
@@ -536,6 +548,10 @@ ou une couleur est erronée ; 3 quand aucune couleur ne peut être prélevée ic
     <message>
         <source>%1 opens the window with a color; it does not work with %2.</source>
         <translation>%1 ouvre la fenêtre avec une couleur ; il ne fonctionne pas avec %2.</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
+        <translation>N’ouvrir aucune fenêtre : écrire le rapport de contraste de TEXTE sur FOND, les niveaux qu’il atteint, son Lc APCA et, s’il n’atteint pas AA pour un texte normal, la couleur la plus proche qui l’atteint (Web sûre avec --web-safe), et de même pour AAA. Un TEXTE transparent est mesuré tel qu’il apparaît sur FOND.</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,22 @@
         <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
         <translation>ウィンドウはウェブセーフカラーだけを持ちます。文字色は %2 に最も近い %1 です。正確に入れ替えるには「セーフのみ」をオフにしてください。</translation>
     </message>
+    <message>
+        <source>Paste &amp;Text</source>
+        <translation>文字色を貼り付け(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Take the text color from the clipboard (Ctrl+Shift+V); one with transparency is taken as it is seen over the background</source>
+        <translation>クリップボードから文字色を取る (Ctrl+Shift+V)。透明度のある色は背景の上で見える色で取ります</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4: the window takes that color.</source>
+        <translation>アルファ %2 の %1 は %3 の上で %4 に見えます。ウィンドウはその色を取ります。</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the text stays.</source>
+        <translation>クリップボードに色コードがありません。文字色はそのままです。</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>
@@ -417,10 +433,6 @@ whether it is web-safe.</source>
 ウィンドウに色、そのコード、名前、Web セーフかどうかが表示されます。</translation>
     </message>
     <message>
-        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
-        <translation>ウィンドウを開かずに、BACKGROUND の上の TEXT のコントラスト比、達するレベル、APCA Lc を書き出し、通常のテキストの AA に届かないときは、それに達する最も近い色 (--web-safe では Web セーフカラー) を書き出します。</translation>
-    </message>
-    <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
         <translation>TEXT&gt; &lt;BACKGROUND</translation>
     </message>
@@ -535,6 +547,10 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>%1 opens the window with a color; it does not work with %2.</source>
         <translation>%1 は色を指定してウィンドウを開くもので、%2 とは一緒に使えません。</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
+        <translation>ウィンドウを開かずに、BACKGROUND の上の TEXT のコントラスト比、達するレベル、APCA Lc を書き出し、通常のテキストの AA に届かないときは、それに達する最も近い色 (--web-safe では Web セーフカラー) を書き出します。AAA についても同様です。透明度のある TEXT は BACKGROUND の上で見える色で測ります。</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,22 @@
         <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
         <translation>A janela só guarda cores seguras para a web: o texto é %1, a mais próxima de %2. Desmarque “Só web segura” para trocá-las exatamente.</translation>
     </message>
+    <message>
+        <source>Paste &amp;Text</source>
+        <translation>Colar te&amp;xto</translation>
+    </message>
+    <message>
+        <source>Take the text color from the clipboard (Ctrl+Shift+V); one with transparency is taken as it is seen over the background</source>
+        <translation>Pegar a cor do texto da área de transferência (Ctrl+Shift+V); uma com transparência é pega como é vista sobre o fundo</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4: the window takes that color.</source>
+        <translation>%1 com alfa %2 sobre %3 é visto como %4: a janela pega essa cor.</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the text stays.</source>
+        <translation>Nenhum código de cor na área de transferência: o texto continua.</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>
@@ -418,10 +434,6 @@ vermelho, o verde e o azul, e a janela mostra a cor, seu código, seu nome e se 
 é segura para a web.</translation>
     </message>
     <message>
-        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
-        <translation>Não abrir janela: escrever a taxa de contraste de TEXTO sobre FUNDO, os níveis que ela alcança, seu Lc APCA e, quando não chega a AA para texto normal, a cor mais próxima que o alcança (web segura com --web-safe).</translation>
-    </message>
-    <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
         <translation>TEXTO&gt; &lt;FUNDO</translation>
     </message>
@@ -536,6 +548,10 @@ par alcança AA para texto normal, 1 quando não.
     <message>
         <source>%1 opens the window with a color; it does not work with %2.</source>
         <translation>%1 abre a janela com uma cor; não funciona com %2.</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
+        <translation>Não abrir janela: escrever a taxa de contraste de TEXTO sobre FUNDO, os níveis que ela alcança, seu Lc APCA e, quando não chega a AA para texto normal, a cor mais próxima que o alcança (web segura com --web-safe), e o mesmo para AAA. Um TEXTO com transparência é medido como é visto sobre FUNDO.</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,22 @@
         <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
         <translation>窗口只保存网页安全色：文字为 %1，是最接近 %2 的颜色。取消勾选“仅安全色”即可精确交换。</translation>
     </message>
+    <message>
+        <source>Paste &amp;Text</source>
+        <translation>粘贴文字颜色(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Take the text color from the clipboard (Ctrl+Shift+V); one with transparency is taken as it is seen over the background</source>
+        <translation>从剪贴板取文字颜色 (Ctrl+Shift+V)；带透明度的颜色按其在背景上显示的颜色取用</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4: the window takes that color.</source>
+        <translation>alpha 为 %2 的 %1 在 %3 上显示为 %4：窗口取用该颜色。</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the text stays.</source>
+        <translation>剪贴板中没有颜色代码：文字颜色保持不变。</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>
@@ -417,10 +433,6 @@ whether it is web-safe.</source>
 窗口显示颜色、颜色代码、名称以及它是否为网页安全色。</translation>
     </message>
     <message>
-        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
-        <translation>不打开窗口：输出 TEXT 在 BACKGROUND 上的对比度比值、达到的级别、APCA Lc，未达到普通文本 AA 级时还输出达到该级别的最接近颜色（与 --web-safe 一起使用时为网页安全色）。</translation>
-    </message>
-    <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
         <translation>TEXT&gt; &lt;BACKGROUND</translation>
     </message>
@@ -534,6 +546,10 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>%1 opens the window with a color; it does not work with %2.</source>
         <translation>%1 以某种颜色打开窗口；它不能与 %2 一起使用。</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
+        <translation>不打开窗口：输出 TEXT 在 BACKGROUND 上的对比度比值、达到的级别、APCA Lc，未达到普通文本 AA 级时还输出达到该级别的最接近颜色（与 --web-safe 一起使用时为网页安全色），AAA 级亦然。带透明度的 TEXT 按其在 BACKGROUND 上显示的颜色测量。</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,8 @@ a grey's nearest is grey|1|4.47:1/passes: AA large text, Non-text/Lc 71.1/neares
 the nearest web-safe color|1|4.47:1/passes: AA large text, Non-text/Lc 71.1/nearest: #666666 (web-safe) reaches AA normal text/nearest AAA: #333333 (web-safe) reaches AAA normal text/|--web-safe --contrast #777777 white
 just above AA|0|4.54:1/passes: AA normal text, AA large text, AAA large text, Non-text/Lc 71.6/nearest AAA: #595959 reaches AAA normal text/|--contrast #767676 rgb(255,255,255)
 no level|1|1.00:1/passes: none/Lc 0.0/nearest: #000041 reaches AA normal text/nearest AAA: none, no color reaches AAA normal text on this background/|--contrast #3A7BC8 #3A7BC8 -platform offscreen
+a text with transparency, seen over white|0|5.74:1/passes: AA normal text, AA large text, AAA large text, Non-text/Lc 78.8/nearest AAA: #595959 reaches AAA normal text/seen: #666666, #000000 at alpha 0.6 over #FFFFFF/|--contrast rgba(0,0,0,0.6) white
+a hex alpha, seen over white|1|1.94:1/passes: none/Lc 37.3/nearest: #6B74A5 reaches AA normal text/nearest AAA: #52548B reaches AAA normal text/seen: #9CBDE3, #3A7BC8 at alpha 0.5 over #FFFFFF/|--contrast #3A7BC880 white
 EOF
 
 # Every option of Qt's on Linux passes through to Qt, with its value: QGuiApplication's,

@@ -103,6 +103,8 @@ private slots:
     void nearestMatchesEveryColourSearch();
     void lcUseFollowsTheGuidance_data();
     void lcUseFollowsTheGuidance();
+    void blendedOverTheBackground_data();
+    void blendedOverTheBackground();
     void channelStripsMatchEveryValue_data();
     void channelStripsMatchEveryValue();
 };
@@ -321,6 +323,32 @@ void TestContrast::lcUseFollowsTheGuidance()
 {
     QFETCH(double, lc);
     QTEST(colour::lcUse(lc), "use");
+}
+
+void TestContrast::blendedOverTheBackground_data()
+{
+    QTest::addColumn<Rgb>("colour");
+    QTest::addColumn<double>("alpha");
+    QTest::addColumn<Rgb>("background");
+    QTest::addColumn<QString>("seen");
+    // 0.4 * 255 = 102.
+    QTest::newRow("black at 0.6 over white")
+        << Rgb{0, 0, 0} << 0.6 << Rgb{255, 255, 255} << "#666666";
+    // 128/255 of (58, 123, 200) and 127/255 of white: 156.1, 188.7, 227.4.
+    QTest::newRow("#3A7BC880 over white")
+        << Rgb{0x3A, 0x7B, 0xC8} << 128 / 255.0 << Rgb{255, 255, 255} << "#9CBDE3";
+    // 0.25 * 255 + 0.75 * 0 = 63.75; 0.75 * 128 = 96.
+    QTest::newRow("white at 0.25 over navy")
+        << Rgb{255, 255, 255} << 0.25 << Rgb{0, 0, 128} << "#4040A0";
+    QTest::newRow("no alpha at all") << Rgb{255, 0, 0} << 0.0 << Rgb{1, 2, 3} << "#010203";
+}
+
+void TestContrast::blendedOverTheBackground()
+{
+    QFETCH(Rgb, colour);
+    QFETCH(double, alpha);
+    QFETCH(Rgb, background);
+    QTEST(hexOf(colour::blendedOver(colour, alpha, background)), "seen");
 }
 
 void TestContrast::channelStripsMatchEveryValue_data()

@@ -56,6 +56,7 @@ private slots:
     void aScreenReaderHearsEveryLine_data();
     void aScreenReaderHearsEveryLine();
     void aScreenReaderHearsTheMessage();
+    void aTextWithTransparencyIsTakenAsSeen();
     void suggestionsShowBeforeTheyAct_data();
     void suggestionsShowBeforeTheyAct();
     void stripsSayWhereEachBarPasses_data();
@@ -532,6 +533,30 @@ void TestContrastView::aScreenReaderHearsTheMessage()
     QGuiApplication::clipboard()->setText(QStringLiteral("navy"));
     QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
     QTRY_VERIFY(heard("lblMessage").isEmpty());
+}
+
+// A text colour with transparency, pasted as the view's text, is measured as it is seen over
+// the background; the window takes that colour, opaque, and the view names it.
+void TestContrastView::aTextWithTransparencyIsTakenAsSeen()
+{
+    QVERIFY(openByKey());
+    QGuiApplication::clipboard()->setText(QStringLiteral("rgba(0, 0, 0, 0.6)"));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(hexOf(windowColour()), QStringLiteral("#666666"));
+    QCOMPARE(view->background(), (colour::Rgb{255, 255, 255}));
+    QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 5.74:1"));
+    QCOMPARE(label("lblMessage")->text(),
+             QStringLiteral("#000000 at alpha 0.6 over #FFFFFF is seen as #666666: the window "
+                            "takes that color."));
+    // Over navy the same paste is seen otherwise; an opaque one is taken as it is.
+    view->setBackground({0, 0, 0x80});
+    QGuiApplication::clipboard()->setText(QStringLiteral("#FFFFFF40"));
+    Window::press(button("cmdPasteText"), Window::Press::Click);
+    QTRY_COMPARE(hexOf(windowColour()), QStringLiteral("#4040A0"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("navy"));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(hexOf(windowColour()), QStringLiteral("#000080"));
+    QCOMPARE(label("lblMessage")->text(), QString());
 }
 
 void TestContrastView::suggestionsShowBeforeTheyAct_data()
