@@ -41,30 +41,42 @@ std::string nearestLine(const colour::Rgb &text, const colour::Rgb &background,
 
 } // namespace
 
-int answerContrast(const colour::Rgb &text, const colour::Rgb &background, bool webSafeOnly)
+namespace {
+
+// The answer, with a line naming the colour seen for a text with transparency after Lc. The
+// line starting "nearest:" stays the last when it is written, as scripts read it.
+int answer(const colour::Rgb &text, const colour::Rgb &background, bool webSafeOnly,
+           const std::string &seenLine)
 {
     const double ratio = colour::contrastRatio(text, background);
     std::printf("%s\n%s\nLc %s\n", colour::ratioText(ratio).c_str(), levelsLine(ratio).c_str(),
                 colour::lcText(colour::apcaContrast(text, background)).c_str());
+    if (!seenLine.empty())
+        std::printf("%s\n", seenLine.c_str());
+    if (!colour::reachesRatio(ratio, colour::ContrastLevel::aaaNormal))
+        std::printf(
+            "%s\n",
+            nearestLine(text, background, colour::ContrastLevel::aaaNormal, webSafeOnly).c_str());
     const bool reachesAa = colour::reachesRatio(ratio, colour::ContrastLevel::aaNormal);
     if (!reachesAa)
         std::printf(
             "%s\n",
             nearestLine(text, background, colour::ContrastLevel::aaNormal, webSafeOnly).c_str());
-    if (!colour::reachesRatio(ratio, colour::ContrastLevel::aaaNormal))
-        std::printf(
-            "%s\n",
-            nearestLine(text, background, colour::ContrastLevel::aaaNormal, webSafeOnly).c_str());
     return reachesAa ? contrastReachedStatus : contrastShortStatus;
+}
+
+} // namespace
+
+int answerContrast(const colour::Rgb &text, const colour::Rgb &background, bool webSafeOnly)
+{
+    return answer(text, background, webSafeOnly, {});
 }
 
 int answerContrast(const colour::Rgb &text, double alpha, const colour::Rgb &background,
                    const std::string &alphaText, bool webSafeOnly)
 {
     const colour::Rgb seen = colour::blendedOver(text, alpha, background);
-    const int status = answerContrast(seen, background, webSafeOnly);
-    std::printf("seen: %s, %s at alpha %s over %s\n", colour::cssHex(seen).c_str(),
-                colour::cssHex(text).c_str(), alphaText.c_str(),
-                colour::cssHex(background).c_str());
-    return status;
+    return answer(seen, background, webSafeOnly,
+                  "seen: " + colour::cssHex(seen) + ", " + colour::cssHex(text) + " at alpha " +
+                      alphaText + " over " + colour::cssHex(background));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -22,10 +23,18 @@ QPoint besidePosition(const QRect &other, const QSize &size, const QRect &screen
     const QPoint left(other.left() - size.width(), alongY);
     const QPoint below(alongX, other.bottom() + 1);
     const QPoint above(alongX, other.top() - size.height());
-    const std::array<QPoint, 4> sides =
-        leftFirst ? std::array{left, right, below, above} : std::array{right, left, below, above};
-    for (const QPoint &at : sides) {
-        if (screen.contains(QRect(at, size)))
+    // Right and left need the room across, below and above the room down; along the other
+    // way the window is kept on the screen, from its top or left edge when it is larger.
+    const std::array<std::pair<QPoint, bool>, 4> besides{
+        {{right, true}, {left, true}, {below, false}, {above, false}}};
+    const auto fits = [&](const QPoint &at, bool across) {
+        return across ? at.x() >= screen.left() && at.x() + size.width() <= screen.right() + 1
+                      : at.y() >= screen.top() && at.y() + size.height() <= screen.bottom() + 1;
+    };
+    const std::array<int, 4> order = leftFirst ? std::array{1, 0, 2, 3} : std::array{0, 1, 2, 3};
+    for (int side : order) {
+        const auto &[at, across] = besides[std::size_t(side)];
+        if (fits(at, across))
             return at;
     }
     const int roomRight = screen.right() - other.right();

@@ -244,8 +244,11 @@ void ContrastView::createControls()
 
     // The suggestions: text and background, for AA and for AAA. Each acts on its own key,
     // a digit, the same in every language.
-    lblSuggestionLevels[0] = new QLabel(tr("Nearest for AA:"), this);
-    lblSuggestionLevels[1] = new QLabel(tr("Nearest for AAA:"), this);
+    // A table: the nearest text colour and background (rows) for AA and AAA (columns).
+    lblSuggestionLevels[0] = new QLabel(tr("Nearest for AA"), this);
+    lblSuggestionLevels[1] = new QLabel(tr("Nearest for AAA"), this);
+    lblSuggestionKinds[0] = new QLabel(tr("Text"), this);
+    lblSuggestionKinds[1] = new QLabel(tr("Background"), this);
     for (std::size_t index = 0; index < suggestions.size(); ++index) {
         Suggestion &suggestion = suggestions[index];
         suggestion.forText = index % 2 == 0;
@@ -325,12 +328,13 @@ void ContrastView::placeControls()
     stripRows->setColumnStretch(1, 1);
 
     auto *suggestionRows = new QGridLayout;
-    for (std::size_t index = 0; index < suggestions.size(); ++index) {
-        const int row = int(index / 2);
-        if (index % 2 == 0)
-            suggestionRows->addWidget(lblSuggestionLevels[std::size_t(row)], row, 0);
-        suggestionRows->addWidget(suggestions[index].button, row, 1 + int(index % 2));
+    for (std::size_t row = 0; row < 2; ++row) {
+        suggestionRows->addWidget(lblSuggestionLevels[row], 0, 1 + int(row));
+        suggestionRows->addWidget(lblSuggestionKinds[row], 1 + int(row), 0);
     }
+    for (std::size_t index = 0; index < suggestions.size(); ++index)
+        suggestionRows->addWidget(suggestions[index].button, 1 + int(index % 2),
+                                  1 + int(index / 2));
 
     auto *buttons = new QGridLayout;
     buttons->addWidget(cmdPaste, 0, 0);
@@ -533,8 +537,12 @@ void ContrastView::suggest()
 void ContrastView::showSuggestion(Suggestion &suggestion)
 {
     const int number = int(&suggestion - suggestions.data()) + 1;
+    // The button shows the code and the ratio under its row and column; a screen reader hears
+    // all of it: "AA: Text #767676, 4.54:1".
+    QString caption;
     QString words;
     if (!suggestion.colour) {
+        caption = tr("none", "no colour reaches the level");
         words =
             suggestion.forText ? tr("No text color reaches it") : tr("No background reaches it");
         suggestion.button->setIcon({});
@@ -543,6 +551,7 @@ void ContrastView::showSuggestion(Suggestion &suggestion)
         const colour::Rgb other = suggestion.forText ? suggestedGround : text;
         const QString code = fromStd(colour::cssHex(shown));
         const QString ratio = ratioFigure(colour::contrastRatio(shown, other));
+        caption = QStringLiteral("%1  %2").arg(code, ratio);
         words = suggestion.forText ? tr("Text %1, %2").arg(code, ratio)
                                    : tr("Background %1, %2").arg(code, ratio);
         QPixmap swatchPicture(14, 14);
@@ -552,10 +561,11 @@ void ContrastView::showSuggestion(Suggestion &suggestion)
         frame.drawRect(swatchPicture.rect().adjusted(0, 0, -1, -1));
         suggestion.button->setIcon(swatchPicture);
     }
-    // One that is there already stays in reach of the Tab key, and a click leaves it so.
     suggestion.button->setEnabled(suggestion.colour.has_value());
-    suggestion.button->setText(QStringLiteral("&%1 ").arg(number) + words);
-    spoken->say(suggestion.button, words);
+    suggestion.button->setText(QStringLiteral("&%1 ").arg(number) + caption);
+    const bool aaa = suggestion.level == colour::ContrastLevel::aaaNormal;
+    spoken->say(suggestion.button, QStringLiteral("%1: %2").arg(
+                                       aaa ? QStringLiteral("AAA") : QStringLiteral("AA"), words));
 }
 
 void ContrastView::takeSuggestion(Suggestion &suggestion)

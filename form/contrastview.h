@@ -99,6 +99,7 @@ private:
     std::array<ChannelStrip *, 3> strips{};
     std::array<Suggestion, 4> suggestions{};
     std::array<QLabel *, 2> lblSuggestionLevels{};
+    std::array<QLabel *, 2> lblSuggestionKinds{};
     QTimer suggestClock;
     bool suggestionsStale = true;
     colour::Rgb suggestedGround{255, 255, 255};

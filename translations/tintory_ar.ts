@@ -233,14 +233,6 @@
         <translation>أين يبلغ هذا الشريط المستوى AA وAAA للنص العادي، مع تثبيت الشريطين الآخرين</translation>
     </message>
     <message>
-        <source>Nearest for AA:</source>
-        <translation>الأقرب لـ AA:</translation>
-    </message>
-    <message>
-        <source>Nearest for AAA:</source>
-        <translation>الأقرب لـ AAA:</translation>
-    </message>
-    <message>
         <source>Set the window&apos;s color to this one</source>
         <translation>اجعل لون النافذة هذا اللون</translation>
     </message>
@@ -301,6 +293,27 @@
     <message>
         <source>No color code in the clipboard: the text stays.</source>
         <translation>لا يوجد رمز لون في الحافظة: يبقى النص كما هو.</translation>
+    </message>
+    <message>
+        <source>Nearest for AA</source>
+        <translation>الأقرب لـ AA</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA</source>
+        <translation>الأقرب لـ AAA</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>النص</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>الخلفية</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no colour reaches the level</comment>
+        <translation>لا شيء</translation>
     </message>
 </context>
 <context>

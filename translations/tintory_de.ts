@@ -233,14 +233,6 @@
         <translation>Wo dieser Regler AA und AAA für normalen Text erreicht, die anderen beiden gehalten</translation>
     </message>
     <message>
-        <source>Nearest for AA:</source>
-        <translation>Nächste für AA:</translation>
-    </message>
-    <message>
-        <source>Nearest for AAA:</source>
-        <translation>Nächste für AAA:</translation>
-    </message>
-    <message>
         <source>Set the window&apos;s color to this one</source>
         <translation>Die Farbe des Fensters auf diese setzen</translation>
     </message>
@@ -301,6 +293,27 @@
     <message>
         <source>No color code in the clipboard: the text stays.</source>
         <translation>Kein Farbcode in der Zwischenablage: Der Text bleibt.</translation>
+    </message>
+    <message>
+        <source>Nearest for AA</source>
+        <translation>Nächste für AA</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA</source>
+        <translation>Nächste für AAA</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no colour reaches the level</comment>
+        <translation>keine</translation>
     </message>
 </context>
 <context>

@@ -233,14 +233,6 @@
         <translation>Dónde esta barra alcanza AA y AAA para texto normal, con las otras dos fijas</translation>
     </message>
     <message>
-        <source>Nearest for AA:</source>
-        <translation>Más cercano para AA:</translation>
-    </message>
-    <message>
-        <source>Nearest for AAA:</source>
-        <translation>Más cercano para AAA:</translation>
-    </message>
-    <message>
         <source>Set the window&apos;s color to this one</source>
         <translation>Poner este color en la ventana</translation>
     </message>
@@ -301,6 +293,27 @@
     <message>
         <source>No color code in the clipboard: the text stays.</source>
         <translation>No hay ningún código de color en el portapapeles: el texto se queda igual.</translation>
+    </message>
+    <message>
+        <source>Nearest for AA</source>
+        <translation>Más cercano para AA</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA</source>
+        <translation>Más cercano para AAA</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no colour reaches the level</comment>
+        <translation>ninguno</translation>
     </message>
 </context>
 <context>

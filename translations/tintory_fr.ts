@@ -233,14 +233,6 @@
         <translation>Où cette barre atteint AA et AAA pour le texte normal, les deux autres fixes</translation>
     </message>
     <message>
-        <source>Nearest for AA:</source>
-        <translation>Plus proche pour AA :</translation>
-    </message>
-    <message>
-        <source>Nearest for AAA:</source>
-        <translation>Plus proche pour AAA :</translation>
-    </message>
-    <message>
         <source>Set the window&apos;s color to this one</source>
         <translation>Donner cette couleur à la fenêtre</translation>
     </message>
@@ -301,6 +293,27 @@
     <message>
         <source>No color code in the clipboard: the text stays.</source>
         <translation>Aucun code de couleur dans le presse-papiers : le texte reste.</translation>
+    </message>
+    <message>
+        <source>Nearest for AA</source>
+        <translation>Plus proche pour AA</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA</source>
+        <translation>Plus proche pour AAA</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no colour reaches the level</comment>
+        <translation>aucune</translation>
     </message>
 </context>
 <context>

@@ -233,14 +233,6 @@
         <translation>他の2本を固定したとき、このバーが通常のテキストで AA と AAA に達する範囲</translation>
     </message>
     <message>
-        <source>Nearest for AA:</source>
-        <translation>AA に最も近い色:</translation>
-    </message>
-    <message>
-        <source>Nearest for AAA:</source>
-        <translation>AAA に最も近い色:</translation>
-    </message>
-    <message>
         <source>Set the window&apos;s color to this one</source>
         <translation>ウィンドウの色をこの色にする</translation>
     </message>
@@ -301,6 +293,27 @@
     <message>
         <source>No color code in the clipboard: the text stays.</source>
         <translation>クリップボードに色コードがありません。文字色はそのままです。</translation>
+    </message>
+    <message>
+        <source>Nearest for AA</source>
+        <translation>AA に最も近い色</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA</source>
+        <translation>AAA に最も近い色</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no colour reaches the level</comment>
+        <translation>なし</translation>
     </message>
 </context>
 <context>

@@ -233,14 +233,6 @@
         <translation>Onde esta barra alcança AA e AAA para texto normal, com as outras duas fixas</translation>
     </message>
     <message>
-        <source>Nearest for AA:</source>
-        <translation>Mais próxima para AA:</translation>
-    </message>
-    <message>
-        <source>Nearest for AAA:</source>
-        <translation>Mais próxima para AAA:</translation>
-    </message>
-    <message>
         <source>Set the window&apos;s color to this one</source>
         <translation>Pôr esta cor na janela</translation>
     </message>
@@ -301,6 +293,27 @@
     <message>
         <source>No color code in the clipboard: the text stays.</source>
         <translation>Nenhum código de cor na área de transferência: o texto continua.</translation>
+    </message>
+    <message>
+        <source>Nearest for AA</source>
+        <translation>Mais próxima para AA</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA</source>
+        <translation>Mais próxima para AAA</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fundo</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no colour reaches the level</comment>
+        <translation>nenhuma</translation>
     </message>
 </context>
 <context>

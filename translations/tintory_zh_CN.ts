@@ -233,14 +233,6 @@
         <translation>固定另外两条时，此滑条在哪些取值使普通文字达到 AA 和 AAA</translation>
     </message>
     <message>
-        <source>Nearest for AA:</source>
-        <translation>最接近 AA：</translation>
-    </message>
-    <message>
-        <source>Nearest for AAA:</source>
-        <translation>最接近 AAA：</translation>
-    </message>
-    <message>
         <source>Set the window&apos;s color to this one</source>
         <translation>将窗口颜色设为此颜色</translation>
     </message>
@@ -301,6 +293,27 @@
     <message>
         <source>No color code in the clipboard: the text stays.</source>
         <translation>剪贴板中没有颜色代码：文字颜色保持不变。</translation>
+    </message>
+    <message>
+        <source>Nearest for AA</source>
+        <translation>最接近 AA</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA</source>
+        <translation>最接近 AAA</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no colour reaches the level</comment>
+        <translation>无</translation>
     </message>
 </context>
 <context>

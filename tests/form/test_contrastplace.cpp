@@ -59,7 +59,12 @@ void TestContrastPlace::opensBesideTheWindow()
                               .arg(screen.width())
                               .arg(screen.height());
     qInfo("%s", qPrintable(where));
-    QVERIFY2(screen.contains(opened), qPrintable(where));
+    // All of it on the screen; one taller than the screen starts at its top.
+    if (opened.height() <= screen.height())
+        QVERIFY2(screen.contains(opened), qPrintable(where));
+    else
+        QVERIFY2(opened.top() == screen.top(), qPrintable(where));
+    QVERIFY2(opened.left() >= screen.left() && opened.right() <= screen.right(), qPrintable(where));
     const bool roomRight = screen.right() - main.right() >= opened.width();
     const bool roomLeft = main.left() - screen.left() >= opened.width();
     if (roomRight)
@@ -85,7 +90,10 @@ void TestContrastPlace::opensBesideTheWindow()
         QTest::keyClick(&w.form, Qt::Key_T, Qt::ControlModifier);
         QVERIFY(QTest::qWaitForWindowExposed(view));
         QTRY_VERIFY2(!view->frameGeometry().intersects(w.form.frameGeometry()), qPrintable(where));
-        QTRY_COMPARE(view->frameGeometry().top(), movedTo.y());
+        // Lined up with its top, as far as the screen lets it.
+        const int height = view->frameGeometry().height();
+        QTRY_COMPARE(view->frameGeometry().top(),
+                     std::max(screen.top(), std::min(movedTo.y(), screen.bottom() + 1 - height)));
     }
 }
 

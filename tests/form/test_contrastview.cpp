@@ -597,19 +597,22 @@ void TestContrastView::suggestionsShowBeforeTheyAct()
     };
     QVERIFY(!expected[3].colour);
     for (int index = 0; index < 4; ++index) {
+        // The button shows the code and ratio; a screen reader hears the level and the kind.
         QString words = QString::fromLatin1(expected[index].words);
+        QString caption = QStringLiteral("none");
         if (const std::optional<colour::Rgb> suggested = expected[index].colour) {
-            words = words.arg(hexOf(*suggested),
-                              QString::fromStdString(colour::ratioText(
-                                  colour::contrastRatio(*suggested, expected[index].other))));
+            const QString ratio = QString::fromStdString(
+                colour::ratioText(colour::contrastRatio(*suggested, expected[index].other)));
+            words = words.arg(hexOf(*suggested), ratio);
+            caption = QStringLiteral("%1  %2").arg(hexOf(*suggested), ratio);
             QVERIFY(colour::reachesLevel(*suggested, expected[index].other,
                                          index < 2 ? ContrastLevel::aaNormal
                                                    : ContrastLevel::aaaNormal));
         }
         QPushButton *suggestion = button(qPrintable(QStringLiteral("cmdSuggestion%1").arg(index)));
-        QTRY_COMPARE(suggestion->text(), QStringLiteral("&%1 ").arg(index + 1) + words);
+        QTRY_COMPARE(suggestion->text(), QStringLiteral("&%1 ").arg(index + 1) + caption);
         QTRY_COMPARE(QAccessible::queryAccessibleInterface(suggestion)->text(QAccessible::Name),
-                     words);
+                     (index < 2 ? QStringLiteral("AA: ") : QStringLiteral("AAA: ")) + words);
         QCOMPARE(suggestion->isEnabled(), expected[index].colour.has_value());
     }
     // Shown, nothing changed. The AA background's key takes it; then a click takes the
