@@ -552,6 +552,9 @@ void ContrastView::showSuggestion(Suggestion &suggestion)
         const QString code = fromStd(colour::cssHex(shown));
         const QString ratio = ratioFigure(colour::contrastRatio(shown, other));
         caption = QStringLiteral("%1  %2").arg(code, ratio);
+        // In a right-to-left language the code and its ratio still read from the left.
+        if (readsRightToLeft())
+            caption = QChar(0x2066) + caption + QChar(0x2069);
         words = suggestion.forText ? tr("Text %1, %2").arg(code, ratio)
                                    : tr("Background %1, %2").arg(code, ratio);
         QPixmap swatchPicture(14, 14);
