@@ -77,7 +77,8 @@ struct Options
         translate("commandline",
                   "Open no window: write the contrast ratio of TEXT on BACKGROUND, the "
                   "levels it reaches, its APCA Lc and, when it falls short of AA for normal "
-                  "text, the nearest color that reaches it (web-safe with --web-safe)."),
+                  "text, the nearest color that reaches it (web-safe with --web-safe), and "
+                  "for AAA too. A TEXT with transparency is measured as seen over BACKGROUND."),
         translate("commandline", "TEXT> <BACKGROUND")};
     QCommandLineOption convert{
         QStringLiteral("convert"),
@@ -368,12 +369,21 @@ int contrastAnswer(const Options &options)
                                     "only works with --web-safe."));
     }
     std::optional<colour::Rgb> pair[2];
+    colour::ColourReading textReading;
     for (int index = 0; index < 2; ++index) {
         const colour::ColourReading reading = readingOf(colours[index]);
         pair[index] = reading.colour;
+        // A text with transparency is measured as it is seen over the background.
+        if (index == 0 && reading.translucent) {
+            textReading = reading;
+            continue;
+        }
         if (!pair[index])
             return refuseColour(reading, colours[index], QStringLiteral("--contrast"));
     }
+    if (textReading.translucent)
+        return answerContrast(*textReading.translucent, textReading.alphaValue, *pair[1],
+                              textReading.alpha, parser.isSet(options.webSafe));
     return answerContrast(*pair[0], *pair[1], parser.isSet(options.webSafe));
 }
 

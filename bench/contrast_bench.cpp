@@ -74,9 +74,38 @@ void contrastFigures(benchmark::State &state)
     }
 }
 
+// The three strips the view draws beside the figures, redrawn with every move of a bar.
+void channelStrips(benchmark::State &state)
+{
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const Pair &pair = pairs[next];
+        for (int channel = 0; channel < 3; ++channel)
+            benchmark::DoNotOptimize(colour::channelStrip(pair.text, pair.background, channel));
+        next = (next + 1) % pairs.size();
+    }
+}
+
+// The view's four suggestions once the bars stop: the nearest text colour and background for
+// AA and for AAA.
+void suggestions(benchmark::State &state)
+{
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const Pair &pair = pairs[next];
+        for (ContrastLevel level : {ContrastLevel::aaNormal, ContrastLevel::aaaNormal}) {
+            benchmark::DoNotOptimize(colour::nearestReaching(pair.text, pair.background, level));
+            benchmark::DoNotOptimize(colour::nearestReaching(pair.background, pair.text, level));
+        }
+        next = (next + 1) % pairs.size();
+    }
+}
+
 } // namespace
 
 BENCHMARK(nearestFullRange)->Unit(benchmark::kMillisecond);
 BENCHMARK(nearestFullRangePair)->DenseRange(0, pairs.size() - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(nearestWebSafe)->Unit(benchmark::kMicrosecond);
 BENCHMARK(contrastFigures);
+BENCHMARK(channelStrips)->Unit(benchmark::kMicrosecond);
+BENCHMARK(suggestions)->Unit(benchmark::kMillisecond);

@@ -83,12 +83,17 @@ std::string alphaByteText(int byte)
 
 ColourReading read(Rgb colour)
 {
-    return {colour, Refusal::notAColour, {}};
+    return {colour, Refusal::notAColour, {}, std::nullopt, 1};
 }
 
 ColourReading refused(Refusal refusal, std::string alpha = {})
 {
-    return {std::nullopt, refusal, std::move(alpha)};
+    return {std::nullopt, refusal, std::move(alpha), std::nullopt, 1};
+}
+
+ColourReading refusedTranslucent(Rgb colour, double alpha, std::string alphaText)
+{
+    return {std::nullopt, Refusal::transparency, std::move(alphaText), colour, alpha};
 }
 
 // "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA", or six digits without the "#".
@@ -112,7 +117,8 @@ std::optional<ColourReading> readHexCode(std::string_view text)
     const Rgb colour{component(0), component(1), component(2)};
     const bool hasAlpha = size == 4 || size == 8;
     if (hasAlpha && component(3) != componentMaximum)
-        return refused(Refusal::transparency, alphaByteText(component(3)));
+        return refusedTranslucent(colour, component(3) / double(componentMaximum),
+                                  alphaByteText(component(3)));
     return read(colour);
 }
 
@@ -140,7 +146,8 @@ ColourReading readValue(std::string_view text)
         return read(*named);
     if (const std::optional<FunctionColour> function = readColourFunction(text)) {
         if (function->alpha < 1)
-            return refused(Refusal::transparency, alphaText(function->alpha));
+            return refusedTranslucent(function->colour, function->alpha,
+                                      alphaText(function->alpha));
         return read(function->colour);
     }
     return refused(Refusal::notAColour);

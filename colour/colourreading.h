@@ -66,6 +66,10 @@ struct ColourReading
     // With transparency: the alpha as style sheets write it ("0.5", "0"), 8-bit hex alphas
     // with the fewest decimals that give the same byte (#3A7BC880 is 0.5).
     std::string alpha;
+    // With transparency, for a caller that shows such a colour over another (blendedOver):
+    // the colour itself and its alpha, from 0 to 1.
+    std::optional<Rgb> translucent;
+    double alphaValue = 1;
 };
 
 ColourReading readColour(std::string_view text);

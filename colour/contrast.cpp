@@ -3,6 +3,7 @@
 #include "oklab.h"
 #include "websafe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -83,14 +84,44 @@ struct Nearest
     }
 };
 
-bool isGrey(Rgb colour)
-{
-    return colour.red == colour.green && colour.green == colour.blue;
-}
+// Which colours may answer for a text: the nearest passing colour keeps what a designer sees
+// of the text, its hue family, or stays grey. Measured on a mid grey background, the nearest
+// passing colour of #7F7F80 (chroma 0.0015) at any hue is the wine #2C0D1C, 0.385 away in
+// OKLab, where the nearest grey, #171717, is 0.392 away: 0.007 nearer, under the least
+// difference an eye sees, for a hue the text never showed. So a text tinted less than that
+// least difference (chroma 0.02) counts as grey and its answer is a grey, in both ranges;
+// a tinted text's answer keeps its hue within 30 degrees (a twelfth of the hue circle: red
+// stays red, not orange or pink). Where no colour of the family reaches the level, the
+// nearest grey answers, black and white reaching every level some colour does.
+constexpr double tintedChroma = 0.02;
+constexpr double hueFamilyDegrees = 30;
 
-// A grey has no hue to keep, so its answer is a grey too: the designer who asks for the
-// nearest readable #888888 wants #767676, not a barely tinted colour a shade nearer. Black
-// and white are greys, so where no grey reaches the level no colour does.
+class Family
+{
+public:
+    explicit Family(Rgb text)
+    {
+        const Oklch lch = oklchOf(oklabOf(srgbOf(text)));
+        grey = lch.chroma < tintedChroma;
+        hue = lch.hue;
+    }
+    bool isGrey() const { return grey; }
+    bool holds(Rgb candidate) const
+    {
+        if (grey)
+            return candidate.red == candidate.green && candidate.green == candidate.blue;
+        const Oklch lch = oklchOf(oklabOf(srgbOf(candidate)));
+        if (lch.chroma < greyChroma)
+            return false;
+        const double apart = std::fmod(std::abs(lch.hue - hue), 360.0);
+        return std::min(apart, 360 - apart) <= hueFamilyDegrees;
+    }
+
+private:
+    bool grey = false;
+    double hue = 0;
+};
+
 std::optional<Rgb> nearestGrey(Rgb text, Rgb background, ContrastLevel level, int step)
 {
     const Oklab target = oklabOf(srgbOf(text));
@@ -103,7 +134,8 @@ std::optional<Rgb> nearestGrey(Rgb text, Rgb background, ContrastLevel level, in
     return nearest.colour;
 }
 
-std::optional<Rgb> nearestWebSafe(Rgb text, Rgb background, ContrastLevel level)
+std::optional<Rgb> nearestWebSafe(Rgb text, Rgb background, ContrastLevel level,
+                                  const Family &family)
 {
     const Oklab target = oklabOf(srgbOf(text));
     Nearest nearest;
@@ -111,7 +143,7 @@ std::optional<Rgb> nearestWebSafe(Rgb text, Rgb background, ContrastLevel level)
         for (int green = 0; green <= componentMaximum; green += unitsPerLevel)
             for (int blue = 0; blue <= componentMaximum; blue += unitsPerLevel) {
                 const Rgb candidate{red, green, blue};
-                if (reachesLevel(candidate, background, level))
+                if (family.holds(candidate) && reachesLevel(candidate, background, level))
                     nearest.offer(candidate, deltaEOK(target, oklabOf(srgbOf(candidate))));
             }
     return nearest.colour;
@@ -140,9 +172,9 @@ double outside(double value, double low, double high)
 class CubeSearch
 {
 public:
-    CubeSearch(Rgb text, Rgb background, ContrastLevel level)
+    CubeSearch(Rgb text, Rgb background, ContrastLevel level, const Family &family)
         : target(oklabOf(srgbOf(text))), backgroundLuminance(relativeLuminance(background)),
-          level(level)
+          level(level), family(family)
     {
     }
 
@@ -152,10 +184,10 @@ public:
         while (!boxes.empty() && boxes.top().bound <= nearest.distance) {
             const ColourBox box = boxes.top();
             boxes.pop();
-            if (box.low == box.high)
-                nearest.offer(box.low, deltaEOK(target, oklabOf(srgbOf(box.low))));
-            else
+            if (box.low != box.high)
                 split(box);
+            else if (family.holds(box.low))
+                nearest.offer(box.low, deltaEOK(target, oklabOf(srgbOf(box.low))));
         }
         return nearest.colour;
     }
@@ -207,6 +239,7 @@ private:
     Oklab target;
     double backgroundLuminance;
     ContrastLevel level;
+    const Family &family;
     Nearest nearest;
     std::priority_queue<ColourBox, std::vector<ColourBox>, std::greater<>> boxes;
 };
@@ -305,17 +338,61 @@ std::string lcText(double lc)
     return text;
 }
 
+LcUse lcUse(double lc)
+{
+    // As shown: a figure that reads 75.0 counts as 75.
+    const double shown = std::abs(std::round(lc * 10) / 10);
+    return shown >= 90   ? LcUse::bodyTextPreferred
+           : shown >= 75 ? LcUse::bodyText
+           : shown >= 60 ? LcUse::contentText
+           : shown >= 45 ? LcUse::largeHeadlines
+           : shown >= 30 ? LcUse::nonText
+                         : LcUse::none;
+}
+
 std::optional<Rgb> nearestReaching(Rgb text, Rgb background, ContrastLevel level, bool webSafeOnly)
 {
     const Rgb start = clamped(text);
     const Rgb on = clamped(background);
-    if (isGrey(start))
-        return nearestGrey(start, on, level, webSafeOnly ? unitsPerLevel : 1);
-    if (webSafeOnly)
-        return nearestWebSafe(start, on, level);
-    if (reachesLevel(start, on, level))
+    const int step = webSafeOnly ? unitsPerLevel : 1;
+    const bool startCounts =
+        !webSafeOnly ||
+        isWebSafe(std::int16_t(start.red), std::int16_t(start.green), std::int16_t(start.blue));
+    if (startCounts && reachesLevel(start, on, level))
         return start;
-    return CubeSearch(start, on, level).run();
+    const Family family(start);
+    std::optional<Rgb> nearest;
+    if (!family.isGrey())
+        nearest = webSafeOnly ? nearestWebSafe(start, on, level, family)
+                              : CubeSearch(start, on, level, family).run();
+    return nearest ? nearest : nearestGrey(start, on, level, step);
+}
+
+Rgb blendedOver(Rgb colour, double alpha, Rgb background)
+{
+    const double kept = std::clamp(alpha, 0.0, 1.0);
+    const Rgb top = clamped(colour);
+    const Rgb under = clamped(background);
+    const auto blend = [kept](int over, int below) {
+        return int(std::floor(kept * over + (1 - kept) * below + 0.5));
+    };
+    return {blend(top.red, under.red), blend(top.green, under.green), blend(top.blue, under.blue)};
+}
+
+ChannelStrip channelStrip(Rgb text, Rgb background, int channel)
+{
+    int Rgb::*const moved = channel == 0 ? &Rgb::red : channel == 1 ? &Rgb::green : &Rgb::blue;
+    const double backgroundLuminance = relativeLuminance(background);
+    Rgb candidate = clamped(text);
+    ChannelStrip strip{};
+    for (std::size_t value = 0; value < strip.size(); ++value) {
+        candidate.*moved = int(value);
+        const double ratio = ratioOfLuminances(relativeLuminance(candidate), backgroundLuminance);
+        strip[value] = reachesRatio(ratio, ContrastLevel::aaaNormal)  ? StripReach::aaa
+                       : reachesRatio(ratio, ContrastLevel::aaNormal) ? StripReach::aa
+                                                                      : StripReach::fails;
+    }
+    return strip;
 }
 
 } // namespace colour

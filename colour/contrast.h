@@ -54,12 +54,46 @@ double apcaContrast(Rgb text, Rgb background);
 // Lc with one decimal, rounded to nearest: "63.1", "-107.9", "0.0".
 std::string lcText(double lc);
 
+// What text an Lc allows, by APCA's published simple guidance, whichever its sign: Lc 90 is
+// preferred for body text, 75 the minimum for body text, 60 for other content text, 45 for
+// large headlines, 30 for non-text (controls, graphics); below 30, nothing.
+enum class LcUse
+{
+    none,
+    nonText,
+    largeHeadlines,
+    contentText,
+    bodyText,
+    bodyTextPreferred,
+};
+LcUse lcUse(double lc);
+
 // The 8-bit text colour nearest to text in OKLab (deltaEOK) that reaches the level on the
-// background; text itself when it already does. With webSafeOnly, only the 216 web-safe
-// colours count. A grey's answer is a grey, having no hue to keep. Of two equally near, the
-// one with the lower code (red first) is taken.
-// Nothing when no colour reaches the level there, as for some mid greys at AAA.
+// background and keeps the text's look: text itself when it already reaches it (and, with
+// webSafeOnly, is web-safe). A text tinted less than an eye sees (OKLCH chroma under 0.02)
+// counts as grey and its answer is a grey; a tinted text's answer keeps its hue within 30
+// degrees, or is the nearest grey where no such colour reaches the level. With webSafeOnly,
+// only the 216 web-safe colours count. Of two equally near, the one with the lower code
+// (red first) is taken. Nothing when no colour reaches the level there, as for some mid
+// greys at AAA.
 std::optional<Rgb> nearestReaching(Rgb text, Rgb background, ContrastLevel level,
                                    bool webSafeOnly = false);
+
+// The colour seen where a colour with transparency (alpha from 0 to 1) lies over an opaque
+// one, as browsers composite: alpha * colour + (1 - alpha) * background in each sRGB
+// component, rounded to the nearest 8-bit value (halves up).
+Rgb blendedOver(Rgb colour, double alpha, Rgb background);
+
+// What a pair reaches for normal text as one channel of the text colour takes each of its 256
+// values, the other two held: where each bar passes.
+enum class StripReach : unsigned char
+{
+    fails,
+    aa,  // AA for normal text, 4.5:1
+    aaa, // AAA for normal text, 7:1
+};
+using ChannelStrip = std::array<StripReach, 256>;
+// channel: 0 red, 1 green, 2 blue.
+ChannelStrip channelStrip(Rgb text, Rgb background, int channel);
 
 } // namespace colour

@@ -57,7 +57,7 @@ ColourOffer colourOffered(const QMimeData *data)
         const QColor colour = qvariant_cast<QColor>(data->colorData());
         if (colour.isValid()) {
             const QColor rgb = colour.toRgb();
-            return {colour::Rgb{rgb.red(), rgb.green(), rgb.blue()}, {}};
+            return {colour::Rgb{rgb.red(), rgb.green(), rgb.blue()}, {}, {}, 1, {}};
         }
     }
     if (!data->hasText())
@@ -69,8 +69,9 @@ ColourOffer colourOffered(const QMimeData *data)
     const colour::ColourReading reading =
         colour::readColour(std::string_view(bytes.constData(), bytes.size()));
     if (reading.colour)
-        return {reading.colour, {}};
-    return {std::nullopt, whyNotTaken(reading, text.trimmed())};
+        return {reading.colour, {}, {}, 1, {}};
+    return {std::nullopt, whyNotTaken(reading, text.trimmed()), reading.translucent,
+            reading.alphaValue, QString::fromStdString(reading.alpha)};
 }
 
 std::optional<colour::Rgb> colourIn(const QMimeData *data)

@@ -21,6 +21,11 @@ struct ColourOffer
 {
     std::optional<colour::Rgb> colour;
     QString whyNot;
+    // A colour with transparency, for a taker that shows it over another: the colour, its
+    // alpha from 0 to 1, and the alpha as style sheets write it.
+    std::optional<colour::Rgb> translucent;
+    double alpha = 1;
+    QString alphaText;
 };
 
 // The colour that data holds, as a paste or a drop takes it: colour data first, then text

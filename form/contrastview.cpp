@@ -1,5 +1,7 @@
 #include "contrastview.h"
 
+#include "beside.h"
+#include "channelstrip.h"
 #include "colourcopy.h"
 #include "colourtext.h"
 #include "contrast.h"
@@ -7,6 +9,7 @@
 #include "screenpicker.h"
 #include "selectionreader.h"
 #include "spokenlines.h"
+#include "websafe.h"
 
 #include <QAction>
 #include <QFrame>
@@ -14,8 +17,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -45,14 +51,48 @@ void paint(QWidget *widget, const QColor &background, const QColor &text)
 }
 
 // A figure the keyboard can reach: Tab stops on it, and its text can be selected and copied.
-// A screen reader reads what it shows (showLine).
+// A screen reader reads what it shows (showLine). A frame in the desktop's highlight colour
+// shows where the focus is: a text caret alone is one pixel wide.
 QLabel *figure(QWidget *parent, const QString &name)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::StrongFocus);
+    label->setStyleSheet(QStringLiteral("QLabel { border: 2px solid transparent; padding: 0 2px; }"
+                                        "QLabel:focus { border-color: palette(highlight); }"));
     return label;
+}
+
+QFrame *swatch(QWidget *parent, const QString &name, const QString &accessibleName)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::Box);
+    frame->setAutoFillBackground(true);
+    frame->setFixedSize(24, 24);
+    frame->setAccessibleName(accessibleName);
+    return frame;
+}
+
+// What APCA's simple guidance lets the pair be used for, in the user's language.
+QString lcUseText(colour::LcUse use)
+{
+    switch (use) {
+    case colour::LcUse::bodyTextPreferred:
+        return ContrastView::tr("Body text, as preferred (Lc 90 or more)");
+    case colour::LcUse::bodyText:
+        return ContrastView::tr("Body text, at the least (Lc 75)");
+    case colour::LcUse::contentText:
+        return ContrastView::tr("Other content text, not body text (Lc 60)");
+    case colour::LcUse::largeHeadlines:
+        return ContrastView::tr("Large headlines only (Lc 45)");
+    case colour::LcUse::nonText:
+        return ContrastView::tr("Non-text only, not for text (Lc 30)");
+    case colour::LcUse::none:
+        break;
+    }
+    return ContrastView::tr("Not for text (below Lc 30)");
 }
 
 QString ratioFigure(double ratio)
@@ -94,6 +134,42 @@ QString withoutDirectionMarks(const QString &line)
     return QString(line).remove(marks);
 }
 
+QString channelName(int channel)
+{
+    return channel == 0   ? ContrastView::tr("Red")
+           : channel == 1 ? ContrastView::tr("Green")
+                          : ContrastView::tr("Blue");
+}
+
+// The values where a strip reaches at least the level, as runs: "from 0 to 96 and from 201 to
+// 255", "at 0", or "at no value"; in web-safe mode only the six levels count.
+QString runsReaching(const colour::ChannelStrip &reach, colour::StripReach least, int step)
+{
+    QStringList runs;
+    int start = -1;
+    int last = -1;
+    const auto close = [&] {
+        if (start < 0)
+            return;
+        runs << (start == last ? ContrastView::tr("at %1").arg(start)
+                               : ContrastView::tr("from %1 to %2").arg(start).arg(last));
+        start = -1;
+    };
+    for (int value = 0; value <= 255; value += step) {
+        if (reach[std::size_t(value)] >= least) {
+            if (start < 0)
+                start = value;
+            last = value;
+        } else {
+            close();
+        }
+    }
+    close();
+    if (runs.isEmpty())
+        return ContrastView::tr("at no value");
+    return runs.join(ContrastView::tr(" and ", "between two runs of values"));
+}
+
 } // namespace
 
 ContrastView::ContrastView(QWidget *parent) : QDialog(parent)
@@ -107,6 +183,7 @@ ContrastView::ContrastView(QWidget *parent) : QDialog(parent)
     placeControls();
     connectControls();
     showFigures();
+    suggest();
 }
 
 void ContrastView::createControls()
@@ -129,6 +206,12 @@ void ContrastView::createControls()
     QFont large = font();
     large.setPointSize(18);
     lblLargeSample->setFont(large);
+    // Bold text counts as large from 14 points.
+    lblBoldSample = new QLabel(tr("Large text, 14 points bold"), samples);
+    QFont bold = font();
+    bold.setPointSize(14);
+    bold.setBold(true);
+    lblBoldSample->setFont(bold);
     lblNormalSample = new QLabel(tr("Normal text, 12 points: the quick brown fox"), samples);
     QFont normal = font();
     normal.setPointSize(12);
@@ -140,14 +223,47 @@ void ContrastView::createControls()
     lblLc = figure(this, QStringLiteral("lblLc"));
     lblLc->setAccessibleDescription(
         tr("Positive for dark text on a light background, negative for light text on a dark one"));
+    lblLcUse = figure(this, QStringLiteral("lblLcUse"));
+    lblLcUse->setAccessibleDescription(tr("What APCA's simple guidance allows at this Lc"));
 
-    backgroundSwatch = new QFrame(this);
-    backgroundSwatch->setFrameShape(QFrame::Box);
-    backgroundSwatch->setAutoFillBackground(true);
-    backgroundSwatch->setFixedSize(24, 24);
-    backgroundSwatch->setAccessibleName(tr("Background color swatch"));
+    // Each colour's swatch stands before its own code.
+    textSwatch = swatch(this, QStringLiteral("textSwatch"), tr("Text color swatch"));
+    backgroundSwatch =
+        swatch(this, QStringLiteral("backgroundSwatch"), tr("Background color swatch"));
     lblText = figure(this, QStringLiteral("lblText"));
     lblBackground = figure(this, QStringLiteral("lblBackground"));
+
+    // Where each bar passes; a screen reader hears the same in words (showStrips).
+    for (std::size_t channel = 0; channel < strips.size(); ++channel) {
+        lblStrips[channel] = new QLabel(channelName(int(channel)), this);
+        strips[channel] = new ChannelStrip(this);
+        strips[channel]->setObjectName(QStringLiteral("strip%1").arg(channel));
+        strips[channel]->setAccessibleDescription(
+            tr("Where this bar reaches AA and AAA for normal text, the other two held"));
+    }
+
+    // The suggestions: text and background, for AA and for AAA. Each acts on its own key,
+    // a digit, the same in every language.
+    // A table: the nearest text colour and background (rows) for AA and AAA (columns).
+    lblSuggestionLevels[0] = new QLabel(tr("Nearest for AA"), this);
+    lblSuggestionLevels[1] = new QLabel(tr("Nearest for AAA"), this);
+    lblSuggestionKinds[0] = new QLabel(tr("Text"), this);
+    lblSuggestionKinds[1] = new QLabel(tr("Background"), this);
+    for (std::size_t index = 0; index < suggestions.size(); ++index) {
+        Suggestion &suggestion = suggestions[index];
+        suggestion.forText = index % 2 == 0;
+        suggestion.level =
+            index < 2 ? colour::ContrastLevel::aaNormal : colour::ContrastLevel::aaaNormal;
+        suggestion.button = new InstantPushButton(this);
+        suggestion.button->setObjectName(QStringLiteral("cmdSuggestion%1").arg(index));
+        suggestion.button->setAutoDefault(false);
+        suggestion.button->setToolTip(suggestion.forText ? tr("Set the window's color to this one")
+                                                         : tr("Take this color as the background"));
+        suggestion.button->setAccessibleDescription(suggestion.button->toolTip());
+    }
+    suggestClock.setSingleShot(true);
+    suggestClock.setInterval(120);
+    connect(&suggestClock, &QTimer::timeout, this, &ContrastView::suggest);
 
     lblMessage = new QLabel(this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
@@ -167,6 +283,9 @@ void ContrastView::createControls()
     };
     cmdPaste = button(tr("&Paste Background"), "cmdPaste",
                       tr("Take the background color from the clipboard (Ctrl+V)"));
+    cmdPasteText = button(tr("Paste &Text"), "cmdPasteText",
+                          tr("Take the text color from the clipboard (Ctrl+Shift+V); one with "
+                             "transparency is taken as it is seen over the background"));
     cmdPick = button(tr("P&ick Background"), "cmdPick",
                      tr("Pick the background color from the screen (Ctrl+P)"));
     cmdSwap = button(tr("&Swap Colors"), "cmdSwap",
@@ -182,31 +301,55 @@ void ContrastView::placeControls()
 {
     auto *sampleLines = new QVBoxLayout(samples);
     sampleLines->addWidget(lblLargeSample);
+    sampleLines->addWidget(lblBoldSample);
     sampleLines->addWidget(lblNormalSample);
 
     auto *backgroundLine = new QHBoxLayout;
-    backgroundLine->addWidget(backgroundSwatch);
+    backgroundLine->addWidget(textSwatch);
     backgroundLine->addWidget(lblText);
     backgroundLine->addSpacing(12);
+    backgroundLine->addWidget(backgroundSwatch);
     backgroundLine->addWidget(lblBackground, 1);
 
     auto *figures = new QVBoxLayout;
     figures->addWidget(lblRatio);
     for (QLabel *level : lblLevels)
         figures->addWidget(level);
-    figures->addWidget(lblLc);
+    auto *lcLine = new QHBoxLayout;
+    lcLine->addWidget(lblLc);
+    lcLine->addWidget(lblLcUse, 1);
+    figures->addLayout(lcLine);
+
+    auto *stripRows = new QGridLayout;
+    for (std::size_t channel = 0; channel < strips.size(); ++channel) {
+        stripRows->addWidget(lblStrips[channel], int(channel), 0);
+        stripRows->addWidget(strips[channel], int(channel), 1, Qt::AlignLeft);
+    }
+    stripRows->setColumnStretch(1, 1);
+
+    auto *suggestionRows = new QGridLayout;
+    for (std::size_t row = 0; row < 2; ++row) {
+        suggestionRows->addWidget(lblSuggestionLevels[row], 0, 1 + int(row));
+        suggestionRows->addWidget(lblSuggestionKinds[row], 1 + int(row), 0);
+    }
+    for (std::size_t index = 0; index < suggestions.size(); ++index)
+        suggestionRows->addWidget(suggestions[index].button, 1 + int(index % 2),
+                                  1 + int(index / 2));
 
     auto *buttons = new QGridLayout;
     buttons->addWidget(cmdPaste, 0, 0);
     buttons->addWidget(cmdPick, 0, 1);
     buttons->addWidget(cmdSwap, 1, 0);
     buttons->addWidget(cmdNearest, 1, 1);
+    buttons->addWidget(cmdPasteText, 2, 0);
     buttons->addWidget(cmdClose, 2, 1);
 
     auto *whole = new QVBoxLayout(this);
     whole->addWidget(samples);
     whole->addLayout(backgroundLine);
     whole->addLayout(figures);
+    whole->addLayout(stripRows);
+    whole->addLayout(suggestionRows);
     whole->addWidget(lblMessage);
     whole->addLayout(buttons);
     whole->setSizeConstraint(QLayout::SetFixedSize);
@@ -221,8 +364,10 @@ void ContrastView::placeControls()
         setTabOrder(previous, next);
         previous = next;
     }
-    for (QWidget *next : std::initializer_list<QWidget *>{lblLc, cmdPaste, cmdPick, cmdSwap,
-                                                          cmdNearest, cmdClose}) {
+    for (QWidget *next : std::initializer_list<QWidget *>{
+             lblLc, lblLcUse, strips[0], strips[1], strips[2], suggestions[0].button,
+             suggestions[1].button, suggestions[2].button, suggestions[3].button, cmdPaste, cmdPick,
+             cmdSwap, cmdNearest, cmdClose}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -234,13 +379,19 @@ void ContrastView::placeControls()
 void ContrastView::connectControls()
 {
     connect(cmdPaste, &QPushButton::clicked, this, &ContrastView::pasteBackground);
+    connect(cmdPasteText, &QPushButton::clicked, this, &ContrastView::pasteText);
     connect(cmdPick, &QPushButton::clicked, this, &ContrastView::pickBackground);
     connect(cmdSwap, &QPushButton::clicked, this, &ContrastView::swapColours);
     connect(cmdNearest, &QPushButton::clicked, this, &ContrastView::takeNearestPassing);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    for (Suggestion &suggestion : suggestions)
+        connect(suggestion.button, &QPushButton::clicked, this,
+                [this, &suggestion] { takeSuggestion(suggestion); });
     // The main window's keys for paste and pick do the same here, for the background.
-    for (const auto &[keys, button] : {std::pair{QKeySequence(QKeySequence::Paste), cmdPaste},
-                                       std::pair{QKeySequence(Qt::CTRL | Qt::Key_P), cmdPick}}) {
+    for (const auto &[keys, button] :
+         {std::pair{QKeySequence(QKeySequence::Paste), cmdPaste},
+          std::pair{QKeySequence(Qt::CTRL | Qt::Key_P), cmdPick},
+          std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), cmdPasteText}}) {
         auto *action = new QAction(this);
         action->setShortcut(keys);
         addAction(action);
@@ -254,6 +405,8 @@ void ContrastView::setTextColour(const colour::Rgb &colour)
     if (taken == text)
         return;
     text = taken;
+    // A message spoke of the colours as they were.
+    lblMessage->clear();
     showFigures();
 }
 
@@ -264,15 +417,46 @@ void ContrastView::setBackground(const colour::Rgb &colour)
     showFigures();
 }
 
-void ContrastView::showFigures()
+void ContrastView::showBeside(const QWidget *window)
+{
+    if (!isVisible()) {
+        adjustSize();
+        // Before the view is first shown its frame is unknown: it takes the window's.
+        const QRect windowFrame = window->frameGeometry();
+        const QMargins windowMargins(window->geometry().left() - windowFrame.left(),
+                                     window->geometry().top() - windowFrame.top(),
+                                     windowFrame.right() - window->geometry().right(),
+                                     windowFrame.bottom() - window->geometry().bottom());
+        const QSize outer = frameGeometry().size() != size() ? frameGeometry().size()
+                                                             : size().grownBy(windowMargins);
+        const QScreen *screen = window->screen();
+        move(besidePosition(windowFrame, outer, screen->availableGeometry(),
+                            window->layoutDirection() == Qt::RightToLeft));
+    }
+    if (suggestionsStale)
+        suggest();
+    show();
+    raise();
+    activateWindow();
+}
+
+// Whether the user's language reads from the right: its catalogue says so, as Qt's own do.
+// A layout mirrored for another reason (-reverse) leaves the lines as the language reads them.
+bool ContrastView::readsRightToLeft() const
+{
+    return tr("LTR", "The direction of this language: RTL where it reads from right to left, "
+                     "LTR otherwise") == QLatin1String("RTL");
+}
+
+void ContrastView::showFigures(const colour::Rgb &shownGround)
 {
     // In a right-to-left language each figure and code stands as one left-to-right whole:
     // "#FFFFFF" would otherwise show its "#" at the far end.
-    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const bool rightToLeft = readsRightToLeft();
     const auto kept = [rightToLeft](const QString &figure) {
         return rightToLeft ? QChar(0x2066) + figure + QChar(0x2069) : figure;
     };
-    const double ratio = colour::contrastRatio(text, ground);
+    const double ratio = colour::contrastRatio(text, shownGround);
     showLine(lblRatio, tr("Contrast ratio %1").arg(kept(ratioFigure(ratio))));
     for (std::size_t index = 0; index < lblLevels.size(); ++index) {
         const colour::ContrastLevel level = colour::contrastLevels[index];
@@ -281,12 +465,20 @@ void ContrastView::showFigures()
                      .arg(levelText(level), kept(ratioFigure(colour::levelRatio(level))),
                           colour::reachesRatio(ratio, level) ? tr("passes") : tr("fails")));
     }
-    showLine(
-        lblLc,
-        tr("APCA Lc %1").arg(kept(fromStd(colour::lcText(colour::apcaContrast(text, ground))))));
+    const double lc = colour::apcaContrast(text, shownGround);
+    showLine(lblLc, tr("APCA Lc %1").arg(kept(fromStd(colour::lcText(lc)))));
+    showLine(lblLcUse, lcUseText(colour::lcUse(lc)));
     showLine(lblText, tr("Text %1").arg(kept(fromStd(colour::cssHex(text)))));
-    showLine(lblBackground, tr("on background %1").arg(kept(fromStd(colour::cssHex(ground)))));
-    showSamples(ground);
+    showLine(lblBackground, tr("on background %1").arg(kept(fromStd(colour::cssHex(shownGround)))));
+    showStrips(shownGround);
+    // Dragging a bar asks for new suggestions many times a second; they are worked out when
+    // it stops (a click meanwhile works them out at once).
+    suggestionsStale = true;
+    suggestedGround = shownGround;
+    suggestClock.start();
+    paint(samples, qColourOf(shownGround), qColourOf(text));
+    paint(textSwatch, qColourOf(text), qColourOf(text));
+    paint(backgroundSwatch, qColourOf(shownGround), qColourOf(text));
 }
 
 // Every line of figures is shown here, and a screen reader reads the same words: the line is
@@ -295,16 +487,100 @@ void ContrastView::showLine(QLabel *line, const QString &words)
 {
     // In a right-to-left language every line reads from the right, even one that starts with
     // a Latin word.
-    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const bool rightToLeft = readsRightToLeft();
     // Named first: a label without a name of its own would announce every new text at once.
     spoken->say(line, withoutDirectionMarks(words));
     line->setText(rightToLeft ? QChar(0x200F) + words : words);
 }
 
-void ContrastView::showSamples(const colour::Rgb &shownGround)
+// Each strip is drawn and said in words, as each line is: "Red: AA from 0 to 96, AAA at no
+// value; now 119, fails".
+void ContrastView::showStrips(const colour::Rgb &shownGround)
 {
-    paint(samples, qColourOf(shownGround), qColourOf(text));
-    paint(backgroundSwatch, qColourOf(shownGround), qColourOf(text));
+    const bool webSafe = webSafeOnly && webSafeOnly();
+    const int step = webSafe ? colour::unitsPerLevel : 1;
+    const std::array<int, 3> now{text.red, text.green, text.blue};
+    for (std::size_t channel = 0; channel < strips.size(); ++channel) {
+        const colour::ChannelStrip reach = colour::channelStrip(text, shownGround, int(channel));
+        strips[channel]->showReach(reach, now[channel], webSafe);
+        const colour::StripReach atNow = reach[std::size_t(now[channel])];
+        const QString verdict = atNow == colour::StripReach::aaa  ? tr("reaches AAA")
+                                : atNow == colour::StripReach::aa ? tr("reaches AA")
+                                                                  : tr("fails");
+        spoken->say(strips[channel],
+                    tr("%1: AA %2, AAA %3; now %4, %5",
+                       "a channel, where it reaches AA, where AAA, its value, and what it reaches")
+                        .arg(channelName(int(channel)),
+                             runsReaching(reach, colour::StripReach::aa, step),
+                             runsReaching(reach, colour::StripReach::aaa, step))
+                        .arg(now[channel])
+                        .arg(verdict));
+    }
+}
+
+void ContrastView::suggest()
+{
+    suggestClock.stop();
+    suggestionsStale = false;
+    const bool webSafe = webSafeOnly && webSafeOnly();
+    for (Suggestion &suggestion : suggestions) {
+        suggestion.colour =
+            suggestion.forText
+                ? colour::nearestReaching(text, suggestedGround, suggestion.level, webSafe)
+                : colour::nearestReaching(suggestedGround, text, suggestion.level, webSafe);
+        showSuggestion(suggestion);
+    }
+}
+
+// "1 Text #767676, 4.54:1" with a swatch of the colour; a colour that already reaches the
+// level is shown and has nothing to do.
+void ContrastView::showSuggestion(Suggestion &suggestion)
+{
+    const int number = int(&suggestion - suggestions.data()) + 1;
+    // The button shows the code and the ratio under its row and column; a screen reader hears
+    // all of it: "AA: Text #767676, 4.54:1".
+    QString caption;
+    QString words;
+    if (!suggestion.colour) {
+        caption = tr("none", "no colour reaches the level");
+        words =
+            suggestion.forText ? tr("No text color reaches it") : tr("No background reaches it");
+        suggestion.button->setIcon({});
+    } else {
+        const colour::Rgb shown = *suggestion.colour;
+        const colour::Rgb other = suggestion.forText ? suggestedGround : text;
+        const QString code = fromStd(colour::cssHex(shown));
+        const QString ratio = ratioFigure(colour::contrastRatio(shown, other));
+        caption = QStringLiteral("%1  %2").arg(code, ratio);
+        // In a right-to-left language the code and its ratio still read from the left.
+        if (readsRightToLeft())
+            caption = QChar(0x2066) + caption + QChar(0x2069);
+        words = suggestion.forText ? tr("Text %1, %2").arg(code, ratio)
+                                   : tr("Background %1, %2").arg(code, ratio);
+        QPixmap swatchPicture(14, 14);
+        swatchPicture.fill(qColourOf(shown));
+        QPainter frame(&swatchPicture);
+        frame.setPen(palette().color(QPalette::WindowText));
+        frame.drawRect(swatchPicture.rect().adjusted(0, 0, -1, -1));
+        suggestion.button->setIcon(swatchPicture);
+    }
+    suggestion.button->setEnabled(suggestion.colour.has_value());
+    suggestion.button->setText(QStringLiteral("&%1 ").arg(number) + caption);
+    const bool aaa = suggestion.level == colour::ContrastLevel::aaaNormal;
+    spoken->say(suggestion.button, QStringLiteral("%1: %2").arg(
+                                       aaa ? QStringLiteral("AAA") : QStringLiteral("AA"), words));
+}
+
+void ContrastView::takeSuggestion(Suggestion &suggestion)
+{
+    if (suggestionsStale)
+        suggest();
+    if (!suggestion.colour || *suggestion.colour == (suggestion.forText ? text : ground))
+        return;
+    if (suggestion.forText)
+        emit colourChosen(*suggestion.colour);
+    else
+        setBackground(*suggestion.colour);
 }
 
 void ContrastView::pasteBackground()
@@ -328,18 +604,51 @@ void ContrastView::pasteBackground()
     pasteReader->read();
 }
 
+void ContrastView::pasteText()
+{
+    if (!textReader) {
+        textReader = new SelectionReader(SelectionReader::Selection::Clipboard, this);
+        connect(textReader, &SelectionReader::answered, this, &ContrastView::takeText);
+        connect(textReader, &SelectionReader::noAnswer, this,
+                [this] { tell(tr("The program holding the clipboard does not answer.")); });
+    }
+    textReader->read();
+}
+
+// The window takes the text colour as it takes a paste; the window's colours are opaque, so a
+// colour with transparency is taken as it is seen over the background, and the view says so.
+void ContrastView::takeText(const QMimeData *offer)
+{
+    const ColourOffer offered = colourOffered(offer);
+    if (offered.colour) {
+        emit colourChosen(*offered.colour);
+        return;
+    }
+    if (offered.translucent) {
+        const colour::Rgb seen = colour::blendedOver(*offered.translucent, offered.alpha, ground);
+        emit colourChosen(seen);
+        tell(tr("%1 at alpha %2 over %3 is seen as %4: the window takes that color.")
+                 .arg(fromStd(colour::cssHex(*offered.translucent)), offered.alphaText,
+                      fromStd(colour::cssHex(ground)), fromStd(colour::cssHex(seen))));
+        return;
+    }
+    tell(offered.whyNot.isEmpty() ? tr("No color code in the clipboard: the text stays.")
+                                  : offered.whyNot);
+}
+
 void ContrastView::pickBackground()
 {
     if (!picker) {
         picker = new ScreenPicker(this);
-        // The samples show the colour under the pointer until the pick ends.
+        // Until the pick ends, the view shows all it shows for the colour under the pointer
+        // as the background: the sample, the swatch, the code and every figure.
         connect(picker, &ScreenPicker::hovered, this,
-                [this](const QColor &colour) { showSamples(rgbOf(colour)); });
+                [this](const QColor &colour) { showFigures(rgbOf(colour)); });
         connect(picker, &ScreenPicker::picked, this,
                 [this](const QColor &colour) { setBackground(rgbOf(colour)); });
-        connect(picker, &ScreenPicker::cancelled, this, [this] { showSamples(ground); });
+        connect(picker, &ScreenPicker::cancelled, this, [this] { showFigures(); });
         connect(picker, &ScreenPicker::failed, this, [this](const QString &message) {
-            showSamples(ground);
+            showFigures();
             tell(message);
         });
     }
@@ -349,10 +658,17 @@ void ContrastView::pickBackground()
 void ContrastView::swapColours()
 {
     const colour::Rgb oldText = text;
+    const colour::Rgb oldGround = ground;
     // The window takes the old background as it takes a paste, and the text colour follows
     // it here; the background becomes the window's old colour.
-    emit colourChosen(ground);
+    emit colourChosen(oldGround);
     setBackground(oldText);
+    // In web-safe-only mode the window holds the nearest web-safe colour: the pair changed
+    // more than a swap, which the view says, with the way to keep the colour exact.
+    if (text != oldGround)
+        tell(tr("The window holds only web-safe colors: the text is %1, the nearest to %2. "
+                "Uncheck Web Safe Only to swap them exactly.")
+                 .arg(fromStd(colour::cssHex(text)), fromStd(colour::cssHex(oldGround))));
 }
 
 void ContrastView::takeNearestPassing()

@@ -2,12 +2,18 @@
 
 #include "rgb.h"
 
+#include "contrast.h"
+
 #include <QDialog>
+#include <QTimer>
 #include <array>
 #include <functional>
+#include <optional>
 
+class ChannelStrip;
 class QFrame;
 class QLabel;
+class QMimeData;
 class QPushButton;
 class ScreenPicker;
 class SelectionReader;
@@ -31,6 +37,8 @@ public:
     void setBackground(const colour::Rgb &colour);
     // Asked when the nearest passing colour is wanted: whether it must be web-safe.
     void setWebSafeOnly(std::function<bool()> asked) { webSafeOnly = std::move(asked); }
+    // Shows the view, raised, beside the window when it opens, never over it.
+    void showBeside(const QWidget *window);
 
 signals:
     // The main window's colour should become this one.
@@ -40,19 +48,38 @@ private:
     void createControls();
     void placeControls();
     void connectControls();
-    void showFigures();
+    void showFigures() { showFigures(ground); }
+    // All figures for the text on this background: the one taken, or while picking, the
+    // colour under the pointer.
+    void showFigures(const colour::Rgb &shownGround);
     void showLine(QLabel *line, const QString &words);
-    void showSamples(const colour::Rgb &shownGround);
+    void showStrips(const colour::Rgb &shownGround);
+    bool readsRightToLeft() const;
     void pasteBackground();
+    void pasteText();
+    void takeText(const QMimeData *offer);
     void pickBackground();
     void swapColours();
     void takeNearestPassing();
     void tell(const QString &message);
+    // The nearest text colour and background that reach AA, and AAA: worked out once the
+    // colours have stayed a moment, shown before they act.
+    struct Suggestion
+    {
+        bool forText = true;
+        colour::ContrastLevel level = colour::ContrastLevel::aaNormal;
+        std::optional<colour::Rgb> colour;
+        QPushButton *button = nullptr;
+    };
+    void suggest();
+    void showSuggestion(Suggestion &suggestion);
+    void takeSuggestion(Suggestion &suggestion);
 
     colour::Rgb text{0, 0, 0};
     colour::Rgb ground{255, 255, 255};
     std::function<bool()> webSafeOnly;
     SelectionReader *pasteReader = nullptr;
+    SelectionReader *textReader = nullptr;
     ScreenPicker *picker = nullptr;
     SpokenLines *spoken;
 
@@ -62,11 +89,23 @@ private:
     QLabel *lblRatio;
     std::array<QLabel *, 5> lblLevels{};
     QLabel *lblLc;
+    QLabel *lblLcUse;
+    QLabel *lblBoldSample;
+    QFrame *textSwatch;
     QFrame *backgroundSwatch;
     QLabel *lblText;
     QLabel *lblBackground;
+    std::array<QLabel *, 3> lblStrips{};
+    std::array<ChannelStrip *, 3> strips{};
+    std::array<Suggestion, 4> suggestions{};
+    std::array<QLabel *, 2> lblSuggestionLevels{};
+    std::array<QLabel *, 2> lblSuggestionKinds{};
+    QTimer suggestClock;
+    bool suggestionsStale = true;
+    colour::Rgb suggestedGround{255, 255, 255};
     QLabel *lblMessage;
     QPushButton *cmdPaste;
+    QPushButton *cmdPasteText;
     QPushButton *cmdPick;
     QPushButton *cmdSwap;
     QPushButton *cmdNearest;

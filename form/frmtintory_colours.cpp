@@ -310,9 +310,7 @@ void frmTintory::showContrast()
         connect(contrastView, &ContrastView::colourChosen, this, &frmTintory::takeColour);
     }
     contrastView->setTextColour(colour::clamped(shownColour()));
-    contrastView->show();
-    contrastView->raise();
-    contrastView->activateWindow();
+    contrastView->showBeside(this);
 }
 
 void frmTintory::useAsBackground()

@@ -1,5 +1,6 @@
-// Draws the contrast view into a PNG file, as the README shows it: the window's colour as
-// the text on a background, both given as a paste takes them.
+// Draws the contrast view beside the main window into a PNG file, as the README shows them:
+// the window's colour as the text on a background, both given as a paste takes them, each
+// window where the view places itself, on a plain desktop.
 // Usage: tintory_contrastshot FILE [TEXT BACKGROUND]   (defaults: #0D8764 on white)
 // In the user's language, as the program starts: LANGUAGE=de tintory_contrastshot FILE
 
@@ -10,6 +11,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
+#include <QPainter>
+#include <QTimer>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -35,6 +39,8 @@ int main(int argc, char *argv[])
     }
     frmTintory window;
     window.show();
+    // At the screen's top-left corner, so that the view has room beside it.
+    window.move(0, 0);
     window.takeColour(*background);
     // The view opens by the window's own action, the one Ctrl+T triggers, in any language.
     for (QAction *action : window.actions()) {
@@ -48,9 +54,19 @@ int main(int argc, char *argv[])
     }
     view->setBackground(*background);
     window.takeColour(*text);
-    // The view lays itself out again for the new texts on the next turn of the event loop.
-    QApplication::processEvents();
-    if (!view->grab().save(arguments.first())) {
+    // The view lays itself out again for the new texts on the next turn of the event loop,
+    // and works out its suggestions once the colours have stayed a moment.
+    QEventLoop settling;
+    QTimer::singleShot(400, &settling, &QEventLoop::quit);
+    settling.exec();
+    const QRect both = window.frameGeometry().united(view->frameGeometry());
+    QImage picture(both.size(), QImage::Format_RGB32);
+    picture.fill(QColor(0x3C, 0x4A, 0x5A));
+    QPainter painter(&picture);
+    for (QWidget *shown : std::initializer_list<QWidget *>{&window, view})
+        painter.drawPixmap(shown->geometry().topLeft() - both.topLeft(), shown->grab());
+    painter.end();
+    if (!picture.save(arguments.first())) {
         std::fprintf(stderr, "tintory_contrastshot: cannot write %s\n",
                      qPrintable(arguments.first()));
         return 1;

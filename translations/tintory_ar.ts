@@ -163,6 +163,158 @@
         <source>No opaque color in the clipboard: %1; the background stays.</source>
         <translation>لا يوجد لون معتم في الحافظة: %1؛ تبقى الخلفية كما هي.</translation>
     </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>نص المتن، كما يُفضَّل (Lc 90 أو أكثر)</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>نص المتن، في الحد الأدنى (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>نصوص المحتوى الأخرى، لا نص المتن (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>العناوين الكبيرة فقط (Lc 45)</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>لغير النص فقط، لا للنص (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>لا يصلح للنص (أقل من Lc 30)</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>الأحمر</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>الأخضر</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>الأزرق</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>عند %1</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>at no value</source>
+        <translation>لا عند أي قيمة</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>between two runs of values</comment>
+        <translation> و</translation>
+    </message>
+    <message>
+        <source>Large text, 14 points bold</source>
+        <translation>نص كبير، 14 نقطة عريض</translation>
+    </message>
+    <message>
+        <source>What APCA&apos;s simple guidance allows at this Lc</source>
+        <translation>ما تسمح به إرشادات APCA المبسطة عند قيمة Lc هذه</translation>
+    </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>عيّنة لون النص</translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>أين يبلغ هذا الشريط المستوى AA وAAA للنص العادي، مع تثبيت الشريطين الآخرين</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to this one</source>
+        <translation>اجعل لون النافذة هذا اللون</translation>
+    </message>
+    <message>
+        <source>Take this color as the background</source>
+        <translation>اتخذ هذا اللون خلفية</translation>
+    </message>
+    <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>RTL</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>يبلغ AAA</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>يبلغ AA</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1: AA %2، AAA %3؛ الآن %4، %5</translation>
+    </message>
+    <message>
+        <source>No text color reaches it</source>
+        <translation>لا يبلغه أي لون للنص</translation>
+    </message>
+    <message>
+        <source>No background reaches it</source>
+        <translation>لا تبلغه أي خلفية</translation>
+    </message>
+    <message>
+        <source>Text %1, %2</source>
+        <translation>النص %1، %2</translation>
+    </message>
+    <message>
+        <source>Background %1, %2</source>
+        <translation>الخلفية %1، %2</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>النافذة لا تحمل إلا الألوان الآمنة للويب: النص %1، الأقرب إلى %2. ألغِ تحديد «الآمنة فقط» لتبديلهما بدقة.</translation>
+    </message>
+    <message>
+        <source>Paste &amp;Text</source>
+        <translation>لصق لون ال&amp;نص</translation>
+    </message>
+    <message>
+        <source>Take the text color from the clipboard (Ctrl+Shift+V); one with transparency is taken as it is seen over the background</source>
+        <translation>خذ لون النص من الحافظة (Ctrl+Shift+V)؛ يؤخذ اللون ذو الشفافية كما يُرى فوق الخلفية</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4: the window takes that color.</source>
+        <translation>يُرى %1 بشفافية ألفا %2 فوق %3 على أنه %4: تأخذ النافذة هذا اللون.</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the text stays.</source>
+        <translation>لا يوجد رمز لون في الحافظة: يبقى النص كما هو.</translation>
+    </message>
+    <message>
+        <source>Nearest for AA</source>
+        <translation>الأقرب لـ AA</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA</source>
+        <translation>الأقرب لـ AAA</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>النص</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>الخلفية</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no colour reaches the level</comment>
+        <translation>لا شيء</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>
@@ -295,10 +447,6 @@ whether it is web-safe.</source>
 والأزرق، وتعرض النافذة اللون ورمزه واسمه وهل هو آمن للويب.</translation>
     </message>
     <message>
-        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
-        <translation>لا تفتح نافذة: اكتب نسبة تباين TEXT على BACKGROUND، والمستويات التي يبلغها، وقيمة APCA Lc، وإن قصُر عن AA للنص العادي فأقرب لون يبلغه (لون آمن للويب مع --web-safe).</translation>
-    </message>
-    <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
         <translation>TEXT&gt; &lt;BACKGROUND</translation>
     </message>
@@ -426,6 +574,10 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>%1 opens the window with a color; it does not work with %2.</source>
         <translation>%1 يفتح النافذة بلون؛ ولا يعمل مع %2.</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
+        <translation>لا تفتح نافذة: اكتب نسبة تباين TEXT على BACKGROUND، والمستويات التي يبلغها، وقيمة APCA Lc، وإن قصُر عن AA للنص العادي فأقرب لون يبلغه (لون آمن للويب مع --web-safe)، وكذلك لـ AAA. يُقاس TEXT ذو الشفافية كما يُرى فوق BACKGROUND.</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,158 @@
         <source>No opaque color in the clipboard: %1; the background stays.</source>
         <translation>Keine deckende Farbe in der Zwischenablage: %1; der Hintergrund bleibt.</translation>
     </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>Fließtext, wie empfohlen (Lc 90 oder mehr)</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>Fließtext, gerade noch (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>Anderer Inhaltstext, kein Fließtext (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>Nur große Überschriften (Lc 45)</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>Nur Nicht-Text, nicht für Text (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>Nicht für Text (unter Lc 30)</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>bei %1</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>at no value</source>
+        <translation>bei keinem Wert</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>between two runs of values</comment>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Large text, 14 points bold</source>
+        <translation>Großer Text, 14 Punkt fett</translation>
+    </message>
+    <message>
+        <source>What APCA&apos;s simple guidance allows at this Lc</source>
+        <translation>Was die einfache Richtlinie von APCA bei diesem Lc erlaubt</translation>
+    </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>Farbfeld des Texts</translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>Wo dieser Regler AA und AAA für normalen Text erreicht, die anderen beiden gehalten</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to this one</source>
+        <translation>Die Farbe des Fensters auf diese setzen</translation>
+    </message>
+    <message>
+        <source>Take this color as the background</source>
+        <translation>Diese Farbe als Hintergrund nehmen</translation>
+    </message>
+    <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>erreicht AAA</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>erreicht AA</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1: AA %2, AAA %3; jetzt %4, %5</translation>
+    </message>
+    <message>
+        <source>No text color reaches it</source>
+        <translation>Keine Textfarbe erreicht es</translation>
+    </message>
+    <message>
+        <source>No background reaches it</source>
+        <translation>Kein Hintergrund erreicht es</translation>
+    </message>
+    <message>
+        <source>Text %1, %2</source>
+        <translation>Text %1, %2</translation>
+    </message>
+    <message>
+        <source>Background %1, %2</source>
+        <translation>Hintergrund %1, %2</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>Das Fenster hält nur websichere Farben: Der Text ist %1, die nächste zu %2. Schalten Sie „Nur websicher“ aus, um sie genau zu tauschen.</translation>
+    </message>
+    <message>
+        <source>Paste &amp;Text</source>
+        <translation>Te&amp;xt einfügen</translation>
+    </message>
+    <message>
+        <source>Take the text color from the clipboard (Ctrl+Shift+V); one with transparency is taken as it is seen over the background</source>
+        <translation>Die Textfarbe aus der Zwischenablage nehmen (Strg+Umschalt+V); eine mit Transparenz so, wie sie über dem Hintergrund erscheint</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4: the window takes that color.</source>
+        <translation>%1 mit Alpha %2 über %3 erscheint als %4: Das Fenster nimmt diese Farbe.</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the text stays.</source>
+        <translation>Kein Farbcode in der Zwischenablage: Der Text bleibt.</translation>
+    </message>
+    <message>
+        <source>Nearest for AA</source>
+        <translation>Nächstgelegene für AA</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA</source>
+        <translation>Nächstgelegene für AAA</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no colour reaches the level</comment>
+        <translation>keine</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>
@@ -296,10 +448,6 @@ Blau ein, und das Fenster zeigt die Farbe, ihren Code, ihren Namen und ob sie
 websicher ist.</translation>
     </message>
     <message>
-        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
-        <translation>Kein Fenster öffnen: das Kontrastverhältnis von TEXT auf HINTERGRUND ausgeben, die Stufen, die es erreicht, sein APCA Lc und, wenn es AA für normalen Text verfehlt, die nächstgelegene Farbe, die es erreicht (websicher mit --web-safe).</translation>
-    </message>
-    <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
         <translation>TEXT&gt; &lt;HINTERGRUND</translation>
     </message>
@@ -428,6 +576,10 @@ eine Farbe falsch ist; 3, wenn hier keine Farbe aufgenommen werden kann. Mit --c
     <message>
         <source>%1 opens the window with a color; it does not work with %2.</source>
         <translation>%1 öffnet das Fenster mit einer Farbe; mit %2 geht es nicht.</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
+        <translation>Kein Fenster öffnen: das Kontrastverhältnis von TEXT auf HINTERGRUND ausgeben, die Stufen, die es erreicht, sein APCA Lc und, wenn es AA für normalen Text verfehlt, die nächste Farbe, die es erreicht (websicher mit --web-safe), ebenso für AAA. Ein TEXT mit Transparenz wird so gemessen, wie er über HINTERGRUND erscheint.</translation>
     </message>
 </context>
 <context>

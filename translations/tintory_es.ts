@@ -163,6 +163,158 @@
         <source>No opaque color in the clipboard: %1; the background stays.</source>
         <translation>No hay un color opaco en el portapapeles: %1; el fondo se mantiene.</translation>
     </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>Texto de cuerpo, como se prefiere (Lc 90 o más)</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>Texto de cuerpo, como mínimo (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>Otro texto de contenido, no de cuerpo (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>Solo titulares grandes (Lc 45)</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>Solo no textual, no para texto (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>No apto para texto (menos de Lc 30)</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>en %1</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>at no value</source>
+        <translation>en ningún valor</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>between two runs of values</comment>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Large text, 14 points bold</source>
+        <translation>Texto grande, 14 puntos en negrita</translation>
+    </message>
+    <message>
+        <source>What APCA&apos;s simple guidance allows at this Lc</source>
+        <translation>Lo que la guía simple de APCA permite con este Lc</translation>
+    </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>Muestra del color del texto</translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>Dónde esta barra alcanza AA y AAA para texto normal, con las otras dos fijas</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to this one</source>
+        <translation>Poner este color en la ventana</translation>
+    </message>
+    <message>
+        <source>Take this color as the background</source>
+        <translation>Tomar este color como fondo</translation>
+    </message>
+    <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>alcanza AAA</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>alcanza AA</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1: AA %2, AAA %3; ahora %4, %5</translation>
+    </message>
+    <message>
+        <source>No text color reaches it</source>
+        <translation>Ningún color de texto lo alcanza</translation>
+    </message>
+    <message>
+        <source>No background reaches it</source>
+        <translation>Ningún fondo lo alcanza</translation>
+    </message>
+    <message>
+        <source>Text %1, %2</source>
+        <translation>Texto %1, %2</translation>
+    </message>
+    <message>
+        <source>Background %1, %2</source>
+        <translation>Fondo %1, %2</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>La ventana solo admite colores seguros para la web: el texto es %1, el más cercano a %2. Desmarque «Solo seguros web» para intercambiarlos con exactitud.</translation>
+    </message>
+    <message>
+        <source>Paste &amp;Text</source>
+        <translation>Pegar te&amp;xto</translation>
+    </message>
+    <message>
+        <source>Take the text color from the clipboard (Ctrl+Shift+V); one with transparency is taken as it is seen over the background</source>
+        <translation>Tomar el color del texto del portapapeles (Ctrl+Mayús+V); uno con transparencia se toma como se ve sobre el fondo</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4: the window takes that color.</source>
+        <translation>%1 con alfa %2 sobre %3 se ve como %4: la ventana toma ese color.</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the text stays.</source>
+        <translation>No hay ningún código de color en el portapapeles: el texto se queda igual.</translation>
+    </message>
+    <message>
+        <source>Nearest for AA</source>
+        <translation>Más cercano para AA</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA</source>
+        <translation>Más cercano para AAA</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no colour reaches the level</comment>
+        <translation>ninguno</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>
@@ -296,10 +448,6 @@ ajustan el rojo, el verde y el azul, y la ventana muestra el color, su código, 
 nombre y si es seguro para la web.</translation>
     </message>
     <message>
-        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
-        <translation>No abrir ninguna ventana: escribir la relación de contraste de TEXTO sobre FONDO, los niveles que alcanza, su Lc APCA y, si no llega a AA para texto normal, el color más cercano que lo alcanza (seguro para web con --web-safe).</translation>
-    </message>
-    <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
         <translation>TEXTO&gt; &lt;FONDO</translation>
     </message>
@@ -428,6 +576,10 @@ texto normal, 1 si no.
     <message>
         <source>%1 opens the window with a color; it does not work with %2.</source>
         <translation>%1 abre la ventana con un color; no funciona con %2.</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
+        <translation>No abrir ninguna ventana: escribir la relación de contraste de TEXTO sobre FONDO, los niveles que alcanza, su Lc APCA y, si no llega a AA para texto normal, el color más cercano que lo alcanza (seguro web con --web-safe), y lo mismo para AAA. Un TEXTO con transparencia se mide como se ve sobre FONDO.</translation>
     </message>
 </context>
 <context>

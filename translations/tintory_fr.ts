@@ -163,6 +163,158 @@
         <source>No opaque color in the clipboard: %1; the background stays.</source>
         <translation>Aucune couleur opaque dans le presse-papiers&#x202f;: %1&#x202f;; le fond reste.</translation>
     </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>Texte courant, comme préféré (Lc 90 ou plus)</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>Texte courant, au minimum (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>Autre texte de contenu, pas le texte courant (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>Grands titres seulement (Lc 45)</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>Non-texte seulement, pas pour du texte (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>Pas pour du texte (sous Lc 30)</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>à %1</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>de %1 à %2</translation>
+    </message>
+    <message>
+        <source>at no value</source>
+        <translation>à aucune valeur</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>between two runs of values</comment>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Large text, 14 points bold</source>
+        <translation>Grand texte, 14 points gras</translation>
+    </message>
+    <message>
+        <source>What APCA&apos;s simple guidance allows at this Lc</source>
+        <translation>Ce que le guide simple d’APCA permet à ce Lc</translation>
+    </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>Aperçu de la couleur du texte</translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>Où cette barre atteint AA et AAA pour le texte normal, les deux autres fixes</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to this one</source>
+        <translation>Donner cette couleur à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Take this color as the background</source>
+        <translation>Prendre cette couleur comme fond</translation>
+    </message>
+    <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>atteint AAA</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>atteint AA</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1&#x202f;: AA %2, AAA %3&#x202f;; maintenant %4, %5</translation>
+    </message>
+    <message>
+        <source>No text color reaches it</source>
+        <translation>Aucune couleur de texte ne l’atteint</translation>
+    </message>
+    <message>
+        <source>No background reaches it</source>
+        <translation>Aucun fond ne l’atteint</translation>
+    </message>
+    <message>
+        <source>Text %1, %2</source>
+        <translation>Texte %1, %2</translation>
+    </message>
+    <message>
+        <source>Background %1, %2</source>
+        <translation>Fond %1, %2</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>La fenêtre ne garde que des couleurs compatibles Web&#x202f;: le texte est %1, la plus proche de %2. Décochez «&#x202f;Web compatible seul&#x202f;» pour les échanger exactement.</translation>
+    </message>
+    <message>
+        <source>Paste &amp;Text</source>
+        <translation>Coller le te&amp;xte</translation>
+    </message>
+    <message>
+        <source>Take the text color from the clipboard (Ctrl+Shift+V); one with transparency is taken as it is seen over the background</source>
+        <translation>Prendre la couleur du texte dans le presse-papiers (Ctrl+Maj+V)&#x202f;; une couleur transparente est prise telle qu’elle apparaît sur le fond</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4: the window takes that color.</source>
+        <translation>%1 avec l’alpha %2 sur %3 apparaît comme %4&#x202f;: la fenêtre prend cette couleur.</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the text stays.</source>
+        <translation>Aucun code de couleur dans le presse-papiers&#x202f;: le texte reste.</translation>
+    </message>
+    <message>
+        <source>Nearest for AA</source>
+        <translation>Plus proche pour AA</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA</source>
+        <translation>Plus proche pour AAA</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no colour reaches the level</comment>
+        <translation>aucune</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>
@@ -296,10 +448,6 @@ le rouge, le vert et le bleu, et la fenêtre montre la couleur, son code, son no
 et si elle est compatible Web.</translation>
     </message>
     <message>
-        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
-        <translation>N’ouvrir aucune fenêtre&#x202f;: écrire le rapport de contraste de TEXTE sur FOND, les niveaux qu’il atteint, son Lc APCA et, s’il n’atteint pas AA pour un texte normal, la couleur la plus proche qui l’atteint (compatible Web avec --web-safe).</translation>
-    </message>
-    <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
         <translation>TEXTE&gt; &lt;FOND</translation>
     </message>
@@ -428,6 +576,10 @@ ou une couleur est erronée&#x202f;; 3 quand aucune couleur ne peut être préle
     <message>
         <source>%1 opens the window with a color; it does not work with %2.</source>
         <translation>%1 ouvre la fenêtre avec une couleur&#x202f;; elle ne fonctionne pas avec %2.</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
+        <translation>N’ouvrir aucune fenêtre&#x202f;: écrire le rapport de contraste de TEXTE sur FOND, les niveaux qu’il atteint, son Lc APCA et, s’il n’atteint pas AA pour un texte normal, la couleur la plus proche qui l’atteint (compatible Web avec --web-safe), et de même pour AAA. Un TEXTE transparent est mesuré tel qu’il apparaît sur FOND.</translation>
     </message>
 </context>
 <context>

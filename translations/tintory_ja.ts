@@ -163,6 +163,158 @@
         <source>No opaque color in the clipboard: %1; the background stays.</source>
         <translation>クリップボードに不透明な色がありません: %1。背景はそのままです。</translation>
     </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>本文に推奨（Lc 90 以上）</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>本文の最低限（Lc 75）</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>本文以外の内容テキスト（Lc 60）</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>大きな見出しのみ（Lc 45）</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>テキスト以外のみ、テキストには不可（Lc 30）</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>テキストには不可（Lc 30 未満）</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>%1 のとき</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>%1 から %2 まで</translation>
+    </message>
+    <message>
+        <source>at no value</source>
+        <translation>どの値でもなし</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>between two runs of values</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Large text, 14 points bold</source>
+        <translation>大きなテキスト、14 ポイント太字</translation>
+    </message>
+    <message>
+        <source>What APCA&apos;s simple guidance allows at this Lc</source>
+        <translation>この Lc で APCA の簡易ガイドが認める用途</translation>
+    </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>テキストの色の見本</translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>他の2本を固定したとき、このバーが通常のテキストで AA と AAA に達する範囲</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to this one</source>
+        <translation>ウィンドウの色をこの色にする</translation>
+    </message>
+    <message>
+        <source>Take this color as the background</source>
+        <translation>この色を背景にする</translation>
+    </message>
+    <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>AAA に達する</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>AA に達する</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1: AA %2、AAA %3。現在 %4、%5</translation>
+    </message>
+    <message>
+        <source>No text color reaches it</source>
+        <translation>届くテキストの色はありません</translation>
+    </message>
+    <message>
+        <source>No background reaches it</source>
+        <translation>届く背景色はありません</translation>
+    </message>
+    <message>
+        <source>Text %1, %2</source>
+        <translation>テキスト %1、%2</translation>
+    </message>
+    <message>
+        <source>Background %1, %2</source>
+        <translation>背景 %1、%2</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>ウィンドウはウェブセーフカラーだけを持ちます。テキストの色は %2 に最も近い %1 です。正確に入れ替えるには「Web セーフのみ」をオフにしてください。</translation>
+    </message>
+    <message>
+        <source>Paste &amp;Text</source>
+        <translation>テキストの色を貼り付け(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Take the text color from the clipboard (Ctrl+Shift+V); one with transparency is taken as it is seen over the background</source>
+        <translation>クリップボードからテキストの色を取る (Ctrl+Shift+V)。透明度のある色は背景の上で見える色で取ります</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4: the window takes that color.</source>
+        <translation>アルファ %2 の %1 は %3 の上で %4 に見えます。ウィンドウはその色を取ります。</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the text stays.</source>
+        <translation>クリップボードに色コードがありません。テキストの色はそのままです。</translation>
+    </message>
+    <message>
+        <source>Nearest for AA</source>
+        <translation>AA に最も近い色</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA</source>
+        <translation>AAA に最も近い色</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no colour reaches the level</comment>
+        <translation>なし</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>
@@ -295,10 +447,6 @@ whether it is web-safe.</source>
 ウィンドウに色、そのコード、名前、Web セーフかどうかが表示されます。</translation>
     </message>
     <message>
-        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
-        <translation>ウィンドウを開かずに、BACKGROUND の上の TEXT のコントラスト比、達するレベル、APCA Lc を書き出し、通常のテキストの AA に届かないときは、それに達する最も近い色 (--web-safe では Web セーフカラー) を書き出します。</translation>
-    </message>
-    <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
         <translation>TEXT&gt; &lt;BACKGROUND</translation>
     </message>
@@ -316,7 +464,7 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>--contrast takes two colors, the text&apos;s and the background&apos;s, e.g. --contrast &apos;#336699&apos; white.</source>
-        <translation>--contrast には文字の色と背景の色の 2 つを指定します (例: --contrast &apos;#336699&apos; white)。</translation>
+        <translation>--contrast にはテキストの色と背景の色の 2 つを指定します (例: --contrast &apos;#336699&apos; white)。</translation>
     </message>
     <message>
         <source>--contrast opens no window; of the other options it only works with --web-safe.</source>
@@ -427,6 +575,10 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>%1 opens the window with a color; it does not work with %2.</source>
         <translation>%1 は色を指定してウィンドウを開くもので、%2 とは一緒に使えません。</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
+        <translation>ウィンドウを開かずに、BACKGROUND の上の TEXT のコントラスト比、達するレベル、APCA Lc を書き出し、通常のテキストの AA に届かないときは、それに達する最も近い色 (--web-safe では Web セーフカラー) を書き出します。AAA についても同様です。透明度のある TEXT は BACKGROUND の上で見える色で測ります。</translation>
     </message>
 </context>
 <context>

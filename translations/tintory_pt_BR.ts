@@ -163,6 +163,158 @@
         <source>No opaque color in the clipboard: %1; the background stays.</source>
         <translation>Nenhuma cor opaca na área de transferência: %1; o fundo continua.</translation>
     </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>Texto corrido, como preferido (Lc 90 ou mais)</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>Texto corrido, no mínimo (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>Outro texto de conteúdo, não corrido (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>Só títulos grandes (Lc 45)</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>Só não textual, não para texto (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>Não serve para texto (abaixo de Lc 30)</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>em %1</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>at no value</source>
+        <translation>em nenhum valor</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>between two runs of values</comment>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>Large text, 14 points bold</source>
+        <translation>Texto grande, 14 pontos em negrito</translation>
+    </message>
+    <message>
+        <source>What APCA&apos;s simple guidance allows at this Lc</source>
+        <translation>O que o guia simples do APCA permite com este Lc</translation>
+    </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>Amostra da cor do texto</translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>Onde esta barra alcança AA e AAA para texto normal, com as outras duas fixas</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to this one</source>
+        <translation>Pôr esta cor na janela</translation>
+    </message>
+    <message>
+        <source>Take this color as the background</source>
+        <translation>Usar esta cor como fundo</translation>
+    </message>
+    <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>alcança AAA</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>alcança AA</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1: AA %2, AAA %3; agora %4, %5</translation>
+    </message>
+    <message>
+        <source>No text color reaches it</source>
+        <translation>Nenhuma cor de texto alcança</translation>
+    </message>
+    <message>
+        <source>No background reaches it</source>
+        <translation>Nenhum fundo alcança</translation>
+    </message>
+    <message>
+        <source>Text %1, %2</source>
+        <translation>Texto %1, %2</translation>
+    </message>
+    <message>
+        <source>Background %1, %2</source>
+        <translation>Fundo %1, %2</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>A janela só guarda cores seguras para a web: o texto é %1, a mais próxima de %2. Desmarque “Só web segura” para trocá-las exatamente.</translation>
+    </message>
+    <message>
+        <source>Paste &amp;Text</source>
+        <translation>Colar te&amp;xto</translation>
+    </message>
+    <message>
+        <source>Take the text color from the clipboard (Ctrl+Shift+V); one with transparency is taken as it is seen over the background</source>
+        <translation>Pegar a cor do texto da área de transferência (Ctrl+Shift+V); uma com transparência é pega como é vista sobre o fundo</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4: the window takes that color.</source>
+        <translation>%1 com alfa %2 sobre %3 é visto como %4: a janela pega essa cor.</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the text stays.</source>
+        <translation>Nenhum código de cor na área de transferência: o texto continua.</translation>
+    </message>
+    <message>
+        <source>Nearest for AA</source>
+        <translation>Mais próxima para AA</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA</source>
+        <translation>Mais próxima para AAA</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fundo</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no colour reaches the level</comment>
+        <translation>nenhuma</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>
@@ -296,10 +448,6 @@ vermelho, o verde e o azul, e a janela mostra a cor, seu código, seu nome e se 
 é segura para a web.</translation>
     </message>
     <message>
-        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
-        <translation>Não abrir janela: escrever a taxa de contraste de TEXTO sobre FUNDO, os níveis que ela alcança, seu Lc APCA e, quando não chega a AA para texto normal, a cor mais próxima que o alcança (web segura com --web-safe).</translation>
-    </message>
-    <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
         <translation>TEXTO&gt; &lt;FUNDO</translation>
     </message>
@@ -428,6 +576,10 @@ par alcança AA para texto normal, 1 quando não.
     <message>
         <source>%1 opens the window with a color; it does not work with %2.</source>
         <translation>%1 abre a janela com uma cor; não funciona com %2.</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
+        <translation>Não abrir janela: escrever a taxa de contraste de TEXTO sobre FUNDO, os níveis que ela alcança, seu Lc APCA e, quando não chega a AA para texto normal, a cor mais próxima que o alcança (web segura com --web-safe), e o mesmo para AAA. Um TEXTO com transparência é medido como é visto sobre FUNDO.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>%1 stands for the color of the text around it, unknown here</source>
-        <translation>%1 代表周围文字的颜色，这里无从得知</translation>
+        <translation>%1 代表周围文本的颜色，这里无从得知</translation>
     </message>
 </context>
 <context>
@@ -163,6 +163,158 @@
         <source>No opaque color in the clipboard: %1; the background stays.</source>
         <translation>剪贴板中没有不透明的颜色：%1；背景保持不变。</translation>
     </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>正文，推荐（Lc 90 及以上）</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>正文，最低要求（Lc 75）</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>其他内容文本，不宜作正文（Lc 60）</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>仅限大标题（Lc 45）</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>仅限非文本，不可用于文本（Lc 30）</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>不可用于文本（低于 Lc 30）</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>在 %1</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>从 %1 到 %2</translation>
+    </message>
+    <message>
+        <source>at no value</source>
+        <translation>无任何取值</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>between two runs of values</comment>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>Large text, 14 points bold</source>
+        <translation>大号文本，14 磅粗体</translation>
+    </message>
+    <message>
+        <source>What APCA&apos;s simple guidance allows at this Lc</source>
+        <translation>APCA 简明指南在此 Lc 下允许的用途</translation>
+    </message>
+    <message>
+        <source>Text color swatch</source>
+        <translation>文本颜色色块</translation>
+    </message>
+    <message>
+        <source>Where this bar reaches AA and AAA for normal text, the other two held</source>
+        <translation>固定另外两条时，此滑条在哪些取值使普通文本达到 AA 和 AAA</translation>
+    </message>
+    <message>
+        <source>Set the window&apos;s color to this one</source>
+        <translation>将窗口颜色设为此颜色</translation>
+    </message>
+    <message>
+        <source>Take this color as the background</source>
+        <translation>将此颜色用作背景</translation>
+    </message>
+    <message>
+        <source>LTR</source>
+        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <source>reaches AAA</source>
+        <translation>达到 AAA</translation>
+    </message>
+    <message>
+        <source>reaches AA</source>
+        <translation>达到 AA</translation>
+    </message>
+    <message>
+        <source>%1: AA %2, AAA %3; now %4, %5</source>
+        <comment>a channel, where it reaches AA, where AAA, its value, and what it reaches</comment>
+        <translation>%1：AA %2，AAA %3；当前 %4，%5</translation>
+    </message>
+    <message>
+        <source>No text color reaches it</source>
+        <translation>没有文本颜色能达到</translation>
+    </message>
+    <message>
+        <source>No background reaches it</source>
+        <translation>没有背景能达到</translation>
+    </message>
+    <message>
+        <source>Text %1, %2</source>
+        <translation>文本 %1，%2</translation>
+    </message>
+    <message>
+        <source>Background %1, %2</source>
+        <translation>背景 %1，%2</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
+        <translation>窗口只保存网页安全色：文本为 %1，是最接近 %2 的颜色。取消勾选“仅网页安全色”即可精确交换。</translation>
+    </message>
+    <message>
+        <source>Paste &amp;Text</source>
+        <translation>粘贴文本颜色(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Take the text color from the clipboard (Ctrl+Shift+V); one with transparency is taken as it is seen over the background</source>
+        <translation>从剪贴板取文本颜色 (Ctrl+Shift+V)；带透明度的颜色按其在背景上显示的颜色取用</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4: the window takes that color.</source>
+        <translation>alpha 为 %2 的 %1 在 %3 上显示为 %4：窗口取用该颜色。</translation>
+    </message>
+    <message>
+        <source>No color code in the clipboard: the text stays.</source>
+        <translation>剪贴板中没有颜色代码：文本颜色保持不变。</translation>
+    </message>
+    <message>
+        <source>Nearest for AA</source>
+        <translation>最接近 AA</translation>
+    </message>
+    <message>
+        <source>Nearest for AAA</source>
+        <translation>最接近 AAA</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no colour reaches the level</comment>
+        <translation>无</translation>
+    </message>
 </context>
 <context>
     <name>ExactTextComboBox</name>
@@ -295,10 +447,6 @@ whether it is web-safe.</source>
 窗口显示颜色、颜色代码、名称以及它是否为网页安全色。</translation>
     </message>
     <message>
-        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe).</source>
-        <translation>不打开窗口：输出 TEXT 在 BACKGROUND 上的对比度、达到的级别、APCA Lc，未达到普通文本 AA 级时还输出达到该级别的最接近颜色（与 --web-safe 一起使用时为网页安全色）。</translation>
-    </message>
-    <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
         <translation>TEXT&gt; &lt;BACKGROUND</translation>
     </message>
@@ -315,7 +463,7 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>--contrast takes two colors, the text&apos;s and the background&apos;s, e.g. --contrast &apos;#336699&apos; white.</source>
-        <translation>--contrast 需要两个颜色：文字的和背景的，例如 --contrast &apos;#336699&apos; white。</translation>
+        <translation>--contrast 需要两个颜色：文本的和背景的，例如 --contrast &apos;#336699&apos; white。</translation>
     </message>
     <message>
         <source>--contrast opens no window; of the other options it only works with --web-safe.</source>
@@ -351,7 +499,7 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
-        <translation>“%1” 代表周围文字的颜色，这里无从得知。</translation>
+        <translation>“%1” 代表周围文本的颜色，这里无从得知。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a color.</source>
@@ -426,6 +574,10 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>%1 opens the window with a color; it does not work with %2.</source>
         <translation>%1 以某种颜色打开窗口；它不能与 %2 一起使用。</translation>
+    </message>
+    <message>
+        <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
+        <translation>不打开窗口：输出 TEXT 在 BACKGROUND 上的对比度比值、达到的级别、APCA Lc，未达到普通文本 AA 级时还输出达到该级别的最接近颜色（与 --web-safe 一起使用时为网页安全色），AAA 级亦然。带透明度的 TEXT 按其在 BACKGROUND 上显示的颜色测量。</translation>
     </message>
 </context>
 <context>

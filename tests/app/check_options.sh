@@ -110,8 +110,8 @@ a form --format does not know|'cmyk'|--print --format cmyk
 EOF
 
 # --contrast TEXT BACKGROUND answers without a display: the ratio alone, cut to two decimals,
-# the levels reached, APCA's Lc, and below AA for normal text the nearest color that reaches
-# it; the status says whether the pair reaches AA.
+# the levels reached, APCA's Lc, below AA for normal text the nearest color that reaches it,
+# and below AAA the nearest that reaches that; the status says whether the pair reaches AA.
 while IFS='|' read -r what wanted expected arguments; do
     # shellcheck disable=SC2086 # options and their values, split on purpose
     run "$program" $arguments
@@ -122,11 +122,13 @@ while IFS='|' read -r what wanted expected arguments; do
 done <<'EOF'
 black on white|0|21.00:1/passes: AA normal text, AA large text, AAA normal text, AAA large text, Non-text/Lc 106.0/|--contrast black white
 white on black, Lc negative|0|21.00:1/passes: AA normal text, AA large text, AAA normal text, AAA large text, Non-text/Lc -107.9/|--contrast #FFF black
-4.49995 cut, not rounded|1|4.49:1/passes: AA large text, Non-text/Lc 70.7/nearest: #0C8764 reaches AA normal text/|--contrast #0D8764 white
-a grey's nearest is grey|1|4.47:1/passes: AA large text, Non-text/Lc 71.1/nearest: #767676 reaches AA normal text/|--contrast #777777 white
-the nearest web-safe color|1|4.47:1/passes: AA large text, Non-text/Lc 71.1/nearest: #666666 (web-safe) reaches AA normal text/|--web-safe --contrast #777777 white
-just above AA|0|4.54:1/passes: AA normal text, AA large text, AAA large text, Non-text/Lc 71.6/|--contrast #767676 rgb(255,255,255)
-no level|1|1.00:1/passes: none/Lc 0.0/nearest: #000041 reaches AA normal text/|--contrast #3A7BC8 #3A7BC8 -platform offscreen
+4.49995 cut, not rounded|1|4.49:1/passes: AA large text, Non-text/Lc 70.7/nearest AAA: #066647 reaches AAA normal text/nearest: #0C8764 reaches AA normal text/|--contrast #0D8764 white
+a grey's nearest is grey|1|4.47:1/passes: AA large text, Non-text/Lc 71.1/nearest AAA: #595959 reaches AAA normal text/nearest: #767676 reaches AA normal text/|--contrast #777777 white
+the nearest web-safe color|1|4.47:1/passes: AA large text, Non-text/Lc 71.1/nearest AAA: #333333 (web-safe) reaches AAA normal text/nearest: #666666 (web-safe) reaches AA normal text/|--web-safe --contrast #777777 white
+just above AA|0|4.54:1/passes: AA normal text, AA large text, AAA large text, Non-text/Lc 71.6/nearest AAA: #595959 reaches AAA normal text/|--contrast #767676 rgb(255,255,255)
+no level|1|1.00:1/passes: none/Lc 0.0/nearest AAA: none, no color reaches AAA normal text on this background/nearest: #000041 reaches AA normal text/|--contrast #3A7BC8 #3A7BC8 -platform offscreen
+a text with transparency, seen over white|0|5.74:1/passes: AA normal text, AA large text, AAA large text, Non-text/Lc 78.8/seen: #666666, #000000 at alpha 0.6 over #FFFFFF/nearest AAA: #595959 reaches AAA normal text/|--contrast rgba(0,0,0,0.6) white
+a hex alpha, seen over white|1|1.94:1/passes: none/Lc 37.3/seen: #9CBDE3, #3A7BC8 at alpha 0.5 over #FFFFFF/nearest AAA: #52548B reaches AAA normal text/nearest: #6B74A5 reaches AA normal text/|--contrast #3A7BC880 white
 EOF
 
 # Every option of Qt's on Linux passes through to Qt, with its value: QGuiApplication's,

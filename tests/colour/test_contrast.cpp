@@ -40,28 +40,49 @@ double distance(Rgb one, Rgb two)
                             colour::oklabOf(colour::srgbOf(two)));
 }
 
-// The nearest passing colour the slow way: every colour of the range in turn; for a grey,
-// every grey.
+// Whether a candidate keeps the text's look: a text of OKLCH chroma under 0.02 looks grey and
+// keeps to greys; a tinted one keeps its hue within 30 degrees.
+bool keepsTheLook(const colour::Oklch &of, Rgb candidate)
+{
+    const colour::Oklch to = colour::oklchOf(colour::oklabOf(colour::srgbOf(candidate)));
+    const bool candidateGrey =
+        candidate.red == candidate.green && candidate.green == candidate.blue;
+    if (of.chroma < 0.02)
+        return candidateGrey;
+    const double apart = std::abs(of.hue - to.hue);
+    return !candidateGrey && std::min(apart, 360 - apart) <= 30;
+}
+
+// The nearest passing colour the slow way: every colour of the range in turn that keeps the
+// text's look, and every grey when none does.
 std::optional<Rgb> searchEveryColour(Rgb text, Rgb background, ContrastLevel level, bool webSafe)
 {
     const int step = webSafe ? 51 : 1;
-    const bool grey = text.red == text.green && text.green == text.blue;
-    std::optional<Rgb> nearest;
-    double least = 0;
-    for (int red = 0; red <= 255; red += step)
-        for (int green = 0; green <= 255; green += step)
-            for (int blue = 0; blue <= 255; blue += step) {
-                const Rgb candidate{red, green, blue};
-                const bool candidateGrey = red == green && green == blue;
-                if ((grey && !candidateGrey) || !colour::reachesLevel(candidate, background, level))
-                    continue;
-                const double d = distance(text, candidate);
-                if (!nearest || d < least) {
-                    nearest = candidate;
-                    least = d;
+    const colour::Oklch look = colour::oklchOf(colour::oklabOf(colour::srgbOf(text)));
+    const auto search = [&](bool anyGrey) {
+        std::optional<Rgb> nearest;
+        double least = 0;
+        for (int red = 0; red <= 255; red += step)
+            for (int green = 0; green <= 255; green += step)
+                for (int blue = 0; blue <= 255; blue += step) {
+                    const Rgb candidate{red, green, blue};
+                    const bool grey = red == green && green == blue;
+                    if (!colour::reachesLevel(candidate, background, level) ||
+                        !(anyGrey ? grey : keepsTheLook(look, candidate)))
+                        continue;
+                    const double d = distance(text, candidate);
+                    if (!nearest || d < least) {
+                        nearest = candidate;
+                        least = d;
+                    }
                 }
-            }
-    return nearest;
+        return nearest;
+    };
+    if (colour::reachesLevel(text, background, level) &&
+        (!webSafe || (text.red % 51 == 0 && text.green % 51 == 0 && text.blue % 51 == 0)))
+        return text;
+    const std::optional<Rgb> inFamily = search(false);
+    return inFamily ? inFamily : search(true);
 }
 
 } // namespace
@@ -80,6 +101,12 @@ private slots:
     void nearestReaching();
     void nearestMatchesEveryColourSearch_data();
     void nearestMatchesEveryColourSearch();
+    void lcUseFollowsTheGuidance_data();
+    void lcUseFollowsTheGuidance();
+    void blendedOverTheBackground_data();
+    void blendedOverTheBackground();
+    void channelStripsMatchEveryValue_data();
+    void channelStripsMatchEveryValue();
 };
 
 void TestContrast::figures_data()
@@ -187,6 +214,17 @@ void TestContrast::nearestReaching_data()
     QTest::newRow("a grey stays grey, web-safe")
         << "#888888"
         << "#FFFFFF" << ContrastLevel::aaNormal << true << "#666666";
+    // Tinted less than an eye sees: answered as the grey it looks, not as the wine #2C0D1C.
+    QTest::newRow("a near grey stays grey")
+        << "#7F7F80"
+        << "#808080" << ContrastLevel::aaNormal << false << "#171717";
+    QTest::newRow("a near grey stays grey, web-safe")
+        << "#7F7F80"
+        << "#FFFFFF" << ContrastLevel::aaNormal << true << "#666666";
+    // Orange darkens to a burnt orange; it does not turn red.
+    QTest::newRow("orange keeps its hue")
+        << "#FFA500"
+        << "#FFFFFF" << ContrastLevel::aaNormal << false << "#B95E00";
     QTest::newRow("grey at AAA, no colour")
         << "#777777"
         << "#777777" << ContrastLevel::aaaNormal << false << "none";
@@ -219,6 +257,15 @@ void TestContrast::nearestMatchesEveryColourSearch_data()
     row("navy on black, AA", {0, 0, 128}, {0, 0, 0}, ContrastLevel::aaNormal);
     row("grey on a mid grey, AA large", {0x80, 0x80, 0x80}, {0x77, 0x77, 0x77},
         ContrastLevel::aaLarge);
+    // A background's nearest for a text: the same search with the roles turned round.
+    row("a light background for orange text, AAA", {0xFF, 0xF8, 0xE1}, {255, 165, 0},
+        ContrastLevel::aaaNormal);
+    row("a blue background for white text, AA", {0x3A, 0x7B, 0xC8}, {255, 255, 255},
+        ContrastLevel::aaNormal);
+    row("a near grey on a mid grey, AA", {0x7F, 0x7F, 0x90}, {0x80, 0x80, 0x80},
+        ContrastLevel::aaNormal);
+    row("faint blue on a mid grey, AA", {0x7F, 0x7F, 0x80}, {0x80, 0x80, 0x80},
+        ContrastLevel::aaNormal);
     // Random pairs, the same in every run; the sanitizer build, many times slower, takes fewer.
     QRandomGenerator random(20261213);
     const int randomPairs = qEnvironmentVariableIntValue("TINTORY_CONTRAST_PAIRS") > 0
@@ -250,6 +297,90 @@ void TestContrast::nearestMatchesEveryColourSearch()
             continue;
         QVERIFY(colour::reachesLevel(*fast, background, level));
         QCOMPARE(distance(text, *fast), distance(text, *slow));
+    }
+}
+
+Q_DECLARE_METATYPE(colour::LcUse)
+
+void TestContrast::lcUseFollowsTheGuidance_data()
+{
+    QTest::addColumn<double>("lc");
+    QTest::addColumn<colour::LcUse>("use");
+    using colour::LcUse;
+    QTest::newRow("black on white") << 106.0 << LcUse::bodyTextPreferred;
+    QTest::newRow("90, light on dark") << -90.0 << LcUse::bodyTextPreferred;
+    QTest::newRow("89.94 reads 89.9") << 89.94 << LcUse::bodyText;
+    QTest::newRow("74.96 reads 75.0") << 74.96 << LcUse::bodyText;
+    QTest::newRow("#777777 on white") << 71.1 << LcUse::contentText;
+    QTest::newRow("the 7.37:1 pair, Lc -47.2") << -47.2 << LcUse::largeHeadlines;
+    QTest::newRow("30") << 30.0 << LcUse::nonText;
+    QTest::newRow("29.9") << -29.9 << LcUse::none;
+    QTest::newRow("0") << 0.0 << LcUse::none;
+}
+
+// The bands of APCA's simple guidance, taken on the figure as it is shown, either sign.
+void TestContrast::lcUseFollowsTheGuidance()
+{
+    QFETCH(double, lc);
+    QTEST(colour::lcUse(lc), "use");
+}
+
+void TestContrast::blendedOverTheBackground_data()
+{
+    QTest::addColumn<Rgb>("colour");
+    QTest::addColumn<double>("alpha");
+    QTest::addColumn<Rgb>("background");
+    QTest::addColumn<QString>("seen");
+    // 0.4 * 255 = 102.
+    QTest::newRow("black at 0.6 over white")
+        << Rgb{0, 0, 0} << 0.6 << Rgb{255, 255, 255} << "#666666";
+    // 128/255 of (58, 123, 200) and 127/255 of white: 156.1, 188.7, 227.4.
+    QTest::newRow("#3A7BC880 over white")
+        << Rgb{0x3A, 0x7B, 0xC8} << 128 / 255.0 << Rgb{255, 255, 255} << "#9CBDE3";
+    // 0.25 * 255 + 0.75 * 0 = 63.75; 0.75 * 128 = 96.
+    QTest::newRow("white at 0.25 over navy")
+        << Rgb{255, 255, 255} << 0.25 << Rgb{0, 0, 128} << "#4040A0";
+    QTest::newRow("no alpha at all") << Rgb{255, 0, 0} << 0.0 << Rgb{1, 2, 3} << "#010203";
+}
+
+void TestContrast::blendedOverTheBackground()
+{
+    QFETCH(Rgb, colour);
+    QFETCH(double, alpha);
+    QFETCH(Rgb, background);
+    QTEST(hexOf(colour::blendedOver(colour, alpha, background)), "seen");
+}
+
+void TestContrast::channelStripsMatchEveryValue_data()
+{
+    QTest::addColumn<Rgb>("text");
+    QTest::addColumn<Rgb>("background");
+    QTest::newRow("#777777 on white") << Rgb{0x77, 0x77, 0x77} << Rgb{255, 255, 255};
+    QTest::newRow("#0D8764 on white, a hair short") << Rgb{0x0D, 0x87, 0x64} << Rgb{255, 255, 255};
+    QTest::newRow("orange on navy") << Rgb{255, 165, 0} << Rgb{0, 0, 128};
+    QTest::newRow("on a mid grey, passing both ways") << Rgb{0, 0, 0} << Rgb{0x80, 0x80, 0x80};
+}
+
+// Each strip says, value by value, what the pair with that value reaches, as the ratio of
+// the whole colour does.
+void TestContrast::channelStripsMatchEveryValue()
+{
+    QFETCH(Rgb, text);
+    QFETCH(Rgb, background);
+    for (int channel = 0; channel < 3; ++channel) {
+        const colour::ChannelStrip strip = colour::channelStrip(text, background, channel);
+        for (int value = 0; value <= 255; ++value) {
+            Rgb moved = text;
+            (channel == 0 ? moved.red : channel == 1 ? moved.green : moved.blue) = value;
+            const colour::StripReach expected =
+                colour::reachesLevel(moved, background, ContrastLevel::aaaNormal)
+                    ? colour::StripReach::aaa
+                : colour::reachesLevel(moved, background, ContrastLevel::aaNormal)
+                    ? colour::StripReach::aa
+                    : colour::StripReach::fails;
+            QVERIFY2(strip[std::size_t(value)] == expected,
+                     qPrintable(QStringLiteral("channel %1 at %2").arg(channel).arg(value)));
+        }
     }
 }
 

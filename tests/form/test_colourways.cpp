@@ -3,6 +3,7 @@
 // on the swatch, the swatch's menu, and picking from the screen with real X input.
 
 #include "childserver.h"
+#include "contrast.h"
 #include "selectionowner.h"
 #include "windowfixture.h"
 #include "xdisplay.h"
@@ -727,6 +728,16 @@ void TestColourWays::contrastViewTakesItsBackgroundFromTheClipboardAndTheScreen(
     // The samples show the colour under the pointer until the click takes it.
     auto *samples = view->findChild<QWidget *>(QStringLiteral("samples"));
     QTRY_COMPARE(samples->palette().color(QPalette::Window), QColor(200, 100, 50));
+    // So do every line and the background's swatch: nothing still speaks of navy.
+    QCOMPARE(background->text(), QStringLiteral("on background #C86432"));
+    const QString ratio = QString::fromStdString(
+        colour::ratioText(colour::contrastRatio({10, 20, 30}, {200, 100, 50})));
+    QCOMPARE(view->findChild<QLabel *>(QStringLiteral("lblRatio"))->text(),
+             QStringLiteral("Contrast ratio %1").arg(ratio));
+    QCOMPARE(view->findChild<QWidget *>(QStringLiteral("backgroundSwatch"))
+                 ->palette()
+                 .color(QPalette::Window),
+             QColor(200, 100, 50));
     x.click(1);
     QTRY_COMPARE(background->text(), QStringLiteral("on background #C86432"));
     QCOMPARE(w.positions(), (QList<int>{10, 20, 30}));

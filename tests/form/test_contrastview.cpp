@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -24,9 +25,9 @@ QString hexOf(const colour::Rgb &colour)
 }
 
 // The view's lines in reading order, as a screen reader walks them.
-const char *const figureLines[] = {"lblText",   "lblBackground", "lblRatio",
-                                   "lblLevel0", "lblLevel1",     "lblLevel2",
-                                   "lblLevel3", "lblLevel4",     "lblLc"};
+const char *const figureLines[] = {"lblText",   "lblBackground", "lblRatio",  "lblLevel0",
+                                   "lblLevel1", "lblLevel2",     "lblLevel3", "lblLevel4",
+                                   "lblLc",     "lblLcUse"};
 
 } // namespace
 
@@ -44,12 +45,22 @@ private slots:
     void pasteSetsTheBackground();
     void pickWhereNothingCanBePickedSaysSo();
     void swapTradesTheColours();
+    void swapInWebSafeModeSaysWhatWasSnapped();
+    void aMessageGoesWhenTheColoursChange();
+    void eachColourHasItsLabelledSwatch();
+    void aFocusedFigureShowsAFrame();
+    void aMirroredLayoutKeepsTheLinesInTheLanguagesOrder();
     void nearestPassingColour_data();
     void nearestPassingColour();
     void everyControlIsNamedAndReachedByTab();
     void aScreenReaderHearsEveryLine_data();
     void aScreenReaderHearsEveryLine();
     void aScreenReaderHearsTheMessage();
+    void aTextWithTransparencyIsTakenAsSeen();
+    void suggestionsShowBeforeTheyAct_data();
+    void suggestionsShowBeforeTheyAct();
+    void stripsSayWhereEachBarPasses_data();
+    void stripsSayWhereEachBarPasses();
 
 private:
     ContrastView *openByKey();
@@ -163,6 +174,14 @@ void TestContrastView::opensByItsKeyAndFollowsTheWindow()
     QCOMPARE(label("lblLc")->text(), QStringLiteral("APCA Lc 71.1"));
     const QImage samples = view->findChild<QWidget *>("samples")->grab().toImage();
     QCOMPARE(samples.pixelColor(samples.width() - 4, samples.height() - 4), QColor(Qt::white));
+    // Large text as WCAG counts it both ways: 18 points, and 14 points bold.
+    QStringList sizes;
+    for (const QLabel *sample : view->findChild<QWidget *>("samples")->findChildren<QLabel *>())
+        sizes << QStringLiteral("%1%2")
+                     .arg(sample->font().pointSize())
+                     .arg(sample->font().bold() ? QStringLiteral(" bold") : QString());
+    sizes.sort();
+    QCOMPARE(sizes, (QStringList{"12", "14 bold", "18"}));
     // Escape closes it; the key opens it again, as it was.
     QTest::keyClick(view, Qt::Key_Escape);
     QVERIFY(!view->isVisible());
@@ -263,6 +282,108 @@ void TestContrastView::swapTradesTheColours()
     QCOMPARE(view->background(), (colour::Rgb{0x33, 0x66, 0x99}));
 }
 
+// The window in web-safe-only mode takes the nearest web-safe colour of the old background;
+// the view says so where it happens, with the way to keep it exact.
+void TestContrastView::swapInWebSafeModeSaysWhatWasSnapped()
+{
+    QTest::mouseClick(w->get<QCheckBox>("chkSafeOnly"), Qt::LeftButton);
+    w->form.takeColour({0x77, 0x77, 0x77});
+    QVERIFY(openByKey());
+    // #FFFFFF on #777777: 4.47:1, short of AA.
+    w->setPositions(255, 255, 255);
+    view->setBackground({0x77, 0x77, 0x77});
+    QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 4.47:1"));
+    Window::press(button("cmdSwap"), Window::Press::Click);
+    QCOMPARE(hexOf(view->textColour()), QStringLiteral("#666666"));
+    QCOMPARE(hexOf(view->background()), QStringLiteral("#FFFFFF"));
+    QCOMPARE(label("lblMessage")->text(),
+             QStringLiteral("The window holds only web-safe colors: the text is #666666, the "
+                            "nearest to #777777. Uncheck Web Safe Only to swap them exactly."));
+    QTRY_COMPARE(heard("lblMessage"), label("lblMessage")->text());
+    // Out of web-safe-only mode, Swap trades the exact colours and says nothing.
+    QTest::mouseClick(w->get<QCheckBox>("chkSafeOnly"), Qt::LeftButton);
+    view->setBackground({0x77, 0x77, 0x77});
+    Window::press(button("cmdSwap"), Window::Press::Click);
+    QCOMPARE(hexOf(view->textColour()), QStringLiteral("#777777"));
+    QCOMPARE(hexOf(view->background()), QStringLiteral("#666666"));
+    QCOMPARE(label("lblMessage")->text(), QString());
+}
+
+// A message speaks of the colours it was given for: it goes when either changes.
+void TestContrastView::aMessageGoesWhenTheColoursChange()
+{
+    w->form.takeColour({0x76, 0x76, 0x76});
+    QVERIFY(openByKey());
+    Window::press(button("cmdNearest"), Window::Press::Click);
+    QCOMPARE(label("lblMessage")->text(),
+             QStringLiteral("The window's color already reaches AA on this background."));
+    // The bars move to #A9A9A9, 2.35:1, failing.
+    w->setPositions(0xA9, 0xA9, 0xA9);
+    QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 2.35:1"));
+    QCOMPARE(label("lblMessage")->text(), QString());
+    QTRY_COMPARE(heard("lblMessage"), QString());
+}
+
+// The text colour and the background each have a swatch, before the line that names it.
+void TestContrastView::eachColourHasItsLabelledSwatch()
+{
+    w->setPositions(0x66, 0x66, 0x66);
+    QVERIFY(openByKey());
+    view->setBackground({0xFF, 0xCC, 0x00});
+    const auto colourOf = [this](const char *name) {
+        QWidget *swatch = view->findChild<QWidget *>(QLatin1String(name));
+        const QImage image = swatch->grab().toImage();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+    QCOMPARE(colourOf("textSwatch"), QColor(0x66, 0x66, 0x66));
+    QCOMPARE(colourOf("backgroundSwatch"), QColor(0xFF, 0xCC, 0x00));
+    for (const auto &[swatch, line, name] :
+         {std::tuple{"textSwatch", "lblText", "Text color swatch"},
+          std::tuple{"backgroundSwatch", "lblBackground", "Background color swatch"}}) {
+        QWidget *frame = view->findChild<QWidget *>(QLatin1String(swatch));
+        QCOMPARE(frame->accessibleName(), QLatin1String(name));
+        // Each stands just before its own line, on the same row.
+        QWidget *named = label(line);
+        QVERIFY(frame->geometry().right() < named->geometry().left());
+        QVERIFY(named->geometry().left() - frame->geometry().right() < 12);
+        QCOMPARE(frame->geometry().center().y(), named->geometry().center().y());
+    }
+}
+
+// A figure line with the focus wears a frame in the highlight colour; without it, none.
+void TestContrastView::aFocusedFigureShowsAFrame()
+{
+    QVERIFY(openByKey());
+    QApplication::setActiveWindow(view);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QLabel *ratio = label("lblRatio");
+    const QColor highlight = ratio->palette().color(QPalette::Active, QPalette::Highlight);
+    const auto edge = [ratio] {
+        const QImage image = ratio->grab().toImage();
+        return image.pixelColor(0, image.height() / 2);
+    };
+    QVERIFY(edge() != highlight);
+    ratio->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(ratio->hasFocus());
+    QCOMPARE(edge(), highlight);
+}
+
+// -reverse mirrors the layout; an English line still reads from the left, with no mark that
+// turns it round.
+void TestContrastView::aMirroredLayoutKeepsTheLinesInTheLanguagesOrder()
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto back = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    w = std::make_unique<Window>();
+    w->setPositions(255, 255, 255);
+    QVERIFY(openByKey());
+    QCOMPARE(view->layoutDirection(), Qt::RightToLeft);
+    view->setBackground({0x33, 0x66, 0x99});
+    QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 5.99:1"));
+    QCOMPARE(label("lblText")->text(), QStringLiteral("Text #FFFFFF"));
+    QCOMPARE(label("lblBackground")->text(), QStringLiteral("on background #336699"));
+}
+
 void TestContrastView::nearestPassingColour_data()
 {
     QTest::addColumn<bool>("webSafeOnly");
@@ -343,8 +464,12 @@ void TestContrastView::aScreenReaderHearsEveryLine_data()
                        "AAA normal text (7.00:1): passes",
                        "AAA large text (4.50:1): passes",
                        "Non-text (3.00:1): passes",
-                       "APCA Lc 106.0"}
-        << QStringList{"lblLc", "lblLevel0", "lblLevel2", "lblLevel3", "lblRatio", "lblText"};
+                       "APCA Lc 106.0",
+                       "Body text, as preferred (Lc 90 or more)"}
+        << QStringList{"cmdSuggestion0", "cmdSuggestion1", "cmdSuggestion2", "cmdSuggestion3",
+                       "lblLc",          "lblLcUse",       "lblLevel0",      "lblLevel2",
+                       "lblLevel3",      "lblRatio",       "lblText",        "strip0",
+                       "strip1",         "strip2"};
     QTest::newRow("to a failing pair, #777777 on white")
         << colour::Rgb{0, 0, 0} << colour::Rgb{0x77, 0x77, 0x77}
         << QStringList{"Text #777777",
@@ -355,8 +480,12 @@ void TestContrastView::aScreenReaderHearsEveryLine_data()
                        "AAA normal text (7.00:1): fails",
                        "AAA large text (4.50:1): fails",
                        "Non-text (3.00:1): passes",
-                       "APCA Lc 71.1"}
-        << QStringList{"lblLc", "lblLevel0", "lblLevel2", "lblLevel3", "lblRatio", "lblText"};
+                       "APCA Lc 71.1",
+                       "Other content text, not body text (Lc 60)"}
+        << QStringList{"cmdSuggestion0", "cmdSuggestion1", "cmdSuggestion2", "cmdSuggestion3",
+                       "lblLc",          "lblLcUse",       "lblLevel0",      "lblLevel2",
+                       "lblLevel3",      "lblRatio",       "lblText",        "strip0",
+                       "strip1",         "strip2"};
 }
 
 // Each line's accessible name is all it shows, and a screen reader is told of a change once
@@ -404,6 +533,169 @@ void TestContrastView::aScreenReaderHearsTheMessage()
     QGuiApplication::clipboard()->setText(QStringLiteral("navy"));
     QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
     QTRY_VERIFY(heard("lblMessage").isEmpty());
+}
+
+// A text colour with transparency, pasted as the view's text, is measured as it is seen over
+// the background; the window takes that colour, opaque, and the view names it.
+void TestContrastView::aTextWithTransparencyIsTakenAsSeen()
+{
+    QVERIFY(openByKey());
+    QGuiApplication::clipboard()->setText(QStringLiteral("rgba(0, 0, 0, 0.6)"));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(hexOf(windowColour()), QStringLiteral("#666666"));
+    QCOMPARE(view->background(), (colour::Rgb{255, 255, 255}));
+    QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 5.74:1"));
+    QCOMPARE(label("lblMessage")->text(),
+             QStringLiteral("#000000 at alpha 0.6 over #FFFFFF is seen as #666666: the window "
+                            "takes that color."));
+    // Over navy the same paste is seen otherwise; an opaque one is taken as it is.
+    view->setBackground({0, 0, 0x80});
+    QGuiApplication::clipboard()->setText(QStringLiteral("#FFFFFF40"));
+    Window::press(button("cmdPasteText"), Window::Press::Click);
+    QTRY_COMPARE(hexOf(windowColour()), QStringLiteral("#4040A0"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("navy"));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(hexOf(windowColour()), QStringLiteral("#000080"));
+    QCOMPARE(label("lblMessage")->text(), QString());
+}
+
+void TestContrastView::suggestionsShowBeforeTheyAct_data()
+{
+    QTest::addColumn<bool>("webSafeOnly");
+    QTest::newRow("full range") << false;
+    QTest::newRow("web-safe only") << true;
+}
+
+// The four suggestions name the nearest text colour and background that reach AA and AAA
+// with their ratios; a click on one, or its key, applies it, and nothing else.
+void TestContrastView::suggestionsShowBeforeTheyAct()
+{
+    QFETCH(bool, webSafeOnly);
+    if (webSafeOnly)
+        QTest::mouseClick(w->get<QCheckBox>("chkSafeOnly"), Qt::LeftButton);
+    const colour::Rgb text{0x99, 0x66, 0x33};
+    const colour::Rgb background{0xCC, 0xCC, 0xCC};
+    w->form.takeColour(background);
+    chooseFromSwatchMenu(QStringLiteral("Use as &Background"));
+    w->form.takeColour(text);
+    using colour::ContrastLevel;
+    const auto nearest = [&](colour::Rgb of, colour::Rgb on, ContrastLevel level) {
+        return colour::nearestReaching(of, on, level, webSafeOnly);
+    };
+    struct Expected
+    {
+        const char *words;
+        std::optional<colour::Rgb> colour;
+        colour::Rgb other;
+    };
+    // A mid brown on a light grey: no background reaches AAA with it.
+    const Expected expected[] = {
+        {"Text %1, %2", nearest(text, background, ContrastLevel::aaNormal), background},
+        {"Background %1, %2", nearest(background, text, ContrastLevel::aaNormal), text},
+        {"Text %1, %2", nearest(text, background, ContrastLevel::aaaNormal), background},
+        {"No background reaches it", nearest(background, text, ContrastLevel::aaaNormal), text},
+    };
+    QVERIFY(!expected[3].colour);
+    for (int index = 0; index < 4; ++index) {
+        // The button shows the code and ratio; a screen reader hears the level and the kind.
+        QString words = QString::fromLatin1(expected[index].words);
+        QString caption = QStringLiteral("none");
+        if (const std::optional<colour::Rgb> suggested = expected[index].colour) {
+            const QString ratio = QString::fromStdString(
+                colour::ratioText(colour::contrastRatio(*suggested, expected[index].other)));
+            words = words.arg(hexOf(*suggested), ratio);
+            caption = QStringLiteral("%1  %2").arg(hexOf(*suggested), ratio);
+            QVERIFY(colour::reachesLevel(*suggested, expected[index].other,
+                                         index < 2 ? ContrastLevel::aaNormal
+                                                   : ContrastLevel::aaaNormal));
+        }
+        QPushButton *suggestion = button(qPrintable(QStringLiteral("cmdSuggestion%1").arg(index)));
+        QTRY_COMPARE(suggestion->text(), QStringLiteral("&%1 ").arg(index + 1) + caption);
+        QTRY_COMPARE(QAccessible::queryAccessibleInterface(suggestion)->text(QAccessible::Name),
+                     (index < 2 ? QStringLiteral("AA: ") : QStringLiteral("AAA: ")) + words);
+        QCOMPARE(suggestion->isEnabled(), expected[index].colour.has_value());
+    }
+    // Shown, nothing changed. The AA background's key takes it; then a click takes the
+    // AAA text colour for the new background, at once, before the suggestions settle.
+    QCOMPARE(view->textColour(), text);
+    QCOMPARE(view->background(), background);
+    QApplication::setActiveWindow(view);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+    QTRY_COMPARE(hexOf(view->background()), hexOf(*expected[1].colour));
+    QCOMPARE(view->textColour(), text);
+    Window::press(button("cmdSuggestion2"), Window::Press::Click);
+    QCOMPARE(hexOf(windowColour()),
+             hexOf(*nearest(text, *expected[1].colour, ContrastLevel::aaaNormal)));
+    QCOMPARE(hexOf(view->background()), hexOf(*expected[1].colour));
+}
+
+void TestContrastView::stripsSayWhereEachBarPasses_data()
+{
+    QTest::addColumn<bool>("webSafeOnly");
+    QTest::addColumn<colour::Rgb>("text");
+    QTest::addColumn<colour::Rgb>("background");
+    QTest::newRow("#777777 on white")
+        << false << colour::Rgb{0x77, 0x77, 0x77} << colour::Rgb{255, 255, 255};
+    QTest::newRow("orange on navy") << false << colour::Rgb{255, 165, 0} << colour::Rgb{0, 0, 128};
+    QTest::newRow("web-safe, #669933 on #333333")
+        << true << colour::Rgb{0x66, 0x99, 0x33} << colour::Rgb{0x33, 0x33, 0x33};
+}
+
+// Each strip's words, as a screen reader hears them, against every value of its channel
+// tried in turn (the six levels in web-safe mode).
+void TestContrastView::stripsSayWhereEachBarPasses()
+{
+    QFETCH(bool, webSafeOnly);
+    QFETCH(colour::Rgb, text);
+    QFETCH(colour::Rgb, background);
+    if (webSafeOnly)
+        QTest::mouseClick(w->get<QCheckBox>("chkSafeOnly"), Qt::LeftButton);
+    w->form.takeColour(background);
+    chooseFromSwatchMenu(QStringLiteral("Use as &Background"));
+    w->form.takeColour(text);
+    QCOMPARE(view->textColour(), text);
+    const int step = webSafeOnly ? 51 : 1;
+    const char *const names[] = {"Red", "Green", "Blue"};
+    for (int channel = 0; channel < 3; ++channel) {
+        const auto with = [&](int value) {
+            colour::Rgb moved = text;
+            (channel == 0 ? moved.red : channel == 1 ? moved.green : moved.blue) = value;
+            return moved;
+        };
+        const auto runs = [&](colour::ContrastLevel level) {
+            QStringList found;
+            for (int value = 0; value <= 255; value += step) {
+                if (!colour::reachesLevel(with(value), background, level))
+                    continue;
+                int last = value;
+                while (last + step <= 255 &&
+                       colour::reachesLevel(with(last + step), background, level))
+                    last += step;
+                found << (last == value ? QStringLiteral("at %1").arg(value)
+                                        : QStringLiteral("from %1 to %2").arg(value).arg(last));
+                value = last;
+            }
+            return found.isEmpty() ? QStringLiteral("at no value")
+                                   : found.join(QStringLiteral(" and "));
+        };
+        const int now = channel == 0 ? text.red : channel == 1 ? text.green : text.blue;
+        const QString verdict =
+            colour::reachesLevel(text, background, colour::ContrastLevel::aaaNormal) ? "reaches AAA"
+            : colour::reachesLevel(text, background, colour::ContrastLevel::aaNormal) ? "reaches AA"
+                                                                                      : "fails";
+        const QString expected =
+            QStringLiteral("%1: AA %2, AAA %3; now %4, %5")
+                .arg(QLatin1String(names[channel]), runs(colour::ContrastLevel::aaNormal),
+                     runs(colour::ContrastLevel::aaaNormal))
+                .arg(now)
+                .arg(verdict);
+        const QByteArray strip = "strip" + QByteArray::number(channel);
+        QTRY_COMPARE(
+            QAccessible::queryAccessibleInterface(view->findChild<QWidget *>(QLatin1String(strip)))
+                ->text(QAccessible::Name),
+            expected);
+    }
 }
 
 QTEST_MAIN(TestContrastView)

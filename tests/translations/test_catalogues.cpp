@@ -55,8 +55,8 @@ constexpr const char *captioned[] = {"lblRed",      "lblGreen",    "lblBlue",
                                      "cmdMakeSafe", "chkSafeOnly", "cmdExit"};
 
 // The contrast view's buttons, each with an access key of its own within the view.
-constexpr const char *contrastButtons[] = {"cmdPaste", "cmdPick", "cmdSwap", "cmdNearest",
-                                           "cmdClose"};
+constexpr const char *contrastButtons[] = {"cmdPaste",   "cmdPick",  "cmdSwap",
+                                           "cmdNearest", "cmdClose", "cmdPasteText"};
 
 QString caption(QWidget *control)
 {

@@ -1,0 +1,44 @@
+#include "beside.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+// The start of a span of this length, as near as the screen's span allows to where it wants.
+int within(int wanted, int length, int screenStart, int screenLength)
+{
+    return std::clamp(wanted, screenStart,
+                      std::max(screenStart, screenStart + screenLength - length));
+}
+
+} // namespace
+
+QPoint besidePosition(const QRect &other, const QSize &size, const QRect &screen, bool leftFirst)
+{
+    const int alongY = within(other.top(), size.height(), screen.top(), screen.height());
+    const int alongX = within(other.left(), size.width(), screen.left(), screen.width());
+    const QPoint right(other.right() + 1, alongY);
+    const QPoint left(other.left() - size.width(), alongY);
+    const QPoint below(alongX, other.bottom() + 1);
+    const QPoint above(alongX, other.top() - size.height());
+    // Right and left need the room across, below and above the room down; along the other
+    // way the window is kept on the screen, from its top or left edge when it is larger.
+    const std::array<std::pair<QPoint, bool>, 4> besides{
+        {{right, true}, {left, true}, {below, false}, {above, false}}};
+    const auto fits = [&](const QPoint &at, bool across) {
+        return across ? at.x() >= screen.left() && at.x() + size.width() <= screen.right() + 1
+                      : at.y() >= screen.top() && at.y() + size.height() <= screen.bottom() + 1;
+    };
+    const std::array<int, 4> order = leftFirst ? std::array{1, 0, 2, 3} : std::array{0, 1, 2, 3};
+    for (int side : order) {
+        const auto &[at, across] = besides[std::size_t(side)];
+        if (fits(at, across))
+            return at;
+    }
+    const int roomRight = screen.right() - other.right();
+    const int roomLeft = other.left() - screen.left();
+    const int x = roomRight >= roomLeft ? screen.right() + 1 - size.width() : screen.left();
+    return {within(x, size.width(), screen.left(), screen.width()), alongY};
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// Where a window of this outer size (frame included) goes beside another window's frame, in a
+// screen's free area: on the side with room for all of it, never over the other window. The
+// first of right, left, below and above that has room wins (left first where the language
+// reads from the right), lined up with the other window's top or left edge as far as the
+// screen lets it (a window higher or wider than the screen starts at its top or left). On a screen
+// too small for the two side by side, it goes at the screen's edge on the roomier side, all of it
+// on the screen, over as little of the other as it can.
+QPoint besidePosition(const QRect &other, const QSize &size, const QRect &screen,
+                      bool leftFirst = false);
