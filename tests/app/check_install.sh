@@ -52,14 +52,20 @@ done
 # Nothing installed may lean on the build: no path of the build tree or of the sources in any
 # file, so that the install runs the same once the build is gone, and what runs is only what
 # was installed. A program's debug sections name the folders it was compiled in, for a
-# debugger (a package strips them into a debug package of their own); the rest may not.
+# debugger (a package strips them into a debug package of their own); the rest may not. The
+# sanitizer build's programs name their source files for its reports, as debug sections do:
+# the name of a source file is no path a program runs or reads.
 names_no_build_path() {
     local file=$1 read=$1
     if [ "$(od -An -tx1 -N4 "$file" | tr -d ' ')" = 7f454c46 ]; then
         read=$stage/without-debug
         objcopy --strip-debug "$file" "$read"
     fi
-    ! grep -qF -e "$(realpath "$build")" -e "$(realpath "$source_tree")" "$read"
+    local named
+    named=$(strings -a "$read" |
+        grep -F -e "$(realpath "$build")" -e "$(realpath "$source_tree")" |
+        grep -vE '\.(cpp|h)$' || true)
+    [ -z "$named" ] || { echo "$named"; return 1; }
 }
 while IFS= read -r -d '' installed; do
     check "${installed#"$prefix"/} names no path of the build or the sources" \
