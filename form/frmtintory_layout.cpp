@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -67,10 +66,18 @@ int captionRoom(QWidget *control)
 
 QString captionOf(QWidget *control)
 {
-    static const QRegularExpression accessKeyMark(QStringLiteral("&(&?)"));
     const auto *label = qobject_cast<QLabel *>(control);
     const QString text = label ? label->text() : qobject_cast<QAbstractButton *>(control)->text();
-    return QString(text).replace(accessKeyMark, QStringLiteral("\\1"));
+    // "&x" shows as "x" and "&&" as "&". A loop, not a regular expression: this runs at
+    // start-up, where compiling one costs memory for the whole run.
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && ++i == text.size())
+            break;
+        shown += text[i];
+    }
+    return shown;
 }
 
 // A caption that would be cut widens its control into the free room after it (before it,
