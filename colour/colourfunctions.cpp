@@ -75,6 +75,22 @@ std::optional<Component> takeComponent(TextScanner &scanner)
     return std::nullopt;
 }
 
+// Whether `rest` starts a value that style sheets part from the one before it with nothing
+// between, as their tokenizer ends a number where the next begins: "rgb(1-2-3)" is 1, -2, -3
+// and "rgb(.1.2.3)" .1, .2, .3. A "+" or a "." always starts a new number; a "-" only after a
+// number or a percentage, since after letters ("10deg-5", "none-5") it would continue the
+// word; a digit only after "%".
+bool startsNextValue(Kind before, std::string_view rest)
+{
+    const char next = rest.empty() ? '\0' : rest.front();
+    if (next == '+' || next == '.')
+        return true;
+    const bool endsInDigitOrPercent = before == Kind::number || before == Kind::percentage;
+    if (next == '-')
+        return endsInDigitOrPercent;
+    return before == Kind::percentage && next >= '0' && next <= '9';
+}
+
 // The values after "(", through the ")" that ends the text: three values and an alpha,
 // separated by blanks with a "/" before the alpha, or all by commas where allowed.
 std::optional<Arguments> takeArguments(TextScanner &scanner, bool commasAllowed)
@@ -91,7 +107,8 @@ std::optional<Arguments> takeArguments(TextScanner &scanner, bool commasAllowed)
                 return std::nullopt;
             if (comma)
                 scanner.skipBlanks();
-            else if (!blanks)
+            else if (!blanks &&
+                     !startsNextValue(arguments.values[index - 1].kind, scanner.remaining()))
                 return std::nullopt;
         }
         const std::optional<Component> value = takeComponent(scanner);

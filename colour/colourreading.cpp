@@ -3,10 +3,10 @@
 #include "ascii.h"
 #include "colourfunctions.h"
 #include "cssnames.h"
+#include "figures.h"
 #include "textscanner.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace colour {
 
@@ -47,29 +47,6 @@ std::string_view declaredValue(std::string_view text)
     return text;
 }
 
-// A number from 0 to 1 with `decimals` places, its trailing zeros dropped: "0.5", "0".
-std::string decimalText(double value, int decimals)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string written = text;
-    if (written.find('.') != std::string::npos) {
-        written.erase(written.find_last_not_of('0') + 1);
-        if (written.back() == '.')
-            written.pop_back();
-    }
-    return written;
-}
-
-// An alpha below 1 with the fewest places, from two, that do not make it read as 1.
-std::string alphaText(double alpha)
-{
-    for (int decimals = 2; decimals <= 6; ++decimals)
-        if (const std::string text = decimalText(alpha, decimals); text != "1")
-            return text;
-    return "0.999999";
-}
-
 // An 8-bit alpha as style sheets write it: two places when they give the same byte back,
 // else three.
 std::string alphaByteText(int byte)
@@ -77,8 +54,8 @@ std::string alphaByteText(int byte)
     const double alpha = byte / 255.0;
     const double twoPlaces = std::round(alpha * 100) / 100;
     if (std::lround(twoPlaces * 255) == byte)
-        return decimalText(twoPlaces, 2);
-    return decimalText(alpha, 3);
+        return shortDecimal(twoPlaces, 2);
+    return shortDecimal(alpha, 3);
 }
 
 ColourReading read(Rgb colour)
@@ -147,7 +124,7 @@ ColourReading readValue(std::string_view text)
     if (const std::optional<FunctionColour> function = readColourFunction(text)) {
         if (function->alpha < 1)
             return refusedTranslucent(function->colour, function->alpha,
-                                      alphaText(function->alpha));
+                                      fractionText(function->alpha));
         return read(function->colour);
     }
     return refused(Refusal::notAColour);

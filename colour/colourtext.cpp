@@ -1,6 +1,7 @@
 #include "colourtext.h"
 
 #include "ascii.h"
+#include "figures.h"
 #include "hsl.h"
 #include "oklab.h"
 
@@ -10,18 +11,6 @@
 namespace colour {
 
 namespace {
-
-// A whole number of hundredths (or other units) as decimal text: 6280 with two decimals is
-// "62.80".
-std::string fixedPoint(long long units, int decimals)
-{
-    const std::string sign = units < 0 ? "-" : "";
-    std::string digits = std::to_string(std::llabs(units));
-    if (digits.size() <= static_cast<std::size_t>(decimals))
-        digits.insert(0, decimals + 1 - digits.size(), '0');
-    digits.insert(digits.size() - decimals, 1, '.');
-    return sign + digits;
-}
 
 constexpr std::array<std::string_view, 4> textFormNames{"hex", "rgb", "hsl", "oklch"};
 

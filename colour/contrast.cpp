@@ -1,11 +1,11 @@
 #include "contrast.h"
 
+#include "figures.h"
 #include "oklab.h"
 #include "websafe.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <queue>
@@ -261,9 +261,7 @@ double contrastRatio(Rgb one, Rgb two)
 std::string ratioText(double ratio)
 {
     const auto hundredths = static_cast<long>(std::floor((ratio + ratioTolerance) * 100));
-    char text[32];
-    std::snprintf(text, sizeof text, "%ld.%02ld:1", hundredths / 100, hundredths % 100);
-    return text;
+    return fixedPoint(hundredths, 2) + ":1";
 }
 
 double levelRatio(ContrastLevel level)
@@ -328,14 +326,8 @@ double apcaContrast(Rgb text, Rgb background)
 
 std::string lcText(double lc)
 {
-    // Written digit by digit, as the ratio is: the C library's "%f" takes the locale's
-    // decimal separator, and the figure would read "55,6" beside a ratio of "3.13:1".
-    const long tenths = std::lround(lc * 10);
-    const long whole = std::labs(tenths);
-    char text[32];
-    // No "-0.0" for a figure that rounds to nothing.
-    std::snprintf(text, sizeof text, "%s%ld.%ld", tenths < 0 ? "-" : "", whole / 10, whole % 10);
-    return text;
+    // No "-0.0" for a figure that rounds to nothing: fixedPoint writes 0 without a sign.
+    return fixedPoint(std::lround(lc * 10), 1);
 }
 
 LcUse lcUse(double lc)

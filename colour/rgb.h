@@ -40,13 +40,20 @@ struct Srgb
     double blue = 0;
 };
 
-// The nearest 8-bit component to one from 0 to 1, rounded, not truncated; outside 0..1 it
-// is clipped first. NaN, which no colour arithmetic here gives, would read as 0.
+// How far below a half a component may land and still be that half: the arithmetic of an
+// exact half can fall a hair short of it (hwb(90 0% 80%) gives 0.2 x 0.5 x 255, computed as
+// 25.4999...), while no two colour texts a user types differ by so little.
+inline constexpr double halfTolerance = 1e-9;
+
+// The nearest 8-bit component to one from 0 to 1, rounded, not truncated, an exact half up,
+// whatever path computed it; outside 0..1 it is clipped first. NaN, which no colour
+// arithmetic here gives, would read as 0.
 inline int nearestComponent(double unit)
 {
     if (!(unit > 0))
         return 0;
-    return static_cast<int>(std::lround(std::min(unit, 1.0) * componentMaximum));
+    const double scaled = std::min(unit, 1.0) * componentMaximum;
+    return static_cast<int>(std::floor(scaled + 0.5 + halfTolerance));
 }
 
 inline Rgb nearestRgb(Srgb colour)

@@ -3,6 +3,7 @@
 #include "cssnames.h"
 
 #include <QTest>
+#include <clocale>
 
 using colour::ColourReading;
 using colour::readColour;
@@ -59,6 +60,7 @@ class TestColourReading : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void forms_data();
     void forms();
     void refusals_data();
@@ -68,6 +70,15 @@ private slots:
     void labWhiteIsD65White();
     void namedColours();
 };
+
+// The locale the environment names, as the window runs in the user's: the figures read the
+// same in all. Run once more in German, where "%f" would write a decimal comma.
+void TestColourReading::initTestCase()
+{
+    QVERIFY(std::setlocale(LC_ALL, ""));
+    if (qEnvironmentVariableIsSet("TINTORY_TEST_DECIMAL_COMMA"))
+        QCOMPARE(std::localeconv()->decimal_point, ",");
+}
 
 void TestColourReading::forms_data()
 {
@@ -208,6 +219,13 @@ void TestColourReading::refusals_data()
     QTest::newRow("oklch() / 0.25")
         << QByteArray("oklch(62.8% 0.2577 29.23 / 0.25)") << transparency << "0.25";
     QTest::newRow("just below 1") << QByteArray("lab(50 0 0 / 0.9999)") << transparency << "0.9999";
+    // As many places as it takes: an alpha below 1 never reads 1, nor one above 0 reads 0.
+    QTest::newRow("0.999") << QByteArray("rgb(0 0 0 / 0.999)") << transparency << "0.999";
+    QTest::newRow("0.004") << QByteArray("rgba(0,0,0,0.004)") << transparency << "0.004";
+    QTest::newRow("a hair above 0")
+        << QByteArray("rgb(0 0 0 / 0.0000001)") << transparency << "0.0000001";
+    QTest::newRow("a hair below 1")
+        << QByteArray("rgb(0 0 0 / 99.9999999%)") << transparency << "0.999999999";
     QTest::newRow("in a declaration")
         << QByteArray("color: rgba(0, 0, 0, 0.75);") << transparency << "0.75";
 

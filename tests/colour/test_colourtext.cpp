@@ -126,6 +126,21 @@ void TestColourText::accepts_data()
     QTest::newRow("saturation below 0 clamps") << bytes("hsl(0 -10% 50%)") << 0x808080;
     QTest::newRow("lightness above 100% is white") << bytes("hsl(0, 100%, 120%)") << 0xFFFFFF;
     QTest::newRow("lightness below 0 is black") << bytes("hsl(0 100% -5%)") << 0x000000;
+    // Style sheets part two numbers where the second begins, blanks or not, worked by hand:
+    // 1, -2, -3 is rgb(1, 0, 0); .1, .2, .3 round to 0.
+    QTest::newRow("numbers parted by their signs") << bytes("rgb(1-2-3)") << 0x010000;
+    QTest::newRow("numbers parted by their points") << bytes("rgb(.1.2.3)") << 0x000000;
+    QTest::newRow("numbers parted by a plus") << bytes("rgb(0+128+255)") << 0x0080FF;
+    QTest::newRow("percentages run together") << bytes("hsl(210 50%40%)") << 0x336699;
+    QTest::newRow("oklch() values run together") << bytes("oklch(62.8%0.2577 29.23)") << 0xFF0000;
+    // Saturation .5 in the blank form is 0.5%: 40% lightness, 0.2% either side of it.
+    QTest::newRow("a unit then a point") << bytes("hsl(210deg.5 40%)") << 0x656667;
+    // hwb() at 80% black leaves 20% of the pure hue: for a hue half-way between two
+    // primaries that is 0.2 x 0.5 x 255, exactly 25.5, which rounds up as hsl()'s does.
+    QTest::newRow("hwb() exact half at 90") << bytes("hwb(90 0% 80%)") << 0x1A3300;
+    QTest::newRow("hwb() exact half at 330") << bytes("hwb(330 0% 80%)") << 0x33001A;
+    QTest::newRow("hwb() exact half at 30") << bytes("hwb(30 0% 80%)") << 0x331A00;
+    QTest::newRow("hsl() of the same half") << bytes("hsl(90 100% 10%)") << 0x1A3300;
     QTest::newRow("hsl() on its own line") << bytes("\nhsl(210, 50%, 40%)\r\n") << 0x336699;
 
     QTest::newRow("oklch()") << bytes("oklch(62.80% 0.2577 29.23)") << 0xFF0000;
@@ -267,7 +282,6 @@ void TestColourText::refuses_data()
     QTest::newRow("hsl() blanks then commas") << bytes("hsl(210 50%, 40%)");
     QTest::newRow("hsl() commas then / alpha") << bytes("hsl(210, 50%, 40% / 1)");
     QTest::newRow("hsl() blanks then , alpha") << bytes("hsl(210 50% 40%, 1)");
-    QTest::newRow("hsl() values run together") << bytes("hsl(210 50%40%)");
     QTest::newRow("hsl() space before deg") << bytes("hsl(210 deg 50% 40%)");
     QTest::newRow("hsl() trailing point") << bytes("hsl(210. 50% 40%)");
     QTest::newRow("hsl() exponent without digits") << bytes("hsl(2e 50% 40%)");
@@ -291,7 +305,10 @@ void TestColourText::refuses_data()
     QTest::newRow("oklch() of four") << bytes("oklch(62.8% 0.2577 29.23 1)");
     QTest::newRow("oklch() alpha 0.5") << bytes("oklch(62.8% 0.2577 29.23 / 0.5)");
     QTest::newRow("oklch() hue as a percentage") << bytes("oklch(62.8% 0.2577 29.23%)");
-    QTest::newRow("oklch() values run together") << bytes("oklch(62.8%0.2577 29.23)");
+    // Where a word goes on, its letters take the "-" or the digit: "deg-50" is one unit.
+    QTest::newRow("a unit takes the - after it") << bytes("hsl(210deg-50% 40%)");
+    QTest::newRow("none takes the - after it") << bytes("rgb(none-2 3)");
+    QTest::newRow("a number then a digit is one number") << bytes("rgb(1 2.3.)");
     QTest::newRow("oklch() then junk") << bytes("oklch(62.8% 0.2577 29.23)!");
     QTest::newRow("space before oklch's parenthesis") << bytes("oklch (62.8% 0.2577 29.23)");
     QTest::newRow("oklch() overflowing chroma") << bytes("oklch(62.8% 2e308 29.23)");
