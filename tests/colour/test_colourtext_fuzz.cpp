@@ -480,9 +480,10 @@ void mutate(Random &random, std::string &text)
     }
 }
 
-// A number as style sheets write it, in lower case.
+// A number as style sheets write it, in lower case; taken whole, as their tokenizer takes
+// it, never cut short to let the next value start inside it.
 const QString numberPattern =
-    QStringLiteral(R"((?:[+-]?(?:[0-9]+(?:\.[0-9]+)?|\.[0-9]+)(?:e[+-]?[0-9]+)?))");
+    QStringLiteral(R"((?>[+-]?(?:[0-9]+(?:\.[0-9]+)?|\.[0-9]+)(?:e[+-]?[0-9]+)?))");
 
 // The alphas of the forms that have one; each must be opaque for the text to be a colour.
 const std::array<QString, 8> alphaGroups{"hexAlpha",      "hexShortAlpha", "rgbCommaAlpha",
@@ -512,7 +513,11 @@ QRegularExpression colourTextDescription()
     const QString orNone = "(?:" + quantity + "|none)";
     const QString hueOrNone = "(?:" + hue + "|none)";
     const QString comma = blank + ',' + blank;
-    const QString spaced = "[ \t]+";
+    const QString blanksAfterName = "[ \t]+";
+    // Values are parted by blanks, or by nothing where the next begins as the tokenizer
+    // sees it: a "+" or a "." after anything, a "-" after a digit or a "%", a digit after "%".
+    const QString spaced =
+        QStringLiteral(R"((?:[ \t]+|(?<=[0-9%])(?=[-+.])|(?<=[a-z])(?=[+.])|(?<=%)(?=[0-9])))");
     const auto alpha = [&](const QString &group, const QString &form) {
         return "(?:" + blank + form + blank + "(?<" + group + '>' + quantity + "|none))?";
     };
@@ -531,8 +536,8 @@ QRegularExpression colourTextDescription()
     forms += "|(?:lch|oklch)\\(" + spacedList(orNone, orNone, hueOrNone, "lchAlpha");
     forms += "|color\\(" + blank +
              "(?:srgb|srgb-linear|display-p3|a98-rgb|prophoto-rgb|rec2020|xyz|xyz-d50|xyz-d65)" +
-             spaced + orNone + spaced + orNone + spaced + orNone + alpha("colorAlpha", "/") +
-             blank + "\\)";
+             blanksAfterName + orNone + spaced + orNone + spaced + orNone +
+             alpha("colorAlpha", "/") + blank + "\\)";
     const QString declared = "(?:[-_a-z0-9]+" + blank + ':' + space + ")?(?:" + forms +
                              ")(?:" + space + '!' + space + "important)?(?:" + space + ";)?";
     QRegularExpression description(
