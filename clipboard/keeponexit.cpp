@@ -91,16 +91,50 @@ void sayKeeperDidNotStart(const std::string &keeper, int error)
     std::fprintf(stderr, "tintory: %s\n", qPrintable(line));
 }
 
+// One line on standard error, in the user's language, when a keeper started but does not hold
+// the clipboard: the colour is lost, and why, as the keeper said it or as its silence says.
+void sayKeeperDidNotKeep(const std::string &keeper, std::optional<KeeperAnswer> answer)
+{
+    QString why;
+    if (!answer)
+        why = QCoreApplication::translate("clipboard", "it did not answer within %1 seconds")
+                  .arg(keeperReadyLimitMs / 1000);
+    else if (*answer == KeeperAnswer::noDisplay)
+        why = QCoreApplication::translate("clipboard", "it could not open the display");
+    else if (*answer == KeeperAnswer::clipboardTaken)
+        why = QCoreApplication::translate("clipboard", "another program copied meanwhile");
+    else
+        why = QCoreApplication::translate("clipboard", "it ended without holding the clipboard");
+    const QString line =
+        QCoreApplication::translate("clipboard", "the copied color could not be kept after Exit: "
+                                                 "%1 did not take the clipboard (%2).")
+            .arg(QString::fromStdString(keeper), why);
+    std::fprintf(stderr, "tintory: %s\n", qPrintable(line));
+}
+
+// What the keeper wrote back within the time it has: its answer; nothing when it wrote
+// nothing in that time.
+std::optional<KeeperAnswer> keeperAnswer(int readyEnd)
+{
+    pollfd ready{readyEnd, POLLIN, 0};
+    char byte = 0;
+    if (poll(&ready, 1, keeperReadyLimitMs) != 1)
+        return std::nullopt;
+    if (read(readyEnd, &byte, 1) != 1)
+        return KeeperAnswer::ended;
+    return static_cast<KeeperAnswer>(byte);
+}
+
 // Starts the keeper in a session of its own so that it outlives this process and its
 // terminal; no fork of a process whose toolkit runs threads.
-pid_t startKeeper(const OwnCopy &copy, int offerEnd, int readyEnd)
+pid_t startKeeper(const OwnCopy &copy, int offerEnd, int readyEnd, std::string &program)
 {
     const std::optional<std::string> found = keeperPath();
     if (!found) {
         sayKeeperDidNotStart("tintory-keeper", errno);
         return -1;
     }
-    std::string program = *found;
+    program = *found;
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, offerEnd, STDIN_FILENO);
@@ -155,7 +189,8 @@ void handOver(const OwnCopy &copy, const std::string &offer)
         close(offerPipe[1]);
         return;
     }
-    const pid_t keeper = startKeeper(copy, offerPipe[0], readyPipe[1]);
+    std::string program;
+    const pid_t keeper = startKeeper(copy, offerPipe[0], readyPipe[1], program);
     close(offerPipe[0]);
     close(readyPipe[1]);
     if (keeper > 0) {
@@ -165,13 +200,14 @@ void handOver(const OwnCopy &copy, const std::string &offer)
     close(offerPipe[1]);
     // No gap: this program holds the clipboard until the keeper does. Once this process
     // ends, the keeper belongs to the system.
-    pollfd ready{readyPipe[0], POLLIN, 0};
-    char byte = 0;
-    const bool said =
-        keeper > 0 && poll(&ready, 1, keeperReadyLimitMs) == 1 && read(readyPipe[0], &byte, 1) == 1;
-    // Not ready: either it gave up by itself (its pipe closed), or it hangs.
-    if (keeper > 0 && !said)
-        kill(keeper, SIGKILL);
+    if (keeper > 0) {
+        const std::optional<KeeperAnswer> answer = keeperAnswer(readyPipe[0]);
+        // Not ready: either it gave up by itself, or it hangs.
+        if (answer != KeeperAnswer::ready) {
+            kill(keeper, SIGKILL);
+            sayKeeperDidNotKeep(program, answer);
+        }
+    }
     close(readyPipe[0]);
 }
 

@@ -7,5 +7,7 @@
 // once when there is nothing to keep.
 void keepClipboardOnExit();
 
-// How long the program waits for the keeper to hold the clipboard before it ends the keeper.
-inline constexpr int keeperReadyLimitMs = 1000;
+// How long the program waits for the keeper to hold the clipboard before it ends the keeper:
+// a keeper takes a few milliseconds, but a loaded machine may keep it from running for
+// seconds, and only the process waits, its windows already gone.
+inline constexpr int keeperReadyLimitMs = 10000;

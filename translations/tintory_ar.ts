@@ -377,6 +377,26 @@
         <source>the copied color could not be kept after Exit: %1 could not be started (%2); install tintory again.</source>
         <translation>تعذّر إبقاء اللون المنسوخ بعد الخروج: تعذّر تشغيل %1 (%2)؛ ثبّت tintory من جديد.</translation>
     </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <translation>لم يستجب خلال %1 ثانية</translation>
+    </message>
+    <message>
+        <source>it could not open the display</source>
+        <translation>تعذّر عليه فتح الشاشة</translation>
+    </message>
+    <message>
+        <source>another program copied meanwhile</source>
+        <translation>نسخ برنامج آخر في أثناء ذلك</translation>
+    </message>
+    <message>
+        <source>it ended without holding the clipboard</source>
+        <translation>انتهى دون أن يتولّى الحافظة</translation>
+    </message>
+    <message>
+        <source>the copied color could not be kept after Exit: %1 did not take the clipboard (%2).</source>
+        <translation>تعذّر إبقاء اللون المنسوخ بعد الخروج: لم يتولَّ %1 الحافظة (%2).</translation>
+    </message>
 </context>
 <context>
     <name>commandline</name>

@@ -377,6 +377,26 @@
         <source>the copied color could not be kept after Exit: %1 could not be started (%2); install tintory again.</source>
         <translation>die kopierte Farbe konnte nach dem Beenden nicht erhalten bleiben: %1 ließ sich nicht starten (%2); tintory neu installieren.</translation>
     </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <translation>es hat nicht innerhalb von %1 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>it could not open the display</source>
+        <translation>es konnte die Anzeige nicht öffnen</translation>
+    </message>
+    <message>
+        <source>another program copied meanwhile</source>
+        <translation>ein anderes Programm hat inzwischen kopiert</translation>
+    </message>
+    <message>
+        <source>it ended without holding the clipboard</source>
+        <translation>es wurde beendet, ohne die Zwischenablage zu übernehmen</translation>
+    </message>
+    <message>
+        <source>the copied color could not be kept after Exit: %1 did not take the clipboard (%2).</source>
+        <translation>die kopierte Farbe konnte nach dem Beenden nicht erhalten bleiben: %1 hat die Zwischenablage nicht übernommen (%2).</translation>
+    </message>
 </context>
 <context>
     <name>commandline</name>

@@ -377,6 +377,26 @@
         <source>the copied color could not be kept after Exit: %1 could not be started (%2); install tintory again.</source>
         <translation>el color copiado no se pudo conservar después de Salir: no se pudo iniciar %1 (%2); vuelva a instalar tintory.</translation>
     </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <translation>no respondió en %1 segundos</translation>
+    </message>
+    <message>
+        <source>it could not open the display</source>
+        <translation>no pudo abrir la pantalla</translation>
+    </message>
+    <message>
+        <source>another program copied meanwhile</source>
+        <translation>otro programa copió entretanto</translation>
+    </message>
+    <message>
+        <source>it ended without holding the clipboard</source>
+        <translation>terminó sin tomar el portapapeles</translation>
+    </message>
+    <message>
+        <source>the copied color could not be kept after Exit: %1 did not take the clipboard (%2).</source>
+        <translation>el color copiado no se pudo conservar después de Salir: %1 no tomó el portapapeles (%2).</translation>
+    </message>
 </context>
 <context>
     <name>commandline</name>

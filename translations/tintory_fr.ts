@@ -377,6 +377,26 @@
         <source>the copied color could not be kept after Exit: %1 could not be started (%2); install tintory again.</source>
         <translation>la couleur copiée n’a pas pu être conservée après Quitter&#x202f;: %1 n’a pas pu être lancé (%2)&#x202f;; réinstallez tintory.</translation>
     </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <translation>il n’a pas répondu dans les %1 secondes</translation>
+    </message>
+    <message>
+        <source>it could not open the display</source>
+        <translation>il n’a pas pu ouvrir l’affichage</translation>
+    </message>
+    <message>
+        <source>another program copied meanwhile</source>
+        <translation>un autre programme a copié entre-temps</translation>
+    </message>
+    <message>
+        <source>it ended without holding the clipboard</source>
+        <translation>il s’est arrêté sans prendre le presse-papiers</translation>
+    </message>
+    <message>
+        <source>the copied color could not be kept after Exit: %1 did not take the clipboard (%2).</source>
+        <translation>la couleur copiée n’a pas pu être conservée après Quitter&#x202f;: %1 n’a pas pris le presse-papiers (%2).</translation>
+    </message>
 </context>
 <context>
     <name>commandline</name>

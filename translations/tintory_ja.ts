@@ -377,6 +377,26 @@
         <source>the copied color could not be kept after Exit: %1 could not be started (%2); install tintory again.</source>
         <translation>コピーした色を終了後に残せませんでした: %1 を起動できませんでした (%2)。tintory を再インストールしてください。</translation>
     </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <translation>%1 秒以内に応答がありませんでした</translation>
+    </message>
+    <message>
+        <source>it could not open the display</source>
+        <translation>ディスプレイを開けませんでした</translation>
+    </message>
+    <message>
+        <source>another program copied meanwhile</source>
+        <translation>その間に別のプログラムがコピーしました</translation>
+    </message>
+    <message>
+        <source>it ended without holding the clipboard</source>
+        <translation>クリップボードを引き継がずに終了しました</translation>
+    </message>
+    <message>
+        <source>the copied color could not be kept after Exit: %1 did not take the clipboard (%2).</source>
+        <translation>コピーした色を終了後に残せませんでした: %1 がクリップボードを引き継ぎませんでした (%2)。</translation>
+    </message>
 </context>
 <context>
     <name>commandline</name>

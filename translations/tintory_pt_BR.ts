@@ -377,6 +377,26 @@
         <source>the copied color could not be kept after Exit: %1 could not be started (%2); install tintory again.</source>
         <translation>não foi possível manter a cor copiada após Sair: não foi possível iniciar %1 (%2); instale o tintory novamente.</translation>
     </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <translation>ele não respondeu em %1 segundos</translation>
+    </message>
+    <message>
+        <source>it could not open the display</source>
+        <translation>ele não conseguiu abrir a tela</translation>
+    </message>
+    <message>
+        <source>another program copied meanwhile</source>
+        <translation>outro programa copiou nesse meio-tempo</translation>
+    </message>
+    <message>
+        <source>it ended without holding the clipboard</source>
+        <translation>ele terminou sem assumir a área de transferência</translation>
+    </message>
+    <message>
+        <source>the copied color could not be kept after Exit: %1 did not take the clipboard (%2).</source>
+        <translation>não foi possível manter a cor copiada após Sair: %1 não assumiu a área de transferência (%2).</translation>
+    </message>
 </context>
 <context>
     <name>commandline</name>

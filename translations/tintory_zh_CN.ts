@@ -377,6 +377,26 @@
         <source>the copied color could not be kept after Exit: %1 could not be started (%2); install tintory again.</source>
         <translation>退出后无法保留复制的颜色：无法启动 %1（%2）；请重新安装 tintory。</translation>
     </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <translation>它在 %1 秒内没有响应</translation>
+    </message>
+    <message>
+        <source>it could not open the display</source>
+        <translation>它无法打开显示器</translation>
+    </message>
+    <message>
+        <source>another program copied meanwhile</source>
+        <translation>其间另一个程序进行了复制</translation>
+    </message>
+    <message>
+        <source>it ended without holding the clipboard</source>
+        <translation>它未接管剪贴板就结束了</translation>
+    </message>
+    <message>
+        <source>the copied color could not be kept after Exit: %1 did not take the clipboard (%2).</source>
+        <translation>退出后无法保留复制的颜色：%1 未接管剪贴板（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>commandline</name>

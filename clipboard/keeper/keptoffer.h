@@ -27,3 +27,14 @@ std::optional<std::string> latin1From(const std::string &utf8);
 // bytes are no offer or longer than largestOfferBytes.
 std::string encodeOffer(const KeptOffer &offer);
 std::optional<KeptOffer> decodeOffer(const std::string &bytes);
+
+// What the keeper writes back on its pipe, one byte: it holds the clipboard, or why it never
+// will. A keeper that ends or hangs without writing says nothing, and the program says that.
+enum class KeeperAnswer : char
+{
+    ready = '1',
+    noDisplay = 'd',      // the display could not be opened
+    clipboardTaken = 't', // the clipboard was no longer the window's: another program copied
+    noOffer = 'o',        // what came on its standard input was no offer
+    ended = 'e',          // never written: the program's word for a pipe closed without a byte
+};

@@ -4,9 +4,10 @@
 //   tintory-keeper --display NAME --owner WINDOW --time STAMP
 //
 // with the offer (see keptoffer.h) on standard input and a pipe on standard output, on which
-// it writes one byte once it holds the clipboard. WINDOW is the program's window that holds
-// the clipboard and STAMP the time of its copy; the keeper takes the clipboard only from that
-// window and only with that time, so never back from a program that copied since.
+// it writes one byte once it holds the clipboard, or why it never will (KeeperAnswer). WINDOW is
+// the program's window that holds the clipboard and STAMP the time of its copy; the keeper takes
+// the clipboard only from that window and only with that time, so never back from a program that
+// copied since.
 //
 // It runs in "/", so that it holds no folder the program was started from, and keeps open
 // nothing but its X connection and /dev/null. Exit status: 0 once another program has taken
@@ -86,11 +87,18 @@ std::optional<KeptOffer> readOffer(int fd)
     return decodeOffer(bytes);
 }
 
+// Tells the program why the keeper gives up, so that the program can tell the user.
+void sayWhyNot(KeeperAnswer answer)
+{
+    const char byte = static_cast<char>(answer);
+    (void)!write(STDOUT_FILENO, &byte, 1);
+}
+
 // Says "ready" to the program, which then ends; from here on the keeper reads and writes
 // nothing but its X connection.
 void sayReady()
 {
-    const char ready = '1';
+    const char ready = static_cast<char>(KeeperAnswer::ready);
     (void)!write(STDOUT_FILENO, &ready, 1);
     const int nothing = open("/dev/null", O_RDWR | O_CLOEXEC);
     for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
@@ -116,16 +124,22 @@ int main(int argc, char *argv[])
     std::signal(SIGHUP, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
     std::optional<KeptOffer> offer = readOffer(STDIN_FILENO);
-    if (!offer)
+    if (!offer) {
+        sayWhyNot(KeeperAnswer::noOffer);
         return 1;
+    }
     xcb_connection_t *connection = xcb_connect(arguments->display, nullptr);
     int status = 1;
-    if (!xcb_connection_has_error(connection)) {
+    if (xcb_connection_has_error(connection)) {
+        sayWhyNot(KeeperAnswer::noDisplay);
+    } else {
         Keeper keeper(connection, std::move(*offer));
         if (keeper.takeOver(arguments->owner, arguments->time)) {
             sayReady();
             keeper.askManagerToSave();
             status = keeper.serve();
+        } else {
+            sayWhyNot(KeeperAnswer::clipboardTaken);
         }
     }
     xcb_disconnect(connection);

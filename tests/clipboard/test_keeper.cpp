@@ -151,6 +151,8 @@ private slots:
     void copiedColourOutlivesTheWindow();
     void installedProgramStartsItsOwnKeeper();
     void exitSaysWhenTheKeeperCannotStart();
+    void exitSaysWhenTheKeeperDoesNotKeep_data();
+    void exitSaysWhenTheKeeperDoesNotKeep();
     void secondCopyReplacesTheKeeper();
     void withoutACopyNothingStays();
     void namedDisplayWinsOverDisplayVariable();
@@ -269,6 +271,50 @@ void TestKeeper::exitSaysWhenTheKeeperCannotStart()
                                               "directory); install tintory again.")
                                    .arg(keeper)));
     QVERIFY(keepersOnThisDisplay().isEmpty());
+}
+
+// A keeper that starts but gives up says why on its pipe, or ends without a word; the
+// program then says in the same one line as above that the colour is lost, and why.
+void TestKeeper::exitSaysWhenTheKeeperDoesNotKeep_data()
+{
+    QTest::addColumn<QByteArray>("keeper");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("ends without a word") << QByteArray("exit 1")
+                                         << "it ended without holding "
+                                            "the clipboard";
+    QTest::newRow("no display") << QByteArray("printf d; exit 1")
+                                << "it could not open the display";
+    QTest::newRow("clipboard taken")
+        << QByteArray("printf t; exit 1") << "another program copied meanwhile";
+}
+
+void TestKeeper::exitSaysWhenTheKeeperDoesNotKeep()
+{
+    QFETCH(QByteArray, keeper);
+    QFETCH(QString, why);
+    QTemporaryDir install;
+    QVERIFY(QDir(install.path()).mkpath(QStringLiteral("bin")));
+    QVERIFY(QDir(install.path()).mkpath(QStringLiteral("libexec/tintory")));
+    const QString copied = install.filePath(QStringLiteral("bin/tintory"));
+    QVERIFY(QFile::copy(QStringLiteral(TINTORY_PROGRAM), copied));
+    QFile script(install.filePath(QStringLiteral("libexec/tintory/tintory-keeper")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n" + keeper + "\n");
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    Program program(x, {}, qgetenv("DISPLAY"), copied, true);
+    program.copyRed(6);
+    QTRY_COMPARE(readClipboard(), QByteArray("#060000"));
+    QVERIFY(program.exitByKey() >= 0);
+    QCOMPARE(program.exitCode(), 0);
+    const QStringList said = QString::fromLocal8Bit(program.errorOutput())
+                                 .split(QLatin1Char('\n'))
+                                 .filter(QRegularExpression(QStringLiteral("^tintory: ")));
+    const QString keeperPath =
+        QDir(install.path()).canonicalPath() + QStringLiteral("/libexec/tintory/tintory-keeper");
+    QCOMPARE(said, QStringList(QStringLiteral("tintory: the copied color could not be kept after "
+                                              "Exit: %1 did not take the clipboard (%2).")
+                                   .arg(keeperPath, why)));
 }
 
 void TestKeeper::secondCopyReplacesTheKeeper()
