@@ -34,6 +34,14 @@ QString refusalOf(const colour::ColourReading &reading, const QString &text)
     case colour::Refusal::tooLong:
         return translate("commandline", "The text is longer than any color (more than %1 bytes).")
             .arg(colour::maxColourTextLength);
+    case colour::Refusal::severalColours:
+        return translate("commandline", "'%1' holds more than one color; give one.")
+            .arg(shown(text));
+    case colour::Refusal::unknownValue:
+        return translate("commandline",
+                         "'%1' takes a value from elsewhere (var(), env() or attr()), unknown "
+                         "here.")
+            .arg(shown(text));
     case colour::Refusal::notAColour:
         break;
     }

@@ -7,6 +7,7 @@
 #include "textscanner.h"
 
 #include <cmath>
+#include <vector>
 
 namespace colour {
 
@@ -27,14 +28,23 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view ending)
            equalIgnoringCase(text.substr(text.size() - ending.size()), ending);
 }
 
-// The value of a declaration copied from a style sheet, "property: value !important;", each
-// part but the value optional; any other text as it is.
-std::string_view declaredValue(std::string_view text)
+// A text as a declaration copied from a style sheet gives it: "property: value !important;",
+// each part but the value optional; any other text as it is.
+struct Declared
+{
+    std::string_view value;
+    // A property's value that may be a shorthand of several values, one a colour; a custom
+    // property ("--brand: ...") holds tokens, not a shorthand.
+    bool shorthand = false;
+};
+
+Declared declaredValue(std::string_view text)
 {
     TextScanner scanner(text);
     const std::string_view property = scanner.takeWord();
     scanner.skipBlanks();
-    if (!property.empty() && scanner.take(':'))
+    const bool hasProperty = !property.empty() && scanner.take(':');
+    if (hasProperty)
         text = trimmed(scanner.remaining());
     if (text.ends_with(';'))
         text = trimmed(text.substr(0, text.size() - 1));
@@ -44,7 +54,7 @@ std::string_view declaredValue(std::string_view text)
         if (before.ends_with('!'))
             text = trimmed(before.substr(0, before.size() - 1));
     }
-    return text;
+    return {text, hasProperty && !property.starts_with("--")};
 }
 
 // An 8-bit alpha as style sheets write it: two places when they give the same byte back,
@@ -130,13 +140,86 @@ ColourReading readValue(std::string_view text)
     return refused(Refusal::notAColour);
 }
 
+// The values of a declaration's value, "1px solid #ccc": parted by blanks and commas outside
+// parentheses. Nothing when it holds what no value holds (another declaration, a block), or
+// parentheses that do not pair.
+std::optional<std::vector<std::string_view>> valuesOf(std::string_view text)
+{
+    if (text.find_first_of(";:{}") != std::string_view::npos)
+        return std::nullopt;
+    std::vector<std::string_view> values;
+    int depth = 0;
+    std::size_t start = 0;
+    // A comma parts two values: none may stand first, last, or beside another.
+    bool valueSinceComma = false;
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+        const char c = at < text.size() ? text[at] : ' ';
+        if (c == '(')
+            ++depth;
+        else if (c == ')' && --depth < 0)
+            return std::nullopt;
+        if (depth > 0 || !(isBlank(c) || c == ',' || at == text.size()))
+            continue;
+        if (at > start) {
+            values.push_back(text.substr(start, at - start));
+            valueSinceComma = true;
+        }
+        if (c == ',' || at == text.size()) {
+            if (!valueSinceComma)
+                return std::nullopt;
+            valueSinceComma = false;
+        }
+        start = at + 1;
+    }
+    if (depth != 0)
+        return std::nullopt;
+    return values;
+}
+
+// A function whose value comes from elsewhere: a custom property, the environment, an
+// attribute. It may stand for any colour, or none.
+bool takenFromElsewhere(std::string_view value)
+{
+    for (const std::string_view function : {"var(", "env(", "attr("})
+        if (value.size() >= function.size() &&
+            equalIgnoringCase(value.substr(0, function.size()), function))
+            return true;
+    return false;
+}
+
+// A shorthand declaration's value, "1px solid #ccc", read for the one colour among its other
+// values. Two colours, or a value that may stand for one, leave it unknown which is meant.
+ColourReading readShorthand(std::string_view text)
+{
+    const std::optional<std::vector<std::string_view>> values = valuesOf(text);
+    if (!values || values->size() < 2)
+        return refused(Refusal::notAColour);
+    std::optional<ColourReading> found;
+    for (const std::string_view value : *values) {
+        if (takenFromElsewhere(value))
+            return refused(Refusal::unknownValue);
+        ColourReading reading = readValue(value);
+        // A colour the window cannot take is a colour all the same.
+        if (!reading.colour && reading.refusal == Refusal::notAColour)
+            continue;
+        if (found)
+            return refused(Refusal::severalColours);
+        found = std::move(reading);
+    }
+    return found ? *found : refused(Refusal::notAColour);
+}
+
 } // namespace
 
 ColourReading readColour(std::string_view text)
 {
     if (text.size() > maxColourTextLength)
         return refused(Refusal::tooLong);
-    return readValue(declaredValue(trimmed(text)));
+    const Declared declared = declaredValue(trimmed(text));
+    ColourReading reading = readValue(declared.value);
+    if (declared.shorthand && !reading.colour && reading.refusal == Refusal::notAColour)
+        return readShorthand(declared.value);
+    return reading;
 }
 
 } // namespace colour

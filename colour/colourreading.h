@@ -35,7 +35,9 @@ namespace colour {
 //
 // A declaration copied from a style sheet gives its value: "color: #3a7bc8;",
 // "background-color: rgb(0 128 255) !important;" (any property's name, "!important" and a
-// ";" at the end each optional).
+// ";" at the end each optional). A shorthand declaration gives the one colour among its values
+// ("border: 1px solid #ccc;"); with two colours ("border-color: red blue"), or a value taken
+// from elsewhere (var(), env(), attr()), it gives none, and says which.
 //
 // The alpha: exactly opaque is read (none given, 1, 100%, or above, which CSS clamps to 1;
 // FF in hex). A colour with transparency, "transparent" and "currentcolor" are refused, each
@@ -52,11 +54,13 @@ inline constexpr std::size_t maxColourTextLength = 256;
 // Why a text gave no colour.
 enum class Refusal
 {
-    notAColour,    // no colour, or more than one
-    transparency,  // a colour with an alpha below 1
-    transparent,   // the keyword "transparent"
-    currentColour, // the keyword "currentcolor", another element's colour
-    tooLong,       // longer than maxColourTextLength
+    notAColour,     // no colour, or more than one
+    transparency,   // a colour with an alpha below 1
+    transparent,    // the keyword "transparent"
+    currentColour,  // the keyword "currentcolor", another element's colour
+    tooLong,        // longer than maxColourTextLength
+    severalColours, // a declaration's value holding more than one colour
+    unknownValue,   // a declaration's value taken from elsewhere: var(), env(), attr()
 };
 
 struct ColourReading

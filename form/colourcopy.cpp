@@ -40,6 +40,13 @@ QString whyNotTaken(const colour::ColourReading &reading, const QString &text)
         return QCoreApplication::translate(
                    "ColourOffer", "%1 stands for the color of the text around it, unknown here")
             .arg(text);
+    case colour::Refusal::severalColours:
+        return QCoreApplication::translate("ColourOffer", "%1 holds more than one color").arg(text);
+    case colour::Refusal::unknownValue:
+        return QCoreApplication::translate(
+                   "ColourOffer",
+                   "%1 takes a value from elsewhere (var(), env() or attr()), unknown here")
+            .arg(text);
     case colour::Refusal::notAColour:
     case colour::Refusal::tooLong:
         break;

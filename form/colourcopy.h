@@ -15,7 +15,8 @@ QMimeData *colourMimeData(const std::string &text, const colour::Rgb &colour);
 void copyColourToClipboard(const std::string &text, const colour::Rgb &colour);
 
 // What data holds for a paste or a drop: the colour, or, when its text is a colour the window
-// cannot take (one with transparency, "transparent", "currentcolor"), why not, in a sentence
+// cannot take (one with transparency, "transparent", "currentcolor", a declaration with two
+// colours or one taken from elsewhere), why not, in a sentence
 // that names the text; otherwise nothing more.
 struct ColourOffer
 {

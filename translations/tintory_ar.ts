@@ -15,6 +15,14 @@
         <source>%1 stands for the color of the text around it, unknown here</source>
         <translation>%1 يدل على لون النص المحيط به، وهو غير معروف هنا</translation>
     </message>
+    <message>
+        <source>%1 holds more than one color</source>
+        <translation>%1 يحتوي على أكثر من لون</translation>
+    </message>
+    <message>
+        <source>%1 takes a value from elsewhere (var(), env() or attr()), unknown here</source>
+        <translation>%1 يأخذ قيمة من مكان آخر (var() أو env() أو attr())، وهي غير معروفة هنا</translation>
+    </message>
 </context>
 <context>
     <name>ContrastView</name>
@@ -598,6 +606,14 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
         <translation>لا تفتح نافذة: اكتب نسبة تباين TEXT على BACKGROUND، والمستويات التي يبلغها، وقيمة APCA Lc، وإن قصُر عن AA للنص العادي فأقرب لون يبلغه (لون آمن للويب مع --web-safe)، وكذلك لـ AAA. يُقاس TEXT ذو الشفافية كما يُرى فوق BACKGROUND.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds more than one color; give one.</source>
+        <translation>«%1» يحتوي على أكثر من لون؛ اذكر لونًا واحدًا.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
+        <translation>«%1» يأخذ قيمة من مكان آخر (var() أو env() أو attr())، وهي غير معروفة هنا.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,14 @@
         <source>%1 stands for the color of the text around it, unknown here</source>
         <translation>%1 steht für die Farbe des umgebenden Textes, die hier unbekannt ist</translation>
     </message>
+    <message>
+        <source>%1 holds more than one color</source>
+        <translation>%1 enthält mehr als eine Farbe</translation>
+    </message>
+    <message>
+        <source>%1 takes a value from elsewhere (var(), env() or attr()), unknown here</source>
+        <translation>%1 übernimmt einen Wert von anderswo (var(), env() oder attr()), der hier unbekannt ist</translation>
+    </message>
 </context>
 <context>
     <name>ContrastView</name>
@@ -600,6 +608,14 @@ eine Farbe falsch ist; 3, wenn hier keine Farbe aufgenommen werden kann. Mit --c
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
         <translation>Kein Fenster öffnen: das Kontrastverhältnis von TEXT auf HINTERGRUND ausgeben, die Stufen, die es erreicht, sein APCA Lc und, wenn es AA für normalen Text verfehlt, die nächste Farbe, die es erreicht (websicher mit --web-safe), ebenso für AAA. Ein TEXT mit Transparenz wird so gemessen, wie er über HINTERGRUND erscheint.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds more than one color; give one.</source>
+        <translation>„%1“ enthält mehr als eine Farbe; bitte nur eine angeben.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
+        <translation>„%1“ übernimmt einen Wert von anderswo (var(), env() oder attr()), der hier unbekannt ist.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,14 @@
         <source>%1 stands for the color of the text around it, unknown here</source>
         <translation>%1 representa el color del texto que lo rodea, desconocido aquí</translation>
     </message>
+    <message>
+        <source>%1 holds more than one color</source>
+        <translation>%1 contiene más de un color</translation>
+    </message>
+    <message>
+        <source>%1 takes a value from elsewhere (var(), env() or attr()), unknown here</source>
+        <translation>%1 toma un valor de otro lugar (var(), env() o attr()), desconocido aquí</translation>
+    </message>
 </context>
 <context>
     <name>ContrastView</name>
@@ -600,6 +608,14 @@ texto normal, 1 si no.
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
         <translation>No abrir ninguna ventana: escribir la relación de contraste de TEXTO sobre FONDO, los niveles que alcanza, su Lc APCA y, si no llega a AA para texto normal, el color más cercano que lo alcanza (seguro web con --web-safe), y lo mismo para AAA. Un TEXTO con transparencia se mide como se ve sobre FONDO.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds more than one color; give one.</source>
+        <translation>«%1» contiene más de un color; indique solo uno.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
+        <translation>«%1» toma un valor de otro lugar (var(), env() o attr()), desconocido aquí.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,14 @@
         <source>%1 stands for the color of the text around it, unknown here</source>
         <translation>%1 désigne la couleur du texte environnant, inconnue ici</translation>
     </message>
+    <message>
+        <source>%1 holds more than one color</source>
+        <translation>%1 contient plus d’une couleur</translation>
+    </message>
+    <message>
+        <source>%1 takes a value from elsewhere (var(), env() or attr()), unknown here</source>
+        <translation>%1 prend une valeur ailleurs (var(), env() ou attr()), inconnue ici</translation>
+    </message>
 </context>
 <context>
     <name>ContrastView</name>
@@ -600,6 +608,14 @@ ou une couleur est erronée&#x202f;; 3 quand aucune couleur ne peut être préle
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
         <translation>N’ouvrir aucune fenêtre&#x202f;: écrire le rapport de contraste de TEXTE sur FOND, les niveaux qu’il atteint, son Lc APCA et, s’il n’atteint pas AA pour un texte normal, la couleur la plus proche qui l’atteint (compatible Web avec --web-safe), et de même pour AAA. Un TEXTE transparent est mesuré tel qu’il apparaît sur FOND.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds more than one color; give one.</source>
+        <translation>«&#x202f;%1&#x202f;» contient plus d’une couleur&#x202f;; donnez-en une seule.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
+        <translation>«&#x202f;%1&#x202f;» prend une valeur ailleurs (var(), env() ou attr()), inconnue ici.</translation>
     </message>
 </context>
 <context>

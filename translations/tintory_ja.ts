@@ -15,6 +15,14 @@
         <source>%1 stands for the color of the text around it, unknown here</source>
         <translation>%1 は周りのテキストの色を表しますが、ここではわかりません</translation>
     </message>
+    <message>
+        <source>%1 holds more than one color</source>
+        <translation>%1 には複数の色が含まれています</translation>
+    </message>
+    <message>
+        <source>%1 takes a value from elsewhere (var(), env() or attr()), unknown here</source>
+        <translation>%1 は別の場所の値 (var()、env()、attr()) を使うため、ここではわかりません</translation>
+    </message>
 </context>
 <context>
     <name>ContrastView</name>
@@ -599,6 +607,14 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
         <translation>ウィンドウを開かずに、BACKGROUND の上の TEXT のコントラスト比、達するレベル、APCA Lc を書き出し、通常のテキストの AA に届かないときは、それに達する最も近い色 (--web-safe では Web セーフカラー) を書き出します。AAA についても同様です。透明度のある TEXT は BACKGROUND の上で見える色で測ります。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds more than one color; give one.</source>
+        <translation>「%1」には複数の色が含まれています。色を 1 つだけ指定してください。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
+        <translation>「%1」は別の場所の値 (var()、env()、attr()) を使うため、ここではわかりません。</translation>
     </message>
 </context>
 <context>

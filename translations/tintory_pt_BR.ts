@@ -15,6 +15,14 @@
         <source>%1 stands for the color of the text around it, unknown here</source>
         <translation>%1 representa a cor do texto ao redor, desconhecida aqui</translation>
     </message>
+    <message>
+        <source>%1 holds more than one color</source>
+        <translation>%1 contém mais de uma cor</translation>
+    </message>
+    <message>
+        <source>%1 takes a value from elsewhere (var(), env() or attr()), unknown here</source>
+        <translation>%1 usa um valor de outro lugar (var(), env() ou attr()), desconhecido aqui</translation>
+    </message>
 </context>
 <context>
     <name>ContrastView</name>
@@ -600,6 +608,14 @@ par alcança AA para texto normal, 1 quando não.
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
         <translation>Não abrir janela: escrever a taxa de contraste de TEXTO sobre FUNDO, os níveis que ela alcança, seu Lc APCA e, quando não chega a AA para texto normal, a cor mais próxima que o alcança (web segura com --web-safe), e o mesmo para AAA. Um TEXTO com transparência é medido como é visto sobre FUNDO.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds more than one color; give one.</source>
+        <translation>“%1” contém mais de uma cor; informe apenas uma.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
+        <translation>“%1” usa um valor de outro lugar (var(), env() ou attr()), desconhecido aqui.</translation>
     </message>
 </context>
 <context>

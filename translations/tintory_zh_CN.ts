@@ -15,6 +15,14 @@
         <source>%1 stands for the color of the text around it, unknown here</source>
         <translation>%1 代表周围文本的颜色，这里无从得知</translation>
     </message>
+    <message>
+        <source>%1 holds more than one color</source>
+        <translation>%1 包含不止一种颜色</translation>
+    </message>
+    <message>
+        <source>%1 takes a value from elsewhere (var(), env() or attr()), unknown here</source>
+        <translation>%1 取自别处的值（var()、env() 或 attr()），这里无从得知</translation>
+    </message>
 </context>
 <context>
     <name>ContrastView</name>
@@ -598,6 +606,14 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
         <translation>不打开窗口：输出 TEXT 在 BACKGROUND 上的对比度比值、达到的级别、APCA Lc，未达到普通文本 AA 级时还输出达到该级别的最接近颜色（与 --web-safe 一起使用时为网页安全色），AAA 级亦然。带透明度的 TEXT 按其在 BACKGROUND 上显示的颜色测量。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds more than one color; give one.</source>
+        <translation>“%1”包含不止一种颜色；请只给出一种。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
+        <translation>“%1”取自别处的值（var()、env() 或 attr()），这里无从得知。</translation>
     </message>
 </context>
 <context>

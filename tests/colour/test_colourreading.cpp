@@ -85,6 +85,14 @@ void TestColourReading::forms_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("colour");
 
+    // A shorthand declaration holding one colour among its other values.
+    QTest::newRow("border shorthand") << QByteArray("border: 1px solid #ccc;") << 0xCCCCCC;
+    QTest::newRow("outline shorthand")
+        << QByteArray("outline: 2px dashed rebeccapurple") << 0x663399;
+    QTest::newRow("a function among the values")
+        << QByteArray("box-shadow: 0 0 calc(2px + 1px) rgb(0 128 255) inset !important;")
+        << 0x0080FF;
+
     // Worked out by tests/colour/css_colour_cases.py, apart from the reader.
     QTest::newRow("rgb(10% 20% 30%)") << QByteArray("rgb(10% 20% 30%)") << 0x1A334D;
     QTest::newRow("rgb(2.5, 3.4, 4.6)") << QByteArray("rgb(2.5, 3.4, 4.6)") << 0x030305;
@@ -237,11 +245,21 @@ void TestColourReading::refusals_data()
         << QByteArray("fill: currentColor !important;") << Refusal::currentColour << "";
     QTest::newRow("too long") << QByteArray(colour::maxColourTextLength, ' ') + "red"
                               << Refusal::tooLong << "";
+    // A shorthand's one colour is read; two, or one that may come from elsewhere, are not.
+    QTest::newRow("two colours") << QByteArray("border-color: red blue;") << Refusal::severalColours
+                                 << "";
+    QTest::newRow("two layers' colours")
+        << QByteArray("box-shadow: 0 0 2px #000, 0 0 4px #fff") << Refusal::severalColours << "";
+    QTest::newRow("var()") << QByteArray("border: 1px solid var(--line);") << Refusal::unknownValue
+                           << "";
+    QTest::newRow("a shorthand's colour with transparency")
+        << QByteArray("outline: 2px dashed rgb(0 0 0 / 50%)") << transparency << "0.5";
+    QTest::newRow("a shorthand's transparent")
+        << QByteArray("border: 1px solid transparent") << Refusal::transparent << "";
 
     const auto notAColour = Refusal::notAColour;
     const std::initializer_list<const char *> others{"#3A7BC8 #3A7BC8",
                                                      "rgb(1 2 3) red",
-                                                     "border: 1px solid red;",
                                                      "rgb(calc(1) 2 3)",
                                                      "color: ;",
                                                      "color:",
@@ -276,7 +294,11 @@ void TestColourReading::refusals_data()
                                                      "rgb(1 2 3)\nrgb(1 2 3)",
                                                      "rgb(1\n2 3)",
                                                      ":red",
-                                                     "col or: red"};
+                                                     "col or: red",
+                                                     "border: 1px solid;",
+                                                     "1px solid red",
+                                                     "border: 1px solid red; color: blue",
+                                                     "border: 1px solid (red"};
     for (const char *text : others)
         QTest::addRow("%s", text) << QByteArray(text) << notAColour << "";
 }

@@ -493,7 +493,17 @@ const std::array<QString, 8> alphaGroups{"hexAlpha",      "hexShortAlpha", "rgbC
 // The accepted forms written out independently of the reader's code, as a regular expression
 // over the text's bytes in lower case: CSS Color 4's grammar of the opaque colours, in a
 // declaration or alone.
-QRegularExpression colourTextDescription()
+// The description in three parts: the text as one colour, alone or declared; a shorthand
+// declaration, its value captured; and one value of a shorthand as a colour (the window's own
+// "r, g, b" aside, which commas would part), transparent or currentcolor.
+struct Description
+{
+    QRegularExpression whole;
+    QRegularExpression shorthand;
+    QRegularExpression colourValue;
+};
+
+Description colourTextDescription()
 {
     const QString space = QStringLiteral(R"([ \t\n\r\f\x0b]*)"); // \v would mean more here
     const QString blank = QStringLiteral(R"([ \t]*)");
@@ -538,12 +548,51 @@ QRegularExpression colourTextDescription()
              "(?:srgb|srgb-linear|display-p3|a98-rgb|prophoto-rgb|rec2020|xyz|xyz-d50|xyz-d65)" +
              blanksAfterName + orNone + spaced + orNone + spaced + orNone +
              alpha("colorAlpha", "/") + blank + "\\)";
-    const QString declared = "(?:[-_a-z0-9]+" + blank + ':' + space + ")?(?:" + forms +
-                             ")(?:" + space + '!' + space + "important)?(?:" + space + ";)?";
-    QRegularExpression description(
-        QRegularExpression::anchoredPattern(space + '(' + declared + ')' + space));
-    description.optimize();
+    const QString ending = "(?:" + space + '!' + space + "important)?(?:" + space + ";)?";
+    const QString declared =
+        "(?:[-_a-z0-9]+" + blank + ':' + space + ")?(?:" + forms + ')' + ending;
+    // A custom property ("--name") holds tokens, not a shorthand.
+    const QString shorthand = "(?!--)[-_a-z0-9]+" + blank + ':' + space + "(.*?)" + ending;
+    QString oneValue = forms;
+    oneValue.remove(list);
+    oneValue += "|transparent|currentcolor";
+    Description description{
+        QRegularExpression(
+            QRegularExpression::anchoredPattern(space + '(' + declared + ')' + space)),
+        QRegularExpression(QRegularExpression::anchoredPattern(space + shorthand + space),
+                           QRegularExpression::DotMatchesEverythingOption),
+        QRegularExpression(QRegularExpression::anchoredPattern(oneValue))};
+    description.whole.optimize();
     return description;
+}
+
+// The values of a shorthand's value: anything but blanks, commas, parentheses and what ends a
+// declaration, with parenthesised runs inside, nested or not; parted by blanks or one comma.
+// Nothing when the value is not made of them.
+std::optional<QStringList> shorthandValues(const QString &value)
+{
+    static const QRegularExpression one(
+        QStringLiteral(R"((?=[^ \t,])[^ \t,();:{}]*(?:(\((?:[^();:{}]|(?1))*\))[^ \t,();:{}]*)*)"));
+    static const QRegularExpression parting(QStringLiteral(R"([ \t]*,[ \t]*|[ \t]+)"));
+    QStringList values;
+    qsizetype at = 0;
+    while (true) {
+        const QRegularExpressionMatch found =
+            one.match(value, at, QRegularExpression::NormalMatch,
+                      QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!found.hasMatch() || found.capturedLength() == 0)
+            return std::nullopt;
+        values << found.captured();
+        at = found.capturedEnd();
+        if (at == value.size())
+            return values;
+        const QRegularExpressionMatch parted =
+            parting.match(value, at, QRegularExpression::NormalMatch,
+                          QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!parted.hasMatch())
+            return std::nullopt;
+        at = parted.capturedEnd();
+    }
 }
 
 // No number too large for a double; one too small for it (a negative exponent) counts as 0.
@@ -576,23 +625,55 @@ bool opaque(const QString &group, QString alpha)
     return alpha.toDouble() >= (percent ? 100.0 : 1.0);
 }
 
-bool describedAsColour(std::string_view text)
+bool opaqueMatch(const QRegularExpressionMatch &match)
 {
-    static const QRegularExpression description = colourTextDescription();
-    if (text.size() > colour::maxColourTextLength)
-        return false;
-    QString lowered(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
-    for (std::size_t i = 0; i < text.size(); ++i) // one character per byte, NUL included
-        lowered[i] = QChar(static_cast<unsigned char>(toLowerAscii(text[i])));
-    const QRegularExpressionMatch match = description.match(lowered);
-    if (!match.hasMatch())
-        return false;
     for (const QString &group : alphaGroups) {
         const QString alpha = match.captured(group);
         if (!alpha.isEmpty() && !opaque(group, alpha))
             return false;
     }
-    return numbersFitADouble(lowered);
+    return true;
+}
+
+// A shorthand declaration with exactly one colour among two or more values, none of them
+// taken from elsewhere (var(), env(), attr()); that colour opaque.
+bool describedAsShorthand(const Description &description, const QString &lowered)
+{
+    const QRegularExpressionMatch declaration = description.shorthand.match(lowered);
+    if (!declaration.hasMatch())
+        return false;
+    const std::optional<QStringList> values = shorthandValues(declaration.captured(1));
+    if (!values || values->size() < 2)
+        return false;
+    std::optional<QRegularExpressionMatch> colour;
+    for (const QString &value : *values) {
+        for (const char *elsewhere : {"var(", "env(", "attr("})
+            if (value.startsWith(QLatin1String(elsewhere)))
+                return false;
+        // A number too large for a double makes no colour of its value.
+        QRegularExpressionMatch found = description.colourValue.match(value);
+        if (!found.hasMatch() || !numbersFitADouble(value))
+            continue;
+        if (colour)
+            return false;
+        colour = found;
+    }
+    return colour && opaqueMatch(*colour) && colour->captured() != QLatin1String("transparent") &&
+           colour->captured() != QLatin1String("currentcolor");
+}
+
+bool describedAsColour(std::string_view text)
+{
+    static const Description description = colourTextDescription();
+    if (text.size() > colour::maxColourTextLength)
+        return false;
+    QString lowered(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    for (std::size_t i = 0; i < text.size(); ++i) // one character per byte, NUL included
+        lowered[i] = QChar(static_cast<unsigned char>(toLowerAscii(text[i])));
+    const QRegularExpressionMatch match = description.whole.match(lowered);
+    if (match.hasMatch())
+        return opaqueMatch(match) && numbersFitADouble(lowered);
+    return describedAsShorthand(description, lowered);
 }
 
 QString escaped(std::string_view text)
