@@ -61,6 +61,7 @@ PaletteFile::Outcome readFile(const QString &path)
     QFile file(path);
     if (!file.exists()) {
         outcome.ok = true;
+        outcome.palette.title = newPaletteTitle;
         return outcome;
     }
     if (!file.open(QIODevice::ReadOnly)) {
