@@ -26,6 +26,7 @@ struct Request
 inline constexpr int pickCancelledStatus = 1;
 inline constexpr int noDisplayStatus = 1;
 inline constexpr int paletteProblemStatus = 1;
+inline constexpr int inputOutputStatus = 1; // standard input or output failed (output.h)
 inline constexpr int mistakeStatus = 2;
 inline constexpr int cannotPickStatus = 3;
 

@@ -3,41 +3,24 @@
 #include "colourrefusal.h"
 #include "commandline.h"
 #include "language.h"
+#include "linereader.h"
+#include "output.h"
 #include "websafe.h"
 
-#include <array>
-#include <cstring>
-
 namespace {
-
-// A line as far as the reader looks at it: a longer one is refused as too long whatever
-// follows, so the rest is skipped, never held.
-struct Line
-{
-    std::string text;
-    bool ended = false; // false at the end of the input, with nothing read
-};
-
-Line readLine(std::FILE *in)
-{
-    Line line;
-    std::array<char, 4096> chunk;
-    while (std::fgets(chunk.data(), chunk.size(), in)) {
-        line.ended = true;
-        const std::size_t length = std::strlen(chunk.data());
-        const bool complete = length > 0 && chunk[length - 1] == '\n';
-        const std::size_t room = colour::maxColourTextLength + 1 -
-                                 std::min(line.text.size(), colour::maxColourTextLength + 1);
-        line.text.append(chunk.data(), std::min(length - (complete ? 1 : 0), room));
-        if (complete)
-            break;
-    }
-    return line;
-}
 
 bool blank(const std::string &text)
 {
     return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
+}
+
+// A line's text as a message names it: a NUL byte, which would end the message there, shown
+// as "\0".
+QString shownLine(const std::string &text)
+{
+    QByteArray bytes = QByteArray::fromStdString(text);
+    bytes.replace('\0', QByteArrayLiteral("\\0"));
+    return QString::fromUtf8(bytes);
 }
 
 } // namespace
@@ -62,17 +45,24 @@ int readColourLines(std::FILE *in, const std::function<void(std::optional<colour
 {
     int status = 0;
     long number = 0;
-    for (Line line = readLine(in); line.ended; line = readLine(in)) {
+    LineReader lines(fileno(in), colour::maxColourTextLength);
+    while (const std::optional<LineReader::Line> line = lines.next()) {
         ++number;
-        const colour::ColourReading reading = colour::readColour(line.text);
-        if (!reading.colour && !blank(line.text)) {
+        // A line holding a NUL is one line that no text reads, whatever stands around it.
+        const colour::ColourReading reading =
+            line->holdsNul ? colour::ColourReading{} : colour::readColour(line->text);
+        if (!reading.colour && (line->holdsNul || !blank(line->text))) {
             status = commandline::mistakeStatus;
             const QString message = language::translate("commandline", "line %1: %2")
                                         .arg(number)
-                                        .arg(refusalOf(reading, QString::fromUtf8(line.text)));
+                                        .arg(refusalOf(reading, shownLine(line->text)));
             std::fprintf(stderr, "tintory: %s\n", qPrintable(message));
         }
         take(reading.colour);
+    }
+    if (lines.error()) {
+        sayInputError(lines.error());
+        return commandline::inputOutputStatus;
     }
     return status;
 }

@@ -23,8 +23,9 @@ std::string convertedText(const colour::Rgb &colour, const Conversion &conversio
 
 // Reads `in` one colour text a line, as --convert - and --keep - do: hands `take` each line's
 // colour, or nothing for a line that is no colour or blank. A line that is no colour is said
-// on standard error with its number; a blank line is said nowhere. Returns 0, or 2 when any
-// line was no colour.
+// on standard error with its number; a blank line is said nowhere; a line holding a NUL byte
+// is no colour. Returns 0, or 2 when any line was no colour, or 1 when the input could not be
+// read to its end (said on standard error).
 int readColourLines(std::FILE *in, const std::function<void(std::optional<colour::Rgb>)> &take);
 
 // tintory --convert -: one colour text a line from `in`, one answer a line on standard

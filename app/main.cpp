@@ -2,6 +2,7 @@
 #include "displayprobe.h"
 #include "frmtintory.h"
 #include "language.h"
+#include "output.h"
 #include "pickcommand.h"
 #include "programend.h"
 
@@ -72,7 +73,7 @@ int main(int argc, char *argv[])
     language::load();
     const commandline::Reading reading = commandline::read(argc, argv);
     if (reading.exitStatus)
-        return *reading.exitStatus;
+        return finishedOutput(*reading.exitStatus);
     const commandline::Request &request = reading.request;
     // Without a display Qt aborts with a long message; say it in one line instead.
     if (const std::optional<DisplayProblem> problem = unreachableDisplay(argc, argv)) {

@@ -1,6 +1,7 @@
 #include "programend.h"
 
 #include "keeponexit.h"
+#include "output.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +15,8 @@ void endTheProgram(int status)
     // Now: no confirmation, no clean-up, and no way for a press-and-hold loop that is still
     // running to keep the program alive. A script reading the output has it before the
     // clipboard is handed over, which may take a moment.
-    std::fflush(nullptr);
+    status = finishedOutput(status);
+    std::fflush(stderr);
     keepClipboardOnExit();
 #ifdef TINTORY_SANITIZE
     // _Exit skips the sanitizer's own check at the end: the sanitizer build checks here.

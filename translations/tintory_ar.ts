@@ -645,6 +645,14 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
         <translation>«%1» يأخذ قيمة من مكان آخر (var() أو env() أو attr())، وهي غير معروفة هنا.</translation>
     </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>خطأ في الكتابة: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>تعذّرت قراءة الدخل القياسي: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmTintory</name>

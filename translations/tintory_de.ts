@@ -647,6 +647,14 @@ eine Farbe falsch ist; 3, wenn hier keine Farbe aufgenommen werden kann. Mit --c
         <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
         <translation>„%1“ übernimmt einen Wert von anderswo (var(), env() oder attr()), der hier unbekannt ist.</translation>
     </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>Schreibfehler: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>die Standardeingabe kann nicht gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmTintory</name>

@@ -647,6 +647,14 @@ texto normal, 1 si no.
         <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
         <translation>«%1» toma un valor de otro lugar (var(), env() o attr()), desconocido aquí.</translation>
     </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>error de escritura: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>no se puede leer la entrada estándar: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmTintory</name>

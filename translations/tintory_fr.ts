@@ -647,6 +647,14 @@ ou une couleur est erronée&#x202f;; 3 quand aucune couleur ne peut être préle
         <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
         <translation>«&#x202f;%1&#x202f;» prend une valeur ailleurs (var(), env() ou attr()), inconnue ici.</translation>
     </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>erreur d’écriture&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>impossible de lire l’entrée standard&#x202f;: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmTintory</name>

@@ -646,6 +646,14 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
         <translation>「%1」は別の場所の値 (var()、env()、attr()) を使うため、ここではわかりません。</translation>
     </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>書き込みエラー: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>標準入力を読み込めません: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmTintory</name>

@@ -647,6 +647,14 @@ par alcança AA para texto normal, 1 quando não.
         <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
         <translation>“%1” usa um valor de outro lugar (var(), env() ou attr()), desconhecido aqui.</translation>
     </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>erro de escrita: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>não foi possível ler a entrada padrão: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmTintory</name>

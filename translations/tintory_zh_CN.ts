@@ -645,6 +645,14 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
         <translation>“%1”取自别处的值（var()、env() 或 attr()），这里无从得知。</translation>
     </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>写入错误：%1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>无法读取标准输入：%1</translation>
+    </message>
 </context>
 <context>
     <name>frmTintory</name>

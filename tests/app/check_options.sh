@@ -282,6 +282,55 @@ check "--convert - of good lines ends with 0" test "$status" -eq 0
 check "--convert - of good lines writes each" test "$(cat "$scratch/out")" = \
     "$(printf '#99CCCC\n#CCFFFF')"
 
+# A NUL byte makes its line one unreadable line; the answers stay aligned with the lines.
+printf 'red\0x\nblue\n#fff\0junk\ngreen\n' >"$scratch/palette"
+run "$program" --convert - <"$scratch/palette"
+check "--convert - with NUL bytes ends with 2" test "$status" -eq 2
+check "--convert - answers each line, a line with a NUL empty" test "$(cat "$scratch/out")" = \
+    "$(printf '\n#0000FF\n\n#008000')"
+check "--convert - names each line with a NUL, the NUL as \\0" test "$(cat "$scratch/err")" = \
+    "$(printf "%s\n" "tintory: line 1: 'red\\0x' is not a color." \
+        "tintory: line 3: '#fff\\0junk' is not a color.")"
+
+# Output that cannot be written, and input that cannot be read, are said in one line, with a
+# status other than 0, for every option that writes.
+export XDG_DATA_HOME=$scratch/data
+env -u DISPLAY "$program" --keep red
+printf 'red\nblue\n' >"$scratch/palette"
+while IFS='|' read -r what input arguments; do
+    # shellcheck disable=SC2086 # the arguments are words
+    env -u DISPLAY "$program" $arguments <"$input" >/dev/full 2>"$scratch/err"
+    status=$?
+    check "$what to a full disk ends with 1" test "$status" -eq 1
+    check "$what to a full disk says so in one line" test "$(cat "$scratch/err")" = \
+        "tintory: write error: No space left on device"
+done <<EOF_WRITES
+--help|/dev/null|--help
+--version|/dev/null|--version
+--convert TEXT|/dev/null|--convert red
+--convert -|$scratch/palette|--convert -
+--contrast|/dev/null|--contrast black white
+--palette|/dev/null|--palette
+EOF_WRITES
+run "$program" --convert - </
+check "--convert - from a folder ends with 1" test "$status" -eq 1
+check "--convert - from a folder says why in one line" test "$(cat "$scratch/err")" = \
+    "tintory: cannot read standard input: Is a directory"
+
+# Driven as a coprocess, each answer comes before the program waits for the next line.
+coproc filter { env -u DISPLAY "$program" --convert - 2>/dev/null; }
+answers=()
+for line in red blue '#3a7bc8'; do
+    echo "$line" >&"${filter[1]}"
+    IFS= read -r -t 3 answer <&"${filter[0]}" || answer="(nothing within 3 s)"
+    answers+=("$answer")
+done
+exec {filter[1]}>&-
+wait "$filter_PID"
+check "--convert - as a coprocess answers each line at once" \
+    test "${answers[*]}" = "#FF0000 #0000FF #3A7BC8"
+unset XDG_DATA_HOME
+
 run "$program" -platform offscreen --pick
 check "--pick where nothing can be picked ends with 3" test "$status" -eq 3
 check "it says so in one line" test "$(lines "$scratch/err")" -eq 1
