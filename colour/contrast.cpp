@@ -2,6 +2,7 @@
 
 #include "figures.h"
 #include "oklab.h"
+#include "srgbspace.h"
 #include "websafe.h"
 
 #include <algorithm>
@@ -27,9 +28,7 @@ const std::array<double, 256> &linearComponents()
     static const std::array<double, 256> table = [] {
         std::array<double, 256> linear{};
         for (std::size_t component = 0; component < linear.size(); ++component) {
-            const double encoded = double(component) / componentMaximum;
-            linear[component] =
-                encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+            linear[component] = srgbspace::linearFromEncoded(double(component) / componentMaximum);
         }
         return linear;
     }();

@@ -98,33 +98,6 @@ std::optional<double> TextScanner::takeNumber()
     return value;
 }
 
-std::optional<Quantity> TextScanner::takeQuantity()
-{
-    const std::optional<double> number = takeNumber();
-    if (!number)
-        return std::nullopt;
-    return Quantity{*number, take('%')};
-}
-
-std::optional<double> TextScanner::takePercentage()
-{
-    const std::string_view before = rest;
-    const std::optional<Quantity> quantity = takeQuantity();
-    if (!quantity || !quantity->percent) {
-        rest = before;
-        return std::nullopt;
-    }
-    return quantity->value;
-}
-
-std::optional<double> TextScanner::takeHue()
-{
-    const std::optional<double> degrees = takeNumber();
-    if (degrees)
-        takeIgnoringCase("deg");
-    return degrees;
-}
-
 std::string_view TextScanner::takeLetters()
 {
     std::size_t length = 0;

@@ -8,13 +8,6 @@
 
 namespace colour {
 
-// A number as style sheets write it, with "%" straight after it or not.
-struct Quantity
-{
-    double value;
-    bool percent;
-};
-
 // Reads a colour text from left to right, piece by piece; every step either consumes what
 // it expects or nothing.
 class TextScanner
@@ -37,12 +30,6 @@ public:
     // follow its letter ("1e" is 1 and a letter after it). A number too large for a double
     // is refused; one too small for it is 0.
     std::optional<double> takeNumber();
-    // A number with "%" straight after it or not.
-    std::optional<Quantity> takeQuantity();
-    // A number with "%" straight after it: the number of per cent.
-    std::optional<double> takePercentage();
-    // A number of degrees, "deg" in any case straight after it or nothing.
-    std::optional<double> takeHue();
     // The ASCII letters at the front, perhaps none.
     std::string_view takeLetters();
     // The letters, digits, "-" and "_" at the front: a word of style sheets.

@@ -2,6 +2,7 @@
 #include "colourspaces.h"
 #include "cssnames.h"
 
+#include <QFile>
 #include <QTest>
 #include <clocale>
 
@@ -380,18 +381,33 @@ void TestColourReading::labWhiteIsD65White()
     compareXyz(colour::xyzD50OfLab({0, 0, 0}), {0, 0, 0});
 }
 
-// All 148 names of CSS, in lower case and alphabetical order, each read in any case.
+// All 148 names of CSS, as the CSS text lists them (css_named_colours.txt, copied apart from
+// the reader's table), each read in any case to its colour; and the reader's table holds
+// those names and no others, in lower case and alphabetical order.
 void TestColourReading::namedColours()
 {
-    const auto names = colour::cssNamedColours();
-    QCOMPARE(names.size(), std::size_t(148));
-    for (std::size_t index = 1; index < names.size(); ++index)
-        QVERIFY(names[index - 1].name < names[index].name);
-    for (const colour::CssNamedColour &named : names) {
-        const QByteArray name(named.name.data(), qsizetype(named.name.size()));
-        QCOMPARE(QByteArray(name).toLower(), name);
-        QVERIFY(readColour(view(name.toUpper())).colour == named.colour);
+    QFile list(QStringLiteral(CSS_NAMED_COLOURS));
+    QVERIFY(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    QList<QByteArray> listed;
+    while (!list.atEnd()) {
+        const QByteArray line = list.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QList<QByteArray> nameAndHex = line.split(' ');
+        QCOMPARE(nameAndHex.size(), 2);
+        const QByteArray &name = nameAndHex[0];
+        const int hex = nameAndHex[1].mid(1).toInt(nullptr, 16);
+        const colour::Rgb expected{hex >> 16, (hex >> 8) & 0xFF, hex & 0xFF};
+        QVERIFY2(readColour(view(name)).colour == expected, name.constData());
+        QVERIFY2(readColour(view(name.toUpper())).colour == expected, name.constData());
+        listed << name;
     }
+    QCOMPARE(listed.size(), 148);
+    const auto names = colour::cssNamedColours();
+    QCOMPARE(names.size(), std::size_t(listed.size()));
+    for (std::size_t index = 0; index < names.size(); ++index)
+        QCOMPARE(QByteArray(names[index].name.data(), qsizetype(names[index].name.size())),
+                 listed[qsizetype(index)]);
 }
 
 QTEST_APPLESS_MAIN(TestColourReading)
