@@ -104,4 +104,8 @@ void printTable(const std::vector<Row> &rows, bool judged)
                     formatted(row.floor, row.decimals).c_str(), ratio.c_str(), row.target.c_str(),
                     result);
     }
+    if (!judged)
+        std::printf("\"not judged\": a quick run is too few runs on a busy machine to judge a "
+                    "figure by; it shows the benchmarks work. scripts/bench without --quick "
+                    "judges each figure against its target.\n");
 }
