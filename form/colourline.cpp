@@ -70,9 +70,12 @@ Reading readTyped(const QString &text)
     if (offered.colour)
         return {offered.colour,
                 leftToRight(QString::fromStdString(colour::cssHex(*offered.colour)))};
-    // A colour the window cannot take has the reason a paste gives for it.
-    if (!offered.whyNot.isEmpty())
-        return {std::nullopt, offered.whyNot};
+    // A colour the window cannot take has the reason a paste gives for it, the text in it
+    // kept whole.
+    if (!offered.whyNot.isEmpty()) {
+        const QString named = text.trimmed();
+        return {std::nullopt, QString(offered.whyNot).replace(named, leftToRight(named))};
+    }
     if (static_cast<std::size_t>(text.toUtf8().size()) > colour::maxColourTextLength)
         return {std::nullopt, ColourLine::tr("Too long for a color: at most %1 characters")
                                   .arg(colour::maxColourTextLength)};
@@ -82,7 +85,8 @@ Reading readTyped(const QString &text)
 
 QString withoutDirectionMarks(QString words)
 {
-    return words.remove(QChar(0x2066)).remove(QChar(0x2069));
+    static const QString marks = QStringLiteral("\u200E\u200F\u2066\u2069");
+    return words.removeIf([](QChar c) { return marks.contains(c); });
 }
 
 QStringList cssNames()
@@ -170,7 +174,10 @@ void ColourLine::showReading()
 {
     const Reading reading = readTyped(txtTyped->text());
     typedSwatch->showColour(reading.colour);
-    lblReading->setText(reading.words);
+    // Right to left, the reading reads from the right even when it starts with a code.
+    const QChar fromTheRight(0x200F);
+    lblReading->setText(layoutDirection() == Qt::RightToLeft ? fromTheRight + reading.words
+                                                             : reading.words);
     heard = withoutDirectionMarks(reading.words);
     // The popup grows downwards for a reason that takes more lines.
     if (isVisible())

@@ -58,8 +58,14 @@ void typeInto(const Line &line, const QString &text)
     QTest::keyClicks(line.field, text);
 }
 
+// What a line says, without the marks that keep a code left to right within it.
+QString withoutMarks(QString words)
+{
+    return words.remove(QChar(0x2066)).remove(QChar(0x2069));
+}
+
 const QString notAColour =
-    QStringLiteral("Not a color; type a code such as \u2066#3A7BC8\u2069, or a color name");
+    QStringLiteral("Not a color; type a code such as #3A7BC8, or a color name");
 
 } // namespace
 
@@ -175,11 +181,11 @@ void TestTypeColour::aTextThatIsNoColourKeepsTheLineOpen()
         QTest::keyClick(line.field, Qt::Key_Delete);
     else
         typeInto(line, typed);
-    QCOMPARE(line.reading->text(), reason);
+    QCOMPARE(withoutMarks(line.reading->text()), reason);
     QCOMPARE(line.preview(), line.field->palette().color(QPalette::Base));
     x.pressKey("Return");
     // The reason is heard at once, without waiting for the text to settle.
-    QTRY_COMPARE(line.description(), QString(reason).remove(QChar(0x2066)).remove(QChar(0x2069)));
+    QTRY_COMPARE(line.description(), reason);
     QVERIFY(line.popup->isVisible());
     QCOMPARE(line.field->text(), typed);
     QCOMPARE(w.positions(), (QList<int>{10, 20, 30}));
@@ -243,8 +249,7 @@ void TestTypeColour::upAndDownBringBackWhatWasEntered()
     Line line = openLine(x, w);
     typeInto(line, QStringLiteral("no colour"));
     x.pressKey("Return");
-    QTRY_COMPARE(line.description(),
-                 QString(notAColour).remove(QChar(0x2066)).remove(QChar(0x2069)));
+    QTRY_COMPARE(line.description(), notAColour);
     // A text no name starts with: the names' list stays shut, and Up and Down are the line's.
     typeInto(line, QStringLiteral("#12"));
     const auto press = [&](const char *key, const QString &shown) {
