@@ -167,6 +167,7 @@ void ColourLine::showEvent(QShowEvent *event)
 void ColourLine::hideEvent(QHideEvent *event)
 {
     qApp->removeEventFilter(this);
+    describeClock.stop();
     QFrame::hideEvent(event);
 }
 
