@@ -7,6 +7,7 @@
 #include "spokenlines.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCompleter>
 #include <QGridLayout>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 // The colour the typed text reads as, or an empty patch while it reads as none.
@@ -145,6 +147,15 @@ ColourLine::ColourLine(QWidget *parent) : QFrame(parent, Qt::Popup)
         describeClock.start();
     });
     connect(txtTyped, &QLineEdit::returnPressed, this, &ColourLine::enter);
+    // The line's window takes the keys only after the field has the focus, and a screen reader
+    // then takes the window for what has the focus, and stops reading the field's changes.
+    // Told again that the field has it, it reads the field and what follows.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
+        if (focused && focused == windowHandle() && txtTyped->hasFocus()) {
+            QAccessibleEvent focus(txtTyped, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    });
 }
 
 void ColourLine::openBelow(const QWidget *control, const QString &text)
