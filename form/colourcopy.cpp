@@ -69,8 +69,13 @@ ColourOffer colourOffered(const QMimeData *data)
     }
     if (!data->hasText())
         return {};
+    return colourInText(data->text());
+}
+
+ColourOffer colourInText(const QString &whole)
+{
     // A longer text holds no colour; the reader needs no more of it to say so.
-    const QString text = data->text().left(colour::maxColourTextLength + 1);
+    const QString text = whole.left(colour::maxColourTextLength + 1);
     QByteArray bytes = text.toUtf8();
     bytes.truncate(colour::maxColourTextLength + 1);
     const colour::ColourReading reading =

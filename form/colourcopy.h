@@ -32,4 +32,6 @@ struct ColourOffer
 // The colour that data holds, as a paste or a drop takes it: colour data first, then text
 // that holds exactly one colour (colour::readColour).
 ColourOffer colourOffered(const QMimeData *data);
+// The colour a text holds, read as the text of a paste or a drop is.
+ColourOffer colourInText(const QString &text);
 std::optional<colour::Rgb> colourIn(const QMimeData *data);

@@ -17,6 +17,7 @@ class InstantPushButton;
 class QLabel;
 class QLineEdit;
 class ChannelScrollBar;
+class ColourLine;
 class ColourSwatch;
 class ContrastView;
 class QMimeData;
@@ -122,6 +123,8 @@ private:
     void showSwatchMenu(const QPoint &at);
     void pickColour();
     void putSwatchBack();
+    // The line to type a colour into, below the code box; what it takes comes in as a paste.
+    void typeColour();
     // The contrast view: opened by its key or the swatch's menu, following the colour shown.
     void showContrast();
     void useAsBackground();
@@ -143,9 +146,11 @@ private:
     QAction *actCopy = nullptr;
     QAction *actPaste = nullptr;
     QAction *actPick = nullptr;
+    QAction *actType = nullptr;
     QAction *actContrast = nullptr;
     QAction *actUseAsBackground = nullptr;
     ContrastView *contrastView = nullptr;
+    ColourLine *colourLine = nullptr;
     // The clipboard for a paste, the clipboard for the menu's paste item, and the primary
     // selection for a middle click; each answers later, or gives up.
     SelectionReader *pasteReader = nullptr;

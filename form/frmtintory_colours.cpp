@@ -6,6 +6,7 @@
 
 #include "channelscrollbar.h"
 #include "colourcopy.h"
+#include "colourline.h"
 #include "colourswatch.h"
 #include "colourtext.h"
 #include "contrastview.h"
@@ -74,6 +75,8 @@ void frmTintory::connectColourWays()
     actPaste = addWindowAction(tr("&Paste color"), QKeySequence::Paste, &frmTintory::pasteColour);
     actPick = addWindowAction(tr("Pick from the &screen"), QKeySequence(Qt::CTRL | Qt::Key_P),
                               &frmTintory::pickColour);
+    actType = addWindowAction(tr("Type a co&lor..."), QKeySequence(Qt::CTRL | Qt::Key_L),
+                              &frmTintory::typeColour);
     actContrast = addWindowAction(tr("Con&trast..."), QKeySequence(Qt::CTRL | Qt::Key_T),
                                   &frmTintory::showContrast);
     actUseAsBackground = new QAction(tr("Use as &Background"), this);
@@ -251,6 +254,7 @@ void frmTintory::showSwatchMenu(const QPoint &at)
     menu.addSeparator();
     menu.addAction(actPaste);
     menu.addAction(actPick);
+    menu.addAction(actType);
     menu.addSeparator();
     menu.addAction(actContrast);
     menu.addAction(actUseAsBackground);
@@ -299,6 +303,16 @@ void frmTintory::putSwatchBack()
     // may have moved while the desktop's picker was open.
     const colour::Rgb shown = colour::clamped(shownColour());
     setSwatch(shown.red, shown.green, shown.blue);
+}
+
+void frmTintory::typeColour()
+{
+    // Made on first use; it keeps what was entered until the window ends.
+    if (!colourLine) {
+        colourLine = new ColourLine(this);
+        connect(colourLine, &ColourLine::colourEntered, this, &frmTintory::takeColour);
+    }
+    colourLine->openBelow(txtCode, fromStd(copyText()));
 }
 
 void frmTintory::showContrast()

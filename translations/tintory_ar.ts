@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>ColourLine</name>
+    <message>
+        <source>Type a color code or a color name</source>
+        <translation>اكتب رمز لون أو اسم لون</translation>
+    </message>
+    <message>
+        <source>Too long for a color: at most %1 characters</source>
+        <translation>أطول من أن يكون لونًا: %1 حرفًا على الأكثر</translation>
+    </message>
+    <message>
+        <source>Not a color; type a code such as %1, or a color name</source>
+        <translation>ليس لونًا؛ اكتب رمزًا مثل %1 أو اسم لون</translation>
+    </message>
+    <message>
+        <source>Type a color</source>
+        <translation>اكتب لونًا</translation>
+    </message>
+</context>
+<context>
     <name>ColourOffer</name>
     <message>
         <source>%1 has transparency (alpha %2); colors here are opaque</source>
@@ -831,6 +850,10 @@ Ctrl+C ينسخه، وCtrl+V يلصق لونًا، وCtrl+P يلتقط لونً�
     <message>
         <source>No opaque color in what was dropped: %1</source>
         <translation>لا يوجد لون معتم فيما أُفلت: %1</translation>
+    </message>
+    <message>
+        <source>Type a co&amp;lor...</source>
+        <translation>&amp;كتابة لون...</translation>
     </message>
 </context>
 <context>

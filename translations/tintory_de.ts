@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ColourLine</name>
+    <message>
+        <source>Type a color code or a color name</source>
+        <translation>Farbcode oder Farbnamen eintippen</translation>
+    </message>
+    <message>
+        <source>Too long for a color: at most %1 characters</source>
+        <translation>Zu lang für eine Farbe: höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>Not a color; type a code such as %1, or a color name</source>
+        <translation>Keine Farbe; tippen Sie einen Code wie %1 oder einen Farbnamen ein</translation>
+    </message>
+    <message>
+        <source>Type a color</source>
+        <translation>Farbe eintippen</translation>
+    </message>
+</context>
+<context>
     <name>ColourOffer</name>
     <message>
         <source>%1 has transparency (alpha %2); colors here are opaque</source>
@@ -833,6 +852,10 @@ die rechte Maustaste öffnet das Menü.</translation>
     <message>
         <source>No opaque color in what was dropped: %1</source>
         <translation>Keine deckende Farbe im Abgelegten: %1</translation>
+    </message>
+    <message>
+        <source>Type a co&amp;lor...</source>
+        <translation>Farbe e&amp;intippen...</translation>
     </message>
 </context>
 <context>

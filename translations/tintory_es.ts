@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ColourLine</name>
+    <message>
+        <source>Type a color code or a color name</source>
+        <translation>Escriba un código de color o el nombre de un color</translation>
+    </message>
+    <message>
+        <source>Too long for a color: at most %1 characters</source>
+        <translation>Demasiado largo para ser un color: como máximo %1 caracteres</translation>
+    </message>
+    <message>
+        <source>Not a color; type a code such as %1, or a color name</source>
+        <translation>No es un color; escriba un código como %1 o el nombre de un color</translation>
+    </message>
+    <message>
+        <source>Type a color</source>
+        <translation>Escribir un color</translation>
+    </message>
+</context>
+<context>
     <name>ColourOffer</name>
     <message>
         <source>%1 has transparency (alpha %2); colors here are opaque</source>
@@ -833,6 +852,10 @@ el botón derecho abre el menú.</translation>
     <message>
         <source>No opaque color in what was dropped: %1</source>
         <translation>No hay un color opaco en lo que se soltó: %1</translation>
+    </message>
+    <message>
+        <source>Type a co&amp;lor...</source>
+        <translation>&amp;Escribir un color...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ColourLine</name>
+    <message>
+        <source>Type a color code or a color name</source>
+        <translation>Saisissez un code de couleur ou un nom de couleur</translation>
+    </message>
+    <message>
+        <source>Too long for a color: at most %1 characters</source>
+        <translation>Trop long pour une couleur&#x202f;: %1 caractères au plus</translation>
+    </message>
+    <message>
+        <source>Not a color; type a code such as %1, or a color name</source>
+        <translation>Pas une couleur&#x202f;; saisissez un code comme %1 ou un nom de couleur</translation>
+    </message>
+    <message>
+        <source>Type a color</source>
+        <translation>Saisir une couleur</translation>
+    </message>
+</context>
+<context>
     <name>ColourOffer</name>
     <message>
         <source>%1 has transparency (alpha %2); colors here are opaque</source>
@@ -833,6 +852,10 @@ le bouton droit ouvre le menu.</translation>
     <message>
         <source>No opaque color in what was dropped: %1</source>
         <translation>Aucune couleur opaque dans ce qui a été déposé&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Type a co&amp;lor...</source>
+        <translation>&amp;Saisir une couleur...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>ColourLine</name>
+    <message>
+        <source>Type a color code or a color name</source>
+        <translation>カラーコードか色の名前を入力してください</translation>
+    </message>
+    <message>
+        <source>Too long for a color: at most %1 characters</source>
+        <translation>色としては長すぎます。最大 %1 文字です</translation>
+    </message>
+    <message>
+        <source>Not a color; type a code such as %1, or a color name</source>
+        <translation>色ではありません。%1 のようなコードか色の名前を入力してください</translation>
+    </message>
+    <message>
+        <source>Type a color</source>
+        <translation>色を入力</translation>
+    </message>
+</context>
+<context>
     <name>ColourOffer</name>
     <message>
         <source>%1 has transparency (alpha %2); colors here are opaque</source>
@@ -832,6 +851,10 @@ Ctrl+C でコピー、Ctrl+V で貼り付け、Ctrl+P で画面から色を取�
     <message>
         <source>No opaque color in what was dropped: %1</source>
         <translation>ドロップされたものに不透明な色がありません: %1</translation>
+    </message>
+    <message>
+        <source>Type a co&amp;lor...</source>
+        <translation>色を入力(&amp;L)...</translation>
     </message>
 </context>
 <context>

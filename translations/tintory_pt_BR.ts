@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ColourLine</name>
+    <message>
+        <source>Type a color code or a color name</source>
+        <translation>Digite um código de cor ou o nome de uma cor</translation>
+    </message>
+    <message>
+        <source>Too long for a color: at most %1 characters</source>
+        <translation>Longo demais para uma cor: no máximo %1 caracteres</translation>
+    </message>
+    <message>
+        <source>Not a color; type a code such as %1, or a color name</source>
+        <translation>Não é uma cor; digite um código como %1 ou o nome de uma cor</translation>
+    </message>
+    <message>
+        <source>Type a color</source>
+        <translation>Digitar uma cor</translation>
+    </message>
+</context>
+<context>
     <name>ColourOffer</name>
     <message>
         <source>%1 has transparency (alpha %2); colors here are opaque</source>
@@ -833,6 +852,10 @@ o botão direito abre o menu.</translation>
     <message>
         <source>No opaque color in what was dropped: %1</source>
         <translation>Nenhuma cor opaca no que foi solto: %1</translation>
+    </message>
+    <message>
+        <source>Type a co&amp;lor...</source>
+        <translation>&amp;Digitar uma cor...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ColourLine</name>
+    <message>
+        <source>Type a color code or a color name</source>
+        <translation>请输入颜色代码或颜色名称</translation>
+    </message>
+    <message>
+        <source>Too long for a color: at most %1 characters</source>
+        <translation>作为颜色太长：最多 %1 个字符</translation>
+    </message>
+    <message>
+        <source>Not a color; type a code such as %1, or a color name</source>
+        <translation>不是颜色；请输入像 %1 这样的代码或颜色名称</translation>
+    </message>
+    <message>
+        <source>Type a color</source>
+        <translation>输入颜色</translation>
+    </message>
+</context>
+<context>
     <name>ColourOffer</name>
     <message>
         <source>%1 has transparency (alpha %2); colors here are opaque</source>
@@ -831,6 +850,10 @@ Ctrl+C 复制颜色，Ctrl+V 粘贴颜色，Ctrl+P 从屏幕取色；
     <message>
         <source>No opaque color in what was dropped: %1</source>
         <translation>拖放的内容中没有不透明的颜色：%1</translation>
+    </message>
+    <message>
+        <source>Type a co&amp;lor...</source>
+        <translation>输入颜色(&amp;L)...</translation>
     </message>
 </context>
 <context>

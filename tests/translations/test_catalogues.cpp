@@ -346,7 +346,8 @@ void TestCatalogues::rightToLeftMirrorsTheWindow()
 }
 
 // Right to left, a code inside a sentence stays one left-to-right whole, every line reads from
-// the right even when it starts with a Latin word, and a message hangs inside the window.
+// the right even when it starts with a Latin word, and a message or the line to type a colour
+// into hangs inside the window.
 void TestCatalogues::rightToLeftReadsFromTheRight()
 {
     InLanguage arabic(QStringLiteral("ar"));
@@ -386,6 +387,20 @@ void TestCatalogues::rightToLeftReadsFromTheRight()
     field->setCursorPosition(0);
     QVERIFY(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() >
             field->width() / 2);
+
+    // The line to type a colour into hangs from the code box's right edge; what is typed,
+    // and the code in the reading, stay left to right.
+    QApplication::setActiveWindow(&w.form);
+    QTest::keyClick(&w.form, Qt::Key_L, Qt::ControlModifier);
+    auto *line = w.get<QWidget>("colourLine");
+    QTRY_VERIFY(line->isVisible());
+    QLineEdit *typed = w.box("txtTyped");
+    QCOMPARE(typed->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(typed->text(), QStringLiteral("rgb(255, 128, 0)")); // the format box shows decimal
+    QCOMPARE(w.get<QLabel>("lblReading")->text(), QStringLiteral("\u200F\u2066#FF8000\u2069"));
+    const QWidget *code = w.box("txtCode");
+    QCOMPARE(line->geometry().right(), code->mapToGlobal(code->rect().bottomRight()).x());
+    line->close();
 
     // A message below the swatch hangs from the swatch's right edge into the window, not
     // out of it.
