@@ -19,6 +19,7 @@ namespace {
 
 // The command line is read before the toolkit starts, so its texts are looked up in the
 // user's catalogue directly.
+using language::isolated;
 using language::translate;
 
 // The program's own options. Qt's take a single dash and a whole word (-platform,
@@ -261,11 +262,13 @@ QString parseMistake(const QCommandLineParser &parser, const QStringList &argume
     if (unknown.isEmpty())
         return parser.errorText();
     if (unknown.size() == 1)
-        return translate("commandline", "Unknown option '%1'.").arg(typedName(arguments, unknown));
+        return translate("commandline", "Unknown option '%1'.")
+            .arg(isolated(typedName(arguments, unknown)));
     QStringList typed;
     for (const QString &name : unknown)
         typed << typedName(arguments, QStringList{name});
-    return translate("commandline", "Unknown options: %1.").arg(typed.join(QLatin1String(", ")));
+    return translate("commandline", "Unknown options: %1.")
+        .arg(isolated(typed.join(QLatin1String(", "))));
 }
 
 int refuse(const QString &mistake)
@@ -310,9 +313,9 @@ void printHelp(const Options &options)
           &options.format, &options.pick, &options.copy, &options.contrast, &options.convert,
           &options.keep, &options.palette})
         rows.append({namesOf(*option), option->description()});
-    const QString usage =
-        translate("QCommandLineParser", "Usage: %1")
-            .arg(QStringLiteral("tintory ") + translate("QCommandLineParser", "[options]"));
+    const QString usage = translate("QCommandLineParser", "Usage: %1")
+                              .arg(isolated(QStringLiteral("tintory ") +
+                                            translate("QCommandLineParser", "[options]")));
     const QString help = helptext::laidOut(usage) +
                          helptext::laidOut(options.parser.applicationDescription()) +
                          QLatin1Char('\n') + translate("QCommandLineParser", "Options:") +
@@ -332,7 +335,7 @@ commandline::Reading requestOf(const Options &options, const QStringList &argume
     };
     if (!parser.positionalArguments().isEmpty())
         return mistake(translate("commandline", "Unexpected argument '%1'.")
-                           .arg(parser.positionalArguments().constFirst()));
+                           .arg(isolated(parser.positionalArguments().constFirst())));
     if (parser.isSet(options.colour)) {
         const QString text = parser.value(options.colour);
         const colour::ColourReading colourReading = readingOf(text);
@@ -348,7 +351,8 @@ commandline::Reading requestOf(const Options &options, const QStringList &argume
         if (!request.form)
             return mistake(
                 translate("commandline", "'%1' is not a format: %2 takes hex, rgb, hsl or oklch.")
-                    .arg(parser.value(options.format), typedName(arguments, options.format)));
+                    .arg(isolated(parser.value(options.format)),
+                         isolated(typedName(arguments, options.format))));
     }
     request.webSafe = parser.isSet(options.webSafe);
     request.print = parser.isSet(options.print);
@@ -359,10 +363,11 @@ commandline::Reading requestOf(const Options &options, const QStringList &argume
                                  "--copy only works with --pick: the window copies with "
                                  "Ctrl+C."));
     if (request.colour && request.pick)
-        return mistake(
-            translate("commandline", "%1 opens the window with a color; it does not work "
-                                     "with %2.")
-                .arg(typedName(arguments, options.colour), typedName(arguments, options.pick)));
+        return mistake(translate("commandline",
+                                 "%1 opens the window with a color; it does not work "
+                                 "with %2.")
+                           .arg(isolated(typedName(arguments, options.colour)),
+                                isolated(typedName(arguments, options.pick))));
     if (request.form && !request.print && !request.pick)
         return mistake(translate(
             "commandline", "--format only works with --print, --pick, --convert or --palette."));
@@ -379,7 +384,7 @@ int contrastAnswer(const Options &options)
                                                "background's, e.g. --contrast '#336699' white."));
     if (!parser.positionalArguments().isEmpty())
         return refuse(translate("commandline", "Unexpected argument '%1'.")
-                          .arg(parser.positionalArguments().constFirst()));
+                          .arg(isolated(parser.positionalArguments().constFirst())));
     for (const QCommandLineOption *other :
          {&options.colour, &options.print, &options.format, &options.pick, &options.copy,
           &options.convert, &options.keep, &options.palette}) {
@@ -417,7 +422,7 @@ int convertAnswer(const Options &options, const QStringList &arguments)
                                 "from standard input."));
     if (!parser.positionalArguments().isEmpty())
         return refuse(translate("commandline", "Unexpected argument '%1'.")
-                          .arg(parser.positionalArguments().constFirst()));
+                          .arg(isolated(parser.positionalArguments().constFirst())));
     for (const QCommandLineOption *other :
          {&options.colour, &options.print, &options.pick, &options.copy, &options.contrast,
           &options.keep, &options.palette}) {
@@ -434,7 +439,8 @@ int convertAnswer(const Options &options, const QStringList &arguments)
         if (!form)
             return refuse(
                 translate("commandline", "'%1' is not a format: %2 takes hex, rgb, hsl or oklch.")
-                    .arg(parser.value(options.format), typedName(arguments, options.format)));
+                    .arg(isolated(parser.value(options.format)),
+                         isolated(typedName(arguments, options.format))));
         conversion.form = *form;
     }
     const QString text = parser.value(options.convert);
@@ -450,7 +456,7 @@ int convertAnswer(const Options &options, const QStringList &arguments)
 QString unexpectedArgument(const QCommandLineParser &parser)
 {
     return translate("commandline", "Unexpected argument '%1'.")
-        .arg(parser.positionalArguments().constFirst());
+        .arg(isolated(parser.positionalArguments().constFirst()));
 }
 
 // tintory --keep TEXT [--web-safe] keeps the colour at once, or names its mistake.
@@ -498,10 +504,11 @@ int paletteAnswer(const Options &options, const QStringList &arguments)
         const std::optional<PaletteListing> named =
             paletteListingNamed(parser.value(options.format).toStdString());
         if (!named)
-            return refuse(
-                translate("commandline", "'%1' is not a format: with --palette, %2 takes hex, rgb, "
-                                         "hsl, oklch, gpl or css.")
-                    .arg(parser.value(options.format), typedName(arguments, options.format)));
+            return refuse(translate("commandline",
+                                    "'%1' is not a format: with --palette, %2 takes hex, rgb, "
+                                    "hsl, oklch, gpl or css.")
+                              .arg(isolated(parser.value(options.format)),
+                                   isolated(typedName(arguments, options.format))));
         listing = *named;
     }
     return printPalette(listing);
@@ -540,7 +547,7 @@ Reading read(int argc, char *argv[])
         if (!options.parser.positionalArguments().isEmpty())
             return {{},
                     refuse(translate("commandline", "Unexpected argument '%1'.")
-                               .arg(options.parser.positionalArguments().constFirst()))};
+                               .arg(isolated(options.parser.positionalArguments().constFirst())))};
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));
         return {{}, EXIT_SUCCESS};

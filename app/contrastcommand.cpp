@@ -10,6 +10,8 @@
 
 namespace {
 
+using language::Argument;
+using language::isolated;
 using language::translate;
 
 // A level's name in the user's language, as the Contrast view shows it.
@@ -30,8 +32,7 @@ QString shownLevelName(colour::ContrastLevel level)
     return QString::fromStdString(std::string(colour::levelName(level)));
 }
 
-// "passes: AA normal text, AA large text" or "passes: none", in the user's language: the
-// one line a person reads rather than a script.
+// "passes: AA normal text, AA large text" or "passes: none", in the user's language.
 QString levelsLine(double ratio)
 {
     QStringList reached;
@@ -42,46 +43,62 @@ QString levelsLine(double ratio)
     if (reached.isEmpty())
         return translate("commandline", "passes: none");
     return translate("commandline", "passes: %1", "the levels a pair of colors reaches")
-        .arg(reached.join(translate("commandline", ", ", "between the levels reached")));
+        .arg(isolated(reached.join(translate("commandline", ", ", "between the levels reached")),
+                      Argument::words));
 }
 
 // "nearest: #767676 reaches AA normal text", or for AAA "nearest AAA: #595959 reaches AAA
-// normal text": the first form stays as scripts read it.
-std::string nearestLine(const colour::Rgb &text, const colour::Rgb &background,
-                        colour::ContrastLevel level, bool webSafeOnly)
+// normal text", in the user's language; the code stays as it is for a script to find, and
+// in the C locale the whole line does.
+QString nearestLine(const colour::Rgb &text, const colour::Rgb &background,
+                    colour::ContrastLevel level, bool webSafeOnly)
 {
     const std::optional<colour::Rgb> nearest =
         colour::nearestReaching(text, background, level, webSafeOnly);
-    const std::string kind = webSafeOnly ? "web-safe color" : "color";
-    const std::string name(colour::levelName(level));
-    const std::string label =
-        level == colour::ContrastLevel::aaNormal ? "nearest: " : "nearest AAA: ";
-    if (!nearest)
-        return label + "none, no " + kind + " reaches " + name + " on this background";
-    return label + colour::cssHex(*nearest) + (webSafeOnly ? " (web-safe)" : "") + " reaches " +
-           name;
+    const bool aa = level == colour::ContrastLevel::aaNormal;
+    if (!nearest) {
+        const QString none =
+            aa ? webSafeOnly ? translate("commandline", "nearest: none, no web-safe color reaches "
+                                                        "%1 on this background")
+                             : translate("commandline",
+                                         "nearest: none, no color reaches %1 on this background")
+            : webSafeOnly ? translate("commandline", "nearest AAA: none, no web-safe color "
+                                                     "reaches %1 on this background")
+                          : translate("commandline",
+                                      "nearest AAA: none, no color reaches %1 on this background");
+        return none.arg(isolated(shownLevelName(level), Argument::words));
+    }
+    const QString found =
+        aa            ? webSafeOnly ? translate("commandline", "nearest: %1 (web-safe) reaches %2")
+                                    : translate("commandline", "nearest: %1 reaches %2")
+                   : webSafeOnly ? translate("commandline", "nearest AAA: %1 (web-safe) reaches %2")
+                      : translate("commandline", "nearest AAA: %1 reaches %2");
+    return found.arg(isolated(QString::fromStdString(colour::cssHex(*nearest))),
+                     isolated(shownLevelName(level), Argument::words));
 }
 
 // The answer, with a line naming the colour seen for a text with transparency after Lc. The
-// line starting "nearest:" stays the last when it is written, as scripts read it.
+// nearest line for AA stays the last when it is written, as scripts read it.
 int answer(const colour::Rgb &text, const colour::Rgb &background, bool webSafeOnly,
-           const std::string &seenLine)
+           const QString &seenLine)
 {
     const double ratio = colour::contrastRatio(text, background);
     std::printf("%s\n%s\nLc %s\n", colour::ratioText(ratio).c_str(),
                 levelsLine(ratio).toUtf8().constData(),
                 colour::lcText(colour::apcaContrast(text, background)).c_str());
-    if (!seenLine.empty())
-        std::printf("%s\n", seenLine.c_str());
+    if (!seenLine.isEmpty())
+        std::printf("%s\n", seenLine.toUtf8().constData());
     if (!colour::reachesRatio(ratio, colour::ContrastLevel::aaaNormal))
-        std::printf(
-            "%s\n",
-            nearestLine(text, background, colour::ContrastLevel::aaaNormal, webSafeOnly).c_str());
+        std::printf("%s\n",
+                    nearestLine(text, background, colour::ContrastLevel::aaaNormal, webSafeOnly)
+                        .toUtf8()
+                        .constData());
     const bool reachesAa = colour::reachesRatio(ratio, colour::ContrastLevel::aaNormal);
     if (!reachesAa)
-        std::printf(
-            "%s\n",
-            nearestLine(text, background, colour::ContrastLevel::aaNormal, webSafeOnly).c_str());
+        std::printf("%s\n",
+                    nearestLine(text, background, colour::ContrastLevel::aaNormal, webSafeOnly)
+                        .toUtf8()
+                        .constData());
     return reachesAa ? contrastReachedStatus : contrastShortStatus;
 }
 
@@ -96,7 +113,13 @@ int answerContrast(const colour::Rgb &text, double alpha, const colour::Rgb &bac
                    const std::string &alphaText, bool webSafeOnly)
 {
     const colour::Rgb seen = colour::blendedOver(text, alpha, background);
+    const auto code = [](const colour::Rgb &colour) {
+        return QString::fromStdString(colour::cssHex(colour));
+    };
     return answer(seen, background, webSafeOnly,
-                  "seen: " + colour::cssHex(seen) + ", " + colour::cssHex(text) + " at alpha " +
-                      alphaText + " over " + colour::cssHex(background));
+                  translate("commandline", "seen: %1, %2 at alpha %3 over %4",
+                            "the color seen, the text's color, its alpha, the background")
+                      .arg(isolated(code(seen)), isolated(code(text)),
+                           isolated(QString::fromStdString(alphaText)),
+                           isolated(code(background))));
 }

@@ -53,9 +53,11 @@ int readColourLines(std::FILE *in, const std::function<void(std::optional<colour
             line->holdsNul ? colour::ColourReading{} : colour::readColour(line->text);
         if (!reading.colour && (line->holdsNul || !blank(line->text))) {
             status = commandline::mistakeStatus;
-            const QString message = language::translate("commandline", "line %1: %2")
-                                        .arg(number)
-                                        .arg(refusalOf(reading, shownLine(line->text)));
+            const QString message =
+                language::translate("commandline", "line %1: %2")
+                    .arg(language::isolated(number),
+                         language::isolated(refusalOf(reading, shownLine(line->text)),
+                                            language::Argument::words));
             std::fprintf(stderr, "tintory: %s\n", qPrintable(message));
         }
         take(reading.colour);

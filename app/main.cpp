@@ -36,6 +36,7 @@ void startAsAsked(frmTintory &window, const commandline::Request &request)
 // The one line said when no display can be reached, in the user's language.
 QString displayProblemText(const DisplayProblem &problem)
 {
+    using language::isolated;
     using language::translate;
     const QString display = QString::fromStdString(problem.display);
     switch (problem.kind) {
@@ -47,19 +48,19 @@ QString displayProblemText(const DisplayProblem &problem)
         return translate("commandline",
                          "cannot open the X display '%1'; start tintory from a desktop session, "
                          "or name a display that is running with DISPLAY or -display.")
-            .arg(display);
+            .arg(isolated(display));
     case DisplayProblem::Kind::noRuntimeFolder:
         return translate("commandline",
                          "cannot reach the Wayland display '%1' (XDG_RUNTIME_DIR is not set); "
                          "start tintory from a desktop session, or name a running compositor "
                          "with WAYLAND_DISPLAY.")
-            .arg(display);
+            .arg(isolated(display));
     case DisplayProblem::Kind::noCompositor:
         return translate("commandline",
                          "cannot reach the Wayland display '%1' (no compositor at %2); start "
                          "tintory from a desktop session, or name a running compositor with "
                          "WAYLAND_DISPLAY.")
-            .arg(display, QString::fromStdString(problem.socket));
+            .arg(isolated(display), isolated(QString::fromStdString(problem.socket)));
     }
     return {};
 }

@@ -33,9 +33,9 @@ int finishedOutput(int status)
         return status;
     // A write that failed inside the C library's buffering left its flag, not its errno.
     const int error = firstWriteError != 0 ? firstWriteError : EIO;
-    std::fprintf(
-        stderr, "tintory: %s\n",
-        qPrintable(language::translate("commandline", "write error: %1").arg(reason(error))));
+    std::fprintf(stderr, "tintory: %s\n",
+                 qPrintable(language::translate("commandline", "write error: %1")
+                                .arg(language::isolated(reason(error)))));
     return status != 0 ? status : commandline::inputOutputStatus;
 }
 
@@ -43,5 +43,5 @@ void sayInputError(int error)
 {
     std::fprintf(stderr, "tintory: %s\n",
                  qPrintable(language::translate("commandline", "cannot read standard input: %1")
-                                .arg(reason(error))));
+                                .arg(language::isolated(reason(error)))));
 }

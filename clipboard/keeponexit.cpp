@@ -1,6 +1,7 @@
 #include "keeponexit.h"
 
 #include "keptoffer.h"
+#include "language.h"
 #include "owncopy.h"
 
 #include <QClipboard>
@@ -87,7 +88,8 @@ void sayKeeperDidNotStart(const std::string &keeper, int error)
         QCoreApplication::translate("clipboard", "the copied color could not be kept after Exit: "
                                                  "%1 could not be started (%2); install tintory "
                                                  "again.")
-            .arg(QString::fromStdString(keeper), QString::fromLocal8Bit(std::strerror(error)));
+            .arg(language::isolated(QString::fromStdString(keeper)),
+                 language::isolated(QString::fromLocal8Bit(std::strerror(error))));
     std::fprintf(stderr, "tintory: %s\n", qPrintable(line));
 }
 
@@ -98,7 +100,7 @@ void sayKeeperDidNotKeep(const std::string &keeper, std::optional<KeeperAnswer> 
     QString why;
     if (!answer)
         why = QCoreApplication::translate("clipboard", "it did not answer within %1 seconds")
-                  .arg(keeperReadyLimitMs / 1000);
+                  .arg(language::isolated(keeperReadyLimitMs / 1000));
     else if (*answer == KeeperAnswer::noDisplay)
         why = QCoreApplication::translate("clipboard", "it could not open the display");
     else if (*answer == KeeperAnswer::clipboardTaken)
@@ -108,7 +110,8 @@ void sayKeeperDidNotKeep(const std::string &keeper, std::optional<KeeperAnswer> 
     const QString line =
         QCoreApplication::translate("clipboard", "the copied color could not be kept after Exit: "
                                                  "%1 did not take the clipboard (%2).")
-            .arg(QString::fromStdString(keeper), why);
+            .arg(language::isolated(QString::fromStdString(keeper)),
+                 language::isolated(why, language::Argument::words));
     std::fprintf(stderr, "tintory: %s\n", qPrintable(line));
 }
 

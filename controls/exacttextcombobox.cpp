@@ -1,5 +1,7 @@
 #include "exacttextcombobox.h"
 
+#include "language.h"
+
 #include <QAbstractItemView>
 #include <QLineEdit>
 
@@ -17,6 +19,7 @@ void ExactTextComboBox::showPopup()
     // The list is made when it is first opened, not at start-up; it takes the focus while
     // open, so it is named after the box.
     if (view()->accessibleName().isEmpty())
-        view()->setAccessibleName(tr("%1 list").arg(accessibleName()));
+        view()->setAccessibleName(
+            tr("%1 list").arg(language::isolated(accessibleName(), language::Argument::words)));
     QComboBox::showPopup();
 }

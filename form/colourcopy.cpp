@@ -1,6 +1,7 @@
 #include "colourcopy.h"
 
 #include "colourtext.h"
+#include "language.h"
 #include "readout.h"
 
 #include <QClipboard>
@@ -31,22 +32,24 @@ QString whyNotTaken(const colour::ColourReading &reading, const QString &text)
     case colour::Refusal::transparency:
         return QCoreApplication::translate("ColourOffer",
                                            "%1 has transparency (alpha %2); colors here are opaque")
-            .arg(text, QString::fromStdString(reading.alpha));
+            .arg(language::isolated(text),
+                 language::isolated(QString::fromStdString(reading.alpha)));
     case colour::Refusal::transparent:
         return QCoreApplication::translate("ColourOffer",
                                            "%1 has no color of its own; colors here are opaque")
-            .arg(text);
+            .arg(language::isolated(text));
     case colour::Refusal::currentColour:
         return QCoreApplication::translate(
                    "ColourOffer", "%1 stands for the color of the text around it, unknown here")
-            .arg(text);
+            .arg(language::isolated(text));
     case colour::Refusal::severalColours:
-        return QCoreApplication::translate("ColourOffer", "%1 holds more than one color").arg(text);
+        return QCoreApplication::translate("ColourOffer", "%1 holds more than one color")
+            .arg(language::isolated(text));
     case colour::Refusal::unknownValue:
         return QCoreApplication::translate(
                    "ColourOffer",
                    "%1 takes a value from elsewhere (var(), env() or attr()), unknown here")
-            .arg(text);
+            .arg(language::isolated(text));
     case colour::Refusal::notAColour:
     case colour::Refusal::tooLong:
         break;

@@ -6,6 +6,7 @@
 #include "colourtext.h"
 #include "contrast.h"
 #include "instantbuttons.h"
+#include "language.h"
 #include "screenpicker.h"
 #include "selectionreader.h"
 #include "spokenlines.h"
@@ -23,6 +24,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QVBoxLayout>
+
+using language::isolated;
 
 namespace {
 
@@ -151,8 +154,9 @@ QString runsReaching(const colour::ChannelStrip &reach, colour::StripReach least
     const auto close = [&] {
         if (start < 0)
             return;
-        runs << (start == last ? ContrastView::tr("at %1").arg(start)
-                               : ContrastView::tr("from %1 to %2").arg(start).arg(last));
+        runs << (start == last
+                     ? ContrastView::tr("at %1").arg(isolated(start))
+                     : ContrastView::tr("from %1 to %2").arg(isolated(start), isolated(last)));
         start = -1;
     };
     for (int value = 0; value <= 255; value += step) {
@@ -450,26 +454,25 @@ bool ContrastView::readsRightToLeft() const
 
 void ContrastView::showFigures(const colour::Rgb &shownGround)
 {
-    // In a right-to-left language each figure and code stands as one left-to-right whole:
+    // In a right-to-left language each figure and code stands as one whole, isolated:
     // "#FFFFFF" would otherwise show its "#" at the far end.
-    const bool rightToLeft = readsRightToLeft();
-    const auto kept = [rightToLeft](const QString &figure) {
-        return rightToLeft ? QChar(0x2066) + figure + QChar(0x2069) : figure;
-    };
     const double ratio = colour::contrastRatio(text, shownGround);
-    showLine(lblRatio, tr("Contrast ratio %1").arg(kept(ratioFigure(ratio))));
+    showLine(lblRatio, tr("Contrast ratio %1").arg(isolated(ratioFigure(ratio))));
     for (std::size_t index = 0; index < lblLevels.size(); ++index) {
         const colour::ContrastLevel level = colour::contrastLevels[index];
         showLine(lblLevels[index],
                  tr("%1 (%2): %3", "a level, the ratio it asks for, and whether the pair passes")
-                     .arg(levelText(level), kept(ratioFigure(colour::levelRatio(level))),
-                          colour::reachesRatio(ratio, level) ? tr("passes") : tr("fails")));
+                     .arg(isolated(levelText(level), language::Argument::words),
+                          isolated(ratioFigure(colour::levelRatio(level))),
+                          isolated(colour::reachesRatio(ratio, level) ? tr("passes") : tr("fails"),
+                                   language::Argument::words)));
     }
     const double lc = colour::apcaContrast(text, shownGround);
-    showLine(lblLc, tr("APCA Lc %1").arg(kept(fromStd(colour::lcText(lc)))));
+    showLine(lblLc, tr("APCA Lc %1").arg(isolated(fromStd(colour::lcText(lc)))));
     showLine(lblLcUse, lcUseText(colour::lcUse(lc)));
-    showLine(lblText, tr("Text %1").arg(kept(fromStd(colour::cssHex(text)))));
-    showLine(lblBackground, tr("on background %1").arg(kept(fromStd(colour::cssHex(shownGround)))));
+    showLine(lblText, tr("Text %1").arg(isolated(fromStd(colour::cssHex(text)))));
+    showLine(lblBackground,
+             tr("on background %1").arg(isolated(fromStd(colour::cssHex(shownGround)))));
     showStrips(shownGround);
     // Dragging a bar asks for new suggestions many times a second; they are worked out when
     // it stops (a click meanwhile works them out at once).
@@ -507,14 +510,14 @@ void ContrastView::showStrips(const colour::Rgb &shownGround)
         const QString verdict = atNow == colour::StripReach::aaa  ? tr("reaches AAA")
                                 : atNow == colour::StripReach::aa ? tr("reaches AA")
                                                                   : tr("fails");
+        constexpr auto words = language::Argument::words;
         spoken->say(strips[channel],
                     tr("%1: AA %2, AAA %3; now %4, %5",
                        "a channel, where it reaches AA, where AAA, its value, and what it reaches")
-                        .arg(channelName(int(channel)),
-                             runsReaching(reach, colour::StripReach::aa, step),
-                             runsReaching(reach, colour::StripReach::aaa, step))
-                        .arg(now[channel])
-                        .arg(verdict));
+                        .arg(isolated(channelName(int(channel)), words),
+                             isolated(runsReaching(reach, colour::StripReach::aa, step), words),
+                             isolated(runsReaching(reach, colour::StripReach::aaa, step), words),
+                             isolated(now[channel]), isolated(verdict, words)));
     }
 }
 
@@ -553,10 +556,9 @@ void ContrastView::showSuggestion(Suggestion &suggestion)
         const QString ratio = ratioFigure(colour::contrastRatio(shown, other));
         caption = QStringLiteral("%1  %2").arg(code, ratio);
         // In a right-to-left language the code and its ratio still read from the left.
-        if (readsRightToLeft())
-            caption = QChar(0x2066) + caption + QChar(0x2069);
-        words = suggestion.forText ? tr("Text %1, %2").arg(code, ratio)
-                                   : tr("Background %1, %2").arg(code, ratio);
+        caption = isolated(caption);
+        words = suggestion.forText ? tr("Text %1, %2").arg(isolated(code), isolated(ratio))
+                                   : tr("Background %1, %2").arg(isolated(code), isolated(ratio));
         QPixmap swatchPicture(14, 14);
         swatchPicture.fill(qColourOf(shown));
         QPainter frame(&swatchPicture);
@@ -594,7 +596,7 @@ void ContrastView::pasteBackground()
                 setBackground(*offered.colour);
             else if (!offered.whyNot.isEmpty())
                 tell(tr("No opaque color in the clipboard: %1; the background stays.")
-                         .arg(offered.whyNot));
+                         .arg(isolated(offered.whyNot, language::Argument::words)));
             else
                 tell(tr("No color code in the clipboard: the background stays."));
         });
@@ -628,8 +630,9 @@ void ContrastView::takeText(const QMimeData *offer)
         const colour::Rgb seen = colour::blendedOver(*offered.translucent, offered.alpha, ground);
         emit colourChosen(seen);
         tell(tr("%1 at alpha %2 over %3 is seen as %4: the window takes that color.")
-                 .arg(fromStd(colour::cssHex(*offered.translucent)), offered.alphaText,
-                      fromStd(colour::cssHex(ground)), fromStd(colour::cssHex(seen))));
+                 .arg(isolated(fromStd(colour::cssHex(*offered.translucent))),
+                      isolated(offered.alphaText), isolated(fromStd(colour::cssHex(ground))),
+                      isolated(fromStd(colour::cssHex(seen)))));
         return;
     }
     tell(offered.whyNot.isEmpty() ? tr("No color code in the clipboard: the text stays.")
@@ -668,7 +671,8 @@ void ContrastView::swapColours()
     if (text != oldGround)
         tell(tr("The window holds only web-safe colors: the text is %1, the nearest to %2. "
                 "Uncheck Web Safe Only to swap them exactly.")
-                 .arg(fromStd(colour::cssHex(text)), fromStd(colour::cssHex(oldGround))));
+                 .arg(isolated(fromStd(colour::cssHex(text))),
+                      isolated(fromStd(colour::cssHex(oldGround)))));
 }
 
 void ContrastView::takeNearestPassing()

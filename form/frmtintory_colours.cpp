@@ -11,6 +11,7 @@
 #include "colourtext.h"
 #include "contrastview.h"
 #include "exacttextcombobox.h"
+#include "language.h"
 #include "readout.h"
 #include "screenpicker.h"
 #include "selectionreader.h"
@@ -40,18 +41,16 @@ colour::Rgb rgbOf(const QColor &colour)
     return {rgb.red(), rgb.green(), rgb.blue()};
 }
 
-// A menu item naming the code it copies. Right to left, the code stands as one left-to-right
-// whole inside the sentence ("#FF8000", never "FF8000#"), an access key on its first letter
-// kept with it.
-QString itemWithCode(const QString &label, const QString &code, Qt::LayoutDirection direction)
+// A menu item naming the code it copies. Right to left, the code stands as one whole inside
+// the sentence ("#FF8000", never "FF8000#"), an access key on its first letter kept with it.
+QString itemWithCode(const QString &label, const QString &code)
 {
-    if (direction != Qt::RightToLeft)
-        return label.arg(code);
-    const QString isolated = QChar(0x2066) + QStringLiteral("%1") + QChar(0x2069);
     const QString keyOnCode = QStringLiteral("&%1");
     if (label.contains(keyOnCode))
-        return QString(label).replace(keyOnCode, isolated).arg(QLatin1Char('&') + code);
-    return QString(label).replace(QStringLiteral("%1"), isolated).arg(code);
+        return QString(label)
+            .replace(keyOnCode, QStringLiteral("%1"))
+            .arg(language::isolated(QLatin1Char('&') + code));
+    return label.arg(language::isolated(code));
 }
 
 } // namespace
@@ -184,7 +183,8 @@ void frmTintory::takeOffered(const QMimeData *offer, const QString &noColourMess
     if (offered.colour)
         takeColour(*offered.colour);
     else if (!offered.whyNot.isEmpty())
-        tellUser(notOpaqueMessage.arg(offered.whyNot));
+        tellUser(
+            notOpaqueMessage.arg(language::isolated(offered.whyNot, language::Argument::words)));
     else
         tellUser(noColourMessage);
 }
@@ -240,7 +240,7 @@ void frmTintory::showSwatchMenu(const QPoint &at)
     menu.setAccessibleName(tr("Color"));
     for (const auto &item : copyItems) {
         const std::string text = colour::colourText(shown, item.form);
-        const QString label = itemWithCode(item.label, fromStd(text), layoutDirection());
+        const QString label = itemWithCode(item.label, fromStd(text));
         // The copy action, with Ctrl+C beside it, stands for the form the format box shows;
         // the other forms are items of the menu's own.
         if (item.form == ctrlCForm) {

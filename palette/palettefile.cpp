@@ -31,6 +31,7 @@ QString shownPath(const QString &path)
 
 // The texts are looked up in the user's catalogue directly: the command line reads the
 // palette before any application exists.
+using language::isolated;
 using language::translate;
 
 QString notAPaletteProblem(const QString &path, const colour::PaletteReading &reading)
@@ -40,20 +41,19 @@ QString notAPaletteProblem(const QString &path, const colour::PaletteReading &re
         return translate("palette",
                          "%1 is not a color palette: it is not UTF-8 text. It is left as it is; "
                          "move it aside to keep colors in a new palette.")
-            .arg(shownPath(path));
+            .arg(isolated(shownPath(path)));
     case colour::PaletteFault::noHeader:
         return translate("palette",
                          "%1 is not a color palette: its first line is not 'GIMP Palette'. It "
                          "is left as it is; move it aside to keep colors in a new palette.")
-            .arg(shownPath(path));
+            .arg(isolated(shownPath(path)));
     case colour::PaletteFault::badLine:
         break;
     }
     return translate("palette",
                      "%1 is not a color palette: line %2 is not understood. It is left as it "
                      "is; mend that line or move the file aside to keep colors.")
-        .arg(shownPath(path))
-        .arg(reading.line);
+        .arg(isolated(shownPath(path)), isolated(reading.line));
 }
 
 // The palette in the file at `path`, none yet counting as an empty one.
@@ -70,7 +70,7 @@ PaletteFile::Outcome readFile(const QString &path)
         outcome.problem =
             translate("palette", "The palette %1 cannot be read (%2); check that you may "
                                  "read it.")
-                .arg(shownPath(path), file.errorString());
+                .arg(isolated(shownPath(path)), isolated(file.errorString()));
         return outcome;
     }
     const QByteArray bytes = file.readAll();
@@ -78,7 +78,7 @@ PaletteFile::Outcome readFile(const QString &path)
         outcome.problem =
             translate("palette", "The palette %1 cannot be read (%2); check that you may "
                                  "read it.")
-                .arg(shownPath(path), file.errorString());
+                .arg(isolated(shownPath(path)), isolated(file.errorString()));
         return outcome;
     }
     const colour::PaletteReading reading =
@@ -97,7 +97,7 @@ QString notWrittenProblem(const QString &path, const QString &reason)
     return translate("palette",
                      "The palette %1 cannot be written (%2); nothing on disk was changed. "
                      "Check that its folder may be written and the disk is not full.")
-        .arg(shownPath(path), reason);
+        .arg(isolated(shownPath(path)), isolated(reason));
 }
 
 // Writes the palette whole to a new file, renamed over the old one once it is complete.
@@ -123,9 +123,9 @@ QString lockProblem(const QString &path, const QLockFile &lock)
         return translate("palette",
                          "The palette %1 is being changed by another program, which has not "
                          "finished; try again in a moment.")
-            .arg(shownPath(path));
+            .arg(isolated(shownPath(path)));
     return notWrittenProblem(path, translate("palette", "its lock file %1 cannot be made")
-                                       .arg(shownPath(path + QStringLiteral(".lock"))));
+                                       .arg(isolated(shownPath(path + QStringLiteral(".lock")))));
 }
 
 } // namespace
@@ -155,7 +155,7 @@ PaletteFile::Outcome PaletteFile::change(const std::function<void(colour::Palett
         outcome.problem =
             translate("palette", "The folder %1 for the palette cannot be made; check that "
                                  "you may write in the folder above it.")
-                .arg(shownPath(folder));
+                .arg(isolated(shownPath(folder)));
         return outcome;
     }
     QLockFile lock(filePath + QStringLiteral(".lock"));

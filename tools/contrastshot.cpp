@@ -1,7 +1,9 @@
 // Draws the contrast view beside the main window into a PNG file, as the README shows them:
 // the window's colour as the text on a background, both given as a paste takes them, each
 // window where the view places itself, on a plain desktop.
-// Usage: tintory_contrastshot FILE [TEXT BACKGROUND]   (defaults: #0D8764 on white)
+// Usage: tintory_contrastshot FILE [TEXT BACKGROUND [swap]]   (defaults: #0D8764 on white)
+// With "swap" the window holds only web-safe colours and the view's Swap is pressed: the view
+// says how the pair changed.
 // In the user's language, as the program starts: LANGUAGE=de tintory_contrastshot FILE
 
 #include "colourtext.h"
@@ -11,8 +13,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QEventLoop>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 
@@ -22,13 +26,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     language::install();
     const QStringList arguments = QApplication::arguments().mid(1);
-    if (arguments.size() != 1 && arguments.size() != 3) {
-        std::fputs("usage: tintory_contrastshot FILE [TEXT BACKGROUND]\n", stderr);
+    const bool swap = arguments.size() == 4 && arguments.at(3) == QLatin1String("swap");
+    if (arguments.size() != 1 && arguments.size() != 3 && !swap) {
+        std::fputs("usage: tintory_contrastshot FILE [TEXT BACKGROUND [swap]]\n", stderr);
         return 2;
     }
     const auto colourOf = [&](int index, const char *otherwise) {
         const QByteArray text =
-            arguments.size() == 3 ? arguments.at(index).toUtf8() : QByteArray(otherwise);
+            arguments.size() >= 3 ? arguments.at(index).toUtf8() : QByteArray(otherwise);
         return colour::parseColour(std::string_view(text.constData(), text.size()));
     };
     const std::optional<colour::Rgb> text = colourOf(1, "#0D8764");
@@ -54,6 +59,10 @@ int main(int argc, char *argv[])
     }
     view->setBackground(*background);
     window.takeColour(*text);
+    if (swap) {
+        window.findChild<QCheckBox *>(QStringLiteral("chkSafeOnly"))->click();
+        view->findChild<QPushButton *>(QStringLiteral("cmdSwap"))->click();
+    }
     // The view lays itself out again for the new texts on the next turn of the event loop,
     // and works out its suggestions once the colours have stayed a moment.
     QEventLoop settling;

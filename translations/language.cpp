@@ -17,6 +17,8 @@ struct Catalogues
     std::unique_ptr<QTranslator> own;
     std::unique_ptr<QTranslator> toolkit;
     bool installed = false;
+    // Asked for every figure the Contrast view shows: worked out once, at load.
+    bool rightToLeft = false;
 };
 
 Catalogues &catalogues()
@@ -71,6 +73,9 @@ void load(const QLocale &locale)
     // program's language, never another one: without a catalogue of ours the program stays
     // English throughout.
     if (loadedOnes.own)
+        loadedOnes.rightToLeft =
+            QLocale(loadedOnes.own->language()).textDirection() == Qt::RightToLeft;
+    if (loadedOnes.own)
         loadedOnes.toolkit = loadFrom(QLocale(loadedOnes.own->language()), QStringLiteral("qtbase"),
                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
@@ -100,6 +105,7 @@ void unload()
     }
     loadedOnes.own.reset();
     loadedOnes.toolkit.reset();
+    loadedOnes.rightToLeft = false;
 }
 
 QString translate(const char *context, const char *sourceText, const char *disambiguation)
@@ -112,6 +118,19 @@ QString translate(const char *context, const char *sourceText, const char *disam
             return found;
     }
     return QString::fromUtf8(sourceText);
+}
+
+QString isolated(const QString &text, Argument kind)
+{
+    if (!readsRightToLeft())
+        return text;
+    const QChar firstStrongIsolate(0x2068), rightToLeftIsolate(0x2067), popIsolate(0x2069);
+    return (kind == Argument::words ? rightToLeftIsolate : firstStrongIsolate) + text + popIsolate;
+}
+
+bool readsRightToLeft()
+{
+    return catalogues().rightToLeft;
 }
 
 QString loaded()

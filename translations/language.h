@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <concepts>
 
 class QTranslator;
 
@@ -32,6 +33,32 @@ void unload();
 // two uses of one text apart.
 QString translate(const char *context, const char *sourceText,
                   const char *disambiguation = nullptr);
+
+// What goes into a translated sentence through %1: a code, figure, option, path or any text
+// as the user or the system gave it, which reads in its own direction; or words in the user's
+// language ("AA normal text", a reason), which read as the language does even when they
+// start with a Latin letter.
+enum class Argument
+{
+    asGiven,
+    words
+};
+
+// An argument as it goes into a translated sentence. In a language that reads right to left
+// it stands isolated, so that it reads as one whole ("#666666", not "666666#") and leaves the
+// sentence around it alone: a text as given between first strong isolate and pop directional
+// isolate (U+2068, U+2069), words between right-to-left isolate and pop directional isolate
+// (U+2067, U+2069). In every other language it is the text itself. Every argument of a
+// translated message goes through here.
+QString isolated(const QString &text, Argument kind = Argument::asGiven);
+
+template <std::integral Number> QString isolated(Number number)
+{
+    return isolated(QString::number(number));
+}
+
+// Whether the loaded program catalogue is of a language that reads right to left.
+bool readsRightToLeft();
 
 // The language of the loaded program catalogue ("de", "pt_BR"), or empty when none is loaded.
 QString loaded();

@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Large text, 14 points bold</source>
-        <translation>نص كبير، 14 نقطة عريض</translation>
+        <translation>نص كبير، 14 نقطة غامق</translation>
     </message>
     <message>
         <source>What APCA&apos;s simple guidance allows at this Lc</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
-        <translation>النافذة لا تحمل إلا الألوان الآمنة للويب: النص %1، الأقرب إلى %2. ألغِ تحديد «الآمنة فقط» لتبديلهما بدقة.</translation>
+        <translation>النافذة لا تحمل إلا الألوان الآمنة للويب: النص %1، الأقرب إلى %2. ألغِ تحديد «الآمنة للويب فقط» لتبديلهما بدقة.</translation>
     </message>
     <message>
         <source>Paste &amp;Text</source>
@@ -672,6 +672,43 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <source>cannot read standard input: %1</source>
         <translation>تعذّرت قراءة الدخل القياسي: %1</translation>
     </message>
+    <message>
+        <source>nearest: none, no web-safe color reaches %1 on this background</source>
+        <translation>الأقرب: لا شيء، لا لون آمنًا للويب يبلغ %1 على هذه الخلفية</translation>
+    </message>
+    <message>
+        <source>nearest: none, no color reaches %1 on this background</source>
+        <translation>الأقرب: لا شيء، لا لون يبلغ %1 على هذه الخلفية</translation>
+    </message>
+    <message>
+        <source>nearest AAA: none, no web-safe color reaches %1 on this background</source>
+        <translation>الأقرب لـ AAA: لا شيء، لا لون آمنًا للويب يبلغ %1 على هذه الخلفية</translation>
+    </message>
+    <message>
+        <source>nearest AAA: none, no color reaches %1 on this background</source>
+        <translation>الأقرب لـ AAA: لا شيء، لا لون يبلغ %1 على هذه الخلفية</translation>
+    </message>
+    <message>
+        <source>nearest: %1 (web-safe) reaches %2</source>
+        <translation>الأقرب: %1 (آمن للويب) يبلغ %2</translation>
+    </message>
+    <message>
+        <source>nearest: %1 reaches %2</source>
+        <translation>الأقرب: %1 يبلغ %2</translation>
+    </message>
+    <message>
+        <source>nearest AAA: %1 (web-safe) reaches %2</source>
+        <translation>الأقرب لـ AAA: %1 (آمن للويب) يبلغ %2</translation>
+    </message>
+    <message>
+        <source>nearest AAA: %1 reaches %2</source>
+        <translation>الأقرب لـ AAA: %1 يبلغ %2</translation>
+    </message>
+    <message>
+        <source>seen: %1, %2 at alpha %3 over %4</source>
+        <comment>the color seen, the text&apos;s color, its alpha, the background</comment>
+        <translation>يُرى: %1، وهو %2 بشفافية ألفا %3 فوق %4</translation>
+    </message>
 </context>
 <context>
     <name>frmTintory</name>
@@ -753,7 +790,7 @@ Ctrl+C ينسخه، وCtrl+V يلصق لونًا، وCtrl+P يلتقط لونً�
     </message>
     <message>
         <source>&amp;Make Safe</source>
-        <translation>جعله &amp;آمنًا</translation>
+        <translation>اجعله &amp;آمنًا</translation>
     </message>
     <message>
         <source>&amp;Web Safe Only</source>
@@ -821,7 +858,7 @@ Ctrl+C ينسخه، وCtrl+V يلصق لونًا، وCtrl+P يلتقط لونً�
     </message>
     <message>
         <source>Make Safe</source>
-        <translation>جعله آمنًا</translation>
+        <translation>اجعله آمنًا</translation>
     </message>
     <message>
         <source>Web Safe Only</source>

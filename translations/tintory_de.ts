@@ -24,7 +24,7 @@
     <name>ColourOffer</name>
     <message>
         <source>%1 has transparency (alpha %2); colors here are opaque</source>
-        <translation>%1 ist durchscheinend (Alpha %2); Farben sind hier deckend</translation>
+        <translation>%1 hat Transparenz (Alpha %2); Farben sind hier deckend</translation>
     </message>
     <message>
         <source>%1 has no color of its own; colors here are opaque</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>No color code in the clipboard: the background stays.</source>
-        <translation>Kein Farbcode in der Zwischenablage: der Hintergrund bleibt.</translation>
+        <translation>Kein Farbcode in der Zwischenablage: Der Hintergrund bleibt unverändert.</translation>
     </message>
     <message>
         <source>The program holding the clipboard does not answer.</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>No opaque color in the clipboard: %1; the background stays.</source>
-        <translation>Keine deckende Farbe in der Zwischenablage: %1; der Hintergrund bleibt.</translation>
+        <translation>Keine deckende Farbe in der Zwischenablage: %1; der Hintergrund bleibt unverändert.</translation>
     </message>
     <message>
         <source>Body text, as preferred (Lc 90 or more)</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Body text, at the least (Lc 75)</source>
-        <translation>Fließtext, gerade noch (Lc 75)</translation>
+        <translation>Fließtext, Minimum (Lc 75)</translation>
     </message>
     <message>
         <source>Other content text, not body text (Lc 60)</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
-        <translation>Das Fenster hält nur websichere Farben: Der Text ist %1, die nächste zu %2. Schalten Sie „Nur websicher“ aus, um sie genau zu tauschen.</translation>
+        <translation>Das Fenster nimmt nur websichere Farben an: Der Text ist %1, die %2 am nächsten liegende. Schalten Sie „Nur websicher“ aus, um sie genau zu tauschen.</translation>
     </message>
     <message>
         <source>Paste &amp;Text</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>No color code in the clipboard: the text stays.</source>
-        <translation>Kein Farbcode in der Zwischenablage: Der Text bleibt.</translation>
+        <translation>Kein Farbcode in der Zwischenablage: Der Text bleibt unverändert.</translation>
     </message>
     <message>
         <source>Nearest for AA</source>
@@ -540,7 +540,7 @@ eine Farbe falsch ist; 3, wenn hier keine Farbe aufgenommen werden kann. Mit --c
     </message>
     <message>
         <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
-        <translation>„%1“ ist durchscheinend (Alpha %2); Farben sind hier deckend.</translation>
+        <translation>„%1“ hat Transparenz (Alpha %2); Farben sind hier deckend.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
@@ -572,7 +572,7 @@ eine Farbe falsch ist; 3, wenn hier keine Farbe aufgenommen werden kann. Mit --c
     </message>
     <message>
         <source>Open no window: write the color of TEXT (any CSS color) in the form --format names, #RRGGBB without it. With - as TEXT, convert each line of standard input, one answer a line.</source>
-        <translation>Kein Fenster öffnen: die Farbe von TEXT (jede CSS-Farbe) in der Form ausgeben, die --format nennt, ohne sie als #RRGGBB. Mit - als TEXT jede Zeile der Standardeingabe umwandeln, eine Antwort je Zeile.</translation>
+        <translation>Kein Fenster öffnen: die Farbe von TEXT (jede CSS-Farbe) in der Form ausgeben, die --format nennt, ohne --format als #RRGGBB. Mit - als TEXT jede Zeile der Standardeingabe umwandeln, eine Antwort je Zeile.</translation>
     </message>
     <message>
         <source>TEXT</source>
@@ -673,6 +673,43 @@ eine Farbe falsch ist; 3, wenn hier keine Farbe aufgenommen werden kann. Mit --c
     <message>
         <source>cannot read standard input: %1</source>
         <translation>die Standardeingabe kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>nearest: none, no web-safe color reaches %1 on this background</source>
+        <translation>nächste: keine, keine websichere Farbe erreicht %1 auf diesem Hintergrund</translation>
+    </message>
+    <message>
+        <source>nearest: none, no color reaches %1 on this background</source>
+        <translation>nächste: keine, keine Farbe erreicht %1 auf diesem Hintergrund</translation>
+    </message>
+    <message>
+        <source>nearest AAA: none, no web-safe color reaches %1 on this background</source>
+        <translation>nächste AAA: keine, keine websichere Farbe erreicht %1 auf diesem Hintergrund</translation>
+    </message>
+    <message>
+        <source>nearest AAA: none, no color reaches %1 on this background</source>
+        <translation>nächste AAA: keine, keine Farbe erreicht %1 auf diesem Hintergrund</translation>
+    </message>
+    <message>
+        <source>nearest: %1 (web-safe) reaches %2</source>
+        <translation>nächste: %1 (websicher) erreicht %2</translation>
+    </message>
+    <message>
+        <source>nearest: %1 reaches %2</source>
+        <translation>nächste: %1 erreicht %2</translation>
+    </message>
+    <message>
+        <source>nearest AAA: %1 (web-safe) reaches %2</source>
+        <translation>nächste AAA: %1 (websicher) erreicht %2</translation>
+    </message>
+    <message>
+        <source>nearest AAA: %1 reaches %2</source>
+        <translation>nächste AAA: %1 erreicht %2</translation>
+    </message>
+    <message>
+        <source>seen: %1, %2 at alpha %3 over %4</source>
+        <comment>the color seen, the text&apos;s color, its alpha, the background</comment>
+        <translation>gesehen: %1, %2 mit Alpha %3 über %4</translation>
     </message>
 </context>
 <context>

@@ -188,19 +188,19 @@
     </message>
     <message>
         <source>No opaque color in the clipboard: %1; the background stays.</source>
-        <translation>No hay un color opaco en el portapapeles: %1; el fondo se mantiene.</translation>
+        <translation>No hay un color opaco en el portapapeles: %1; el fondo no cambia.</translation>
     </message>
     <message>
         <source>Body text, as preferred (Lc 90 or more)</source>
-        <translation>Texto de cuerpo, como se prefiere (Lc 90 o más)</translation>
+        <translation>Cuerpo de texto, recomendado (Lc 90 o más)</translation>
     </message>
     <message>
         <source>Body text, at the least (Lc 75)</source>
-        <translation>Texto de cuerpo, como mínimo (Lc 75)</translation>
+        <translation>Cuerpo de texto, mínimo (Lc 75)</translation>
     </message>
     <message>
         <source>Other content text, not body text (Lc 60)</source>
-        <translation>Otro texto de contenido, no de cuerpo (Lc 60)</translation>
+        <translation>Otro texto de contenido, no para cuerpo de texto (Lc 60)</translation>
     </message>
     <message>
         <source>Large headlines only (Lc 45)</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
-        <translation>La ventana solo admite colores seguros para la web: el texto es %1, el más cercano a %2. Desmarque «Solo seguros web» para intercambiarlos con exactitud.</translation>
+        <translation>La ventana solo admite colores seguros para web: el texto es %1, el más cercano a %2. Desmarque «Solo seguros para web» para intercambiarlos con exactitud.</translation>
     </message>
     <message>
         <source>Paste &amp;Text</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>No color code in the clipboard: the text stays.</source>
-        <translation>No hay ningún código de color en el portapapeles: el texto se queda igual.</translation>
+        <translation>No hay ningún código de color en el portapapeles: el texto no cambia.</translation>
     </message>
     <message>
         <source>Nearest for AA</source>
@@ -673,6 +673,43 @@ texto normal, 1 si no.
     <message>
         <source>cannot read standard input: %1</source>
         <translation>no se puede leer la entrada estándar: %1</translation>
+    </message>
+    <message>
+        <source>nearest: none, no web-safe color reaches %1 on this background</source>
+        <translation>más cercano: ninguno, ningún color seguro para web alcanza %1 sobre este fondo</translation>
+    </message>
+    <message>
+        <source>nearest: none, no color reaches %1 on this background</source>
+        <translation>más cercano: ninguno, ningún color alcanza %1 sobre este fondo</translation>
+    </message>
+    <message>
+        <source>nearest AAA: none, no web-safe color reaches %1 on this background</source>
+        <translation>más cercano AAA: ninguno, ningún color seguro para web alcanza %1 sobre este fondo</translation>
+    </message>
+    <message>
+        <source>nearest AAA: none, no color reaches %1 on this background</source>
+        <translation>más cercano AAA: ninguno, ningún color alcanza %1 sobre este fondo</translation>
+    </message>
+    <message>
+        <source>nearest: %1 (web-safe) reaches %2</source>
+        <translation>más cercano: %1 (seguro para web) alcanza %2</translation>
+    </message>
+    <message>
+        <source>nearest: %1 reaches %2</source>
+        <translation>más cercano: %1 alcanza %2</translation>
+    </message>
+    <message>
+        <source>nearest AAA: %1 (web-safe) reaches %2</source>
+        <translation>más cercano AAA: %1 (seguro para web) alcanza %2</translation>
+    </message>
+    <message>
+        <source>nearest AAA: %1 reaches %2</source>
+        <translation>más cercano AAA: %1 alcanza %2</translation>
+    </message>
+    <message>
+        <source>seen: %1, %2 at alpha %3 over %4</source>
+        <comment>the color seen, the text&apos;s color, its alpha, the background</comment>
+        <translation>se ve: %1, %2 con alfa %3 sobre %4</translation>
     </message>
 </context>
 <context>

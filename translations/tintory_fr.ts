@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>AA large text</source>
-        <translation>AA grand texte</translation>
+        <translation>AA texte de grande taille</translation>
     </message>
     <message>
         <source>AAA normal text</source>
@@ -59,11 +59,11 @@
     </message>
     <message>
         <source>AAA large text</source>
-        <translation>AAA grand texte</translation>
+        <translation>AAA texte de grande taille</translation>
     </message>
     <message>
         <source>Non-text</source>
-        <translation>Non textuel</translation>
+        <translation>Contenu non textuel</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>No color code in the clipboard: the background stays.</source>
-        <translation>Aucun code de couleur dans le presse-papiers&#x202f;: le fond reste.</translation>
+        <translation>Aucun code de couleur dans le presse-papiers&#x202f;: le fond ne change pas.</translation>
     </message>
     <message>
         <source>The program holding the clipboard does not answer.</source>
@@ -188,11 +188,11 @@
     </message>
     <message>
         <source>No opaque color in the clipboard: %1; the background stays.</source>
-        <translation>Aucune couleur opaque dans le presse-papiers&#x202f;: %1&#x202f;; le fond reste.</translation>
+        <translation>Aucune couleur opaque dans le presse-papiers&#x202f;: %1&#x202f;; le fond ne change pas.</translation>
     </message>
     <message>
         <source>Body text, as preferred (Lc 90 or more)</source>
-        <translation>Texte courant, comme préféré (Lc 90 ou plus)</translation>
+        <translation>Texte courant, recommandé (Lc 90 ou plus)</translation>
     </message>
     <message>
         <source>Body text, at the least (Lc 75)</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Non-text only, not for text (Lc 30)</source>
-        <translation>Non-texte seulement, pas pour du texte (Lc 30)</translation>
+        <translation>Contenu non textuel seulement, pas pour du texte (Lc 30)</translation>
     </message>
     <message>
         <source>Not for text (below Lc 30)</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
-        <translation>La fenêtre ne garde que des couleurs compatibles Web&#x202f;: le texte est %1, la plus proche de %2. Décochez «&#x202f;Web compatible seul&#x202f;» pour les échanger exactement.</translation>
+        <translation>La fenêtre ne garde que des couleurs compatibles Web&#x202f;: le texte est %1, la plus proche de %2. Décochez «&#x202f;Couleurs Web uniquement&#x202f;» pour les échanger exactement.</translation>
     </message>
     <message>
         <source>Paste &amp;Text</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>No color code in the clipboard: the text stays.</source>
-        <translation>Aucun code de couleur dans le presse-papiers&#x202f;: le texte reste.</translation>
+        <translation>Aucun code de couleur dans le presse-papiers&#x202f;: le texte ne change pas.</translation>
     </message>
     <message>
         <source>Nearest for AA</source>
@@ -564,7 +564,7 @@ ou une couleur est erronée&#x202f;; 3 quand aucune couleur ne peut être préle
     </message>
     <message>
         <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
-        <translation>Démarrer en mode «&#x202f;Web compatible seul&#x202f;», la couleur arrondie à une couleur compatible Web&#x202f;; avec --pick ou --convert, écrire la couleur compatible Web la plus proche.</translation>
+        <translation>Démarrer en mode «&#x202f;Couleurs Web uniquement&#x202f;», la couleur arrondie à une couleur compatible Web&#x202f;; avec --pick ou --convert, écrire la couleur compatible Web la plus proche.</translation>
     </message>
     <message>
         <source>The form --print, --pick and --convert write the color in: hex (#RRGGBB), rgb (rgb(r, g, b)), hsl (hsl(h, s%, l%)) or oklch (oklch(l% c h)).</source>
@@ -572,7 +572,7 @@ ou une couleur est erronée&#x202f;; 3 quand aucune couleur ne peut être préle
     </message>
     <message>
         <source>Open no window: write the color of TEXT (any CSS color) in the form --format names, #RRGGBB without it. With - as TEXT, convert each line of standard input, one answer a line.</source>
-        <translation>Sans ouvrir de fenêtre&#x202f;: écrire la couleur de TEXTE (toute couleur CSS) dans la forme que nomme --format, #RRGGBB sans lui. Avec - comme TEXTE, convertir chaque ligne de l’entrée standard, une réponse par ligne.</translation>
+        <translation>N’ouvrir aucune fenêtre&#x202f;: écrire la couleur de TEXTE (toute couleur CSS) dans la forme que nomme --format, #RRGGBB sans lui. Avec - comme TEXTE, convertir chaque ligne de l’entrée standard, une réponse par ligne.</translation>
     </message>
     <message>
         <source>TEXT</source>
@@ -674,6 +674,43 @@ ou une couleur est erronée&#x202f;; 3 quand aucune couleur ne peut être préle
         <source>cannot read standard input: %1</source>
         <translation>impossible de lire l’entrée standard&#x202f;: %1</translation>
     </message>
+    <message>
+        <source>nearest: none, no web-safe color reaches %1 on this background</source>
+        <translation>plus proche&#x202f;: aucune, aucune couleur Web n’atteint %1 sur ce fond</translation>
+    </message>
+    <message>
+        <source>nearest: none, no color reaches %1 on this background</source>
+        <translation>plus proche&#x202f;: aucune, aucune couleur n’atteint %1 sur ce fond</translation>
+    </message>
+    <message>
+        <source>nearest AAA: none, no web-safe color reaches %1 on this background</source>
+        <translation>plus proche AAA&#x202f;: aucune, aucune couleur Web n’atteint %1 sur ce fond</translation>
+    </message>
+    <message>
+        <source>nearest AAA: none, no color reaches %1 on this background</source>
+        <translation>plus proche AAA&#x202f;: aucune, aucune couleur n’atteint %1 sur ce fond</translation>
+    </message>
+    <message>
+        <source>nearest: %1 (web-safe) reaches %2</source>
+        <translation>plus proche&#x202f;: %1 (couleur Web) atteint %2</translation>
+    </message>
+    <message>
+        <source>nearest: %1 reaches %2</source>
+        <translation>plus proche&#x202f;: %1 atteint %2</translation>
+    </message>
+    <message>
+        <source>nearest AAA: %1 (web-safe) reaches %2</source>
+        <translation>plus proche AAA&#x202f;: %1 (couleur Web) atteint %2</translation>
+    </message>
+    <message>
+        <source>nearest AAA: %1 reaches %2</source>
+        <translation>plus proche AAA&#x202f;: %1 atteint %2</translation>
+    </message>
+    <message>
+        <source>seen: %1, %2 at alpha %3 over %4</source>
+        <comment>the color seen, the text&apos;s color, its alpha, the background</comment>
+        <translation>vue&#x202f;: %1, %2 avec l’alpha %3 sur %4</translation>
+    </message>
 </context>
 <context>
     <name>frmTintory</name>
@@ -759,7 +796,7 @@ le bouton droit ouvre le menu.</translation>
     </message>
     <message>
         <source>&amp;Web Safe Only</source>
-        <translation>&amp;Web compatible seul</translation>
+        <translation>Couleurs &amp;Web uniquement</translation>
     </message>
     <message>
         <source>Name of Color</source>
@@ -827,7 +864,7 @@ le bouton droit ouvre le menu.</translation>
     </message>
     <message>
         <source>Web Safe Only</source>
-        <translation>Compatible Web seulement</translation>
+        <translation>Couleurs Web uniquement</translation>
     </message>
     <message>
         <source>Exit</source>

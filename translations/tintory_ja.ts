@@ -24,7 +24,7 @@
     <name>ColourOffer</name>
     <message>
         <source>%1 has transparency (alpha %2); colors here are opaque</source>
-        <translation>%1 は透明度を持っています (アルファ %2)。ここでは色は不透明です</translation>
+        <translation>%1 は半透明です (アルファ %2)。ここでは不透明な色のみ使えます</translation>
     </message>
     <message>
         <source>%1 has no color of its own; colors here are opaque</source>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>AA large text</source>
-        <translation>AA 大きなテキスト</translation>
+        <translation>AA 大きな文字</translation>
     </message>
     <message>
         <source>AAA normal text</source>
@@ -59,11 +59,11 @@
     </message>
     <message>
         <source>AAA large text</source>
-        <translation>AAA 大きなテキスト</translation>
+        <translation>AAA 大きな文字</translation>
     </message>
     <message>
         <source>Non-text</source>
-        <translation>テキスト以外</translation>
+        <translation>非テキスト</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -192,15 +192,15 @@
     </message>
     <message>
         <source>Body text, as preferred (Lc 90 or more)</source>
-        <translation>本文に推奨（Lc 90 以上）</translation>
+        <translation>本文に推奨 (Lc 90 以上)</translation>
     </message>
     <message>
         <source>Body text, at the least (Lc 75)</source>
-        <translation>本文の最低限（Lc 75）</translation>
+        <translation>本文の最低限 (Lc 75)</translation>
     </message>
     <message>
         <source>Other content text, not body text (Lc 60)</source>
-        <translation>本文以外の内容テキスト（Lc 60）</translation>
+        <translation>本文以外の内容テキスト (Lc 60)</translation>
     </message>
     <message>
         <source>Large headlines only (Lc 45)</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Non-text only, not for text (Lc 30)</source>
-        <translation>テキスト以外のみ、テキストには不可（Lc 30）</translation>
+        <translation>非テキストのみ、テキストには不可 (Lc 30)</translation>
     </message>
     <message>
         <source>Not for text (below Lc 30)</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
-        <translation>ウィンドウはウェブセーフカラーだけを持ちます。テキストの色は %2 に最も近い %1 です。正確に入れ替えるには「Web セーフのみ」をオフにしてください。</translation>
+        <translation>ウィンドウは Web セーフカラーだけを持ちます。テキストの色は %2 に最も近い %1 です。正確に入れ替えるには「Web セーフのみ」をオフにしてください。</translation>
     </message>
     <message>
         <source>Paste &amp;Text</source>
@@ -319,15 +319,15 @@
     </message>
     <message>
         <source>No color code in the clipboard: the text stays.</source>
-        <translation>クリップボードに色コードがありません。テキストの色はそのままです。</translation>
+        <translation>クリップボードにカラーコードがありません。テキストの色はそのままです。</translation>
     </message>
     <message>
         <source>Nearest for AA</source>
-        <translation>AA に最も近い色</translation>
+        <translation>AA を満たす最も近い色</translation>
     </message>
     <message>
         <source>Nearest for AAA</source>
-        <translation>AAA に最も近い色</translation>
+        <translation>AAA を満たす最も近い色</translation>
     </message>
     <message>
         <source>Text</source>
@@ -539,7 +539,7 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
-        <translation>「%1」 は透明度を持っています (アルファ %2)。ここでは色は不透明です。</translation>
+        <translation>「%1」は半透明です (アルファ %2)。ここでは不透明な色のみ使えます。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
@@ -591,7 +591,7 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>The text is longer than any color (more than %1 bytes).</source>
-        <translation>テキストがどの色よりも長すぎます (%1 バイトを超えています)。</translation>
+        <translation>テキストが長すぎて色として読めません (%1 バイトを超えています)。</translation>
     </message>
     <message>
         <source>passes: none</source>
@@ -672,6 +672,43 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>cannot read standard input: %1</source>
         <translation>標準入力を読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>nearest: none, no web-safe color reaches %1 on this background</source>
+        <translation>最も近い色: なし。この背景で %1 を満たす Web セーフカラーはありません</translation>
+    </message>
+    <message>
+        <source>nearest: none, no color reaches %1 on this background</source>
+        <translation>最も近い色: なし。この背景で %1 を満たす色はありません</translation>
+    </message>
+    <message>
+        <source>nearest AAA: none, no web-safe color reaches %1 on this background</source>
+        <translation>最も近い AAA の色: なし。この背景で %1 を満たす Web セーフカラーはありません</translation>
+    </message>
+    <message>
+        <source>nearest AAA: none, no color reaches %1 on this background</source>
+        <translation>最も近い AAA の色: なし。この背景で %1 を満たす色はありません</translation>
+    </message>
+    <message>
+        <source>nearest: %1 (web-safe) reaches %2</source>
+        <translation>最も近い色: %1 (Web セーフ) は %2 を満たします</translation>
+    </message>
+    <message>
+        <source>nearest: %1 reaches %2</source>
+        <translation>最も近い色: %1 は %2 を満たします</translation>
+    </message>
+    <message>
+        <source>nearest AAA: %1 (web-safe) reaches %2</source>
+        <translation>最も近い AAA の色: %1 (Web セーフ) は %2 を満たします</translation>
+    </message>
+    <message>
+        <source>nearest AAA: %1 reaches %2</source>
+        <translation>最も近い AAA の色: %1 は %2 を満たします</translation>
+    </message>
+    <message>
+        <source>seen: %1, %2 at alpha %3 over %4</source>
+        <comment>the color seen, the text&apos;s color, its alpha, the background</comment>
+        <translation>見える色: %1。%2 をアルファ %3 で %4 に重ねた色</translation>
     </message>
 </context>
 <context>

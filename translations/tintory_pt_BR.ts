@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Contrast ratio %1</source>
-        <translation>Taxa de contraste %1</translation>
+        <translation>Relação de contraste %1</translation>
     </message>
     <message>
         <source>%1 (%2): %3</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>No opaque color in the clipboard: %1; the background stays.</source>
-        <translation>Nenhuma cor opaca na área de transferência: %1; o fundo continua.</translation>
+        <translation>Nenhuma cor opaca na área de transferência: %1; o fundo continua o mesmo.</translation>
     </message>
     <message>
         <source>Body text, as preferred (Lc 90 or more)</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Other content text, not body text (Lc 60)</source>
-        <translation>Outro texto de conteúdo, não corrido (Lc 60)</translation>
+        <translation>Outro texto de conteúdo, não para texto corrido (Lc 60)</translation>
     </message>
     <message>
         <source>Large headlines only (Lc 45)</source>
@@ -287,11 +287,11 @@
     </message>
     <message>
         <source>No text color reaches it</source>
-        <translation>Nenhuma cor de texto alcança</translation>
+        <translation>Nenhuma cor de texto o alcança</translation>
     </message>
     <message>
         <source>No background reaches it</source>
-        <translation>Nenhum fundo alcança</translation>
+        <translation>Nenhum fundo o alcança</translation>
     </message>
     <message>
         <source>Text %1, %2</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>The window holds only web-safe colors: the text is %1, the nearest to %2. Uncheck Web Safe Only to swap them exactly.</source>
-        <translation>A janela só guarda cores seguras para a web: o texto é %1, a mais próxima de %2. Desmarque “Só web segura” para trocá-las exatamente.</translation>
+        <translation>A janela só guarda cores seguras para a web: o texto é %1, a mais próxima de %2. Desmarque “Só cores web seguras” para trocá-las exatamente.</translation>
     </message>
     <message>
         <source>Paste &amp;Text</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>No color code in the clipboard: the text stays.</source>
-        <translation>Nenhum código de cor na área de transferência: o texto continua.</translation>
+        <translation>Nenhum código de cor na área de transferência: o texto continua o mesmo.</translation>
     </message>
     <message>
         <source>Nearest for AA</source>
@@ -673,6 +673,43 @@ par alcança AA para texto normal, 1 quando não.
     <message>
         <source>cannot read standard input: %1</source>
         <translation>não foi possível ler a entrada padrão: %1</translation>
+    </message>
+    <message>
+        <source>nearest: none, no web-safe color reaches %1 on this background</source>
+        <translation>mais próxima: nenhuma, nenhuma cor web segura alcança %1 sobre este fundo</translation>
+    </message>
+    <message>
+        <source>nearest: none, no color reaches %1 on this background</source>
+        <translation>mais próxima: nenhuma, nenhuma cor alcança %1 sobre este fundo</translation>
+    </message>
+    <message>
+        <source>nearest AAA: none, no web-safe color reaches %1 on this background</source>
+        <translation>mais próxima AAA: nenhuma, nenhuma cor web segura alcança %1 sobre este fundo</translation>
+    </message>
+    <message>
+        <source>nearest AAA: none, no color reaches %1 on this background</source>
+        <translation>mais próxima AAA: nenhuma, nenhuma cor alcança %1 sobre este fundo</translation>
+    </message>
+    <message>
+        <source>nearest: %1 (web-safe) reaches %2</source>
+        <translation>mais próxima: %1 (web segura) alcança %2</translation>
+    </message>
+    <message>
+        <source>nearest: %1 reaches %2</source>
+        <translation>mais próxima: %1 alcança %2</translation>
+    </message>
+    <message>
+        <source>nearest AAA: %1 (web-safe) reaches %2</source>
+        <translation>mais próxima AAA: %1 (web segura) alcança %2</translation>
+    </message>
+    <message>
+        <source>nearest AAA: %1 reaches %2</source>
+        <translation>mais próxima AAA: %1 alcança %2</translation>
+    </message>
+    <message>
+        <source>seen: %1, %2 at alpha %3 over %4</source>
+        <comment>the color seen, the text&apos;s color, its alpha, the background</comment>
+        <translation>vista: %1, %2 com alfa %3 sobre %4</translation>
     </message>
 </context>
 <context>

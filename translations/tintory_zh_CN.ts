@@ -24,7 +24,7 @@
     <name>ColourOffer</name>
     <message>
         <source>%1 has transparency (alpha %2); colors here are opaque</source>
-        <translation>%1 带有透明度 (alpha %2)；这里的颜色都是不透明的</translation>
+        <translation>%1 带有透明度（alpha %2）；此处仅支持不透明颜色</translation>
     </message>
     <message>
         <source>%1 has no color of its own; colors here are opaque</source>
@@ -323,11 +323,11 @@
     </message>
     <message>
         <source>Nearest for AA</source>
-        <translation>最接近 AA</translation>
+        <translation>达到 AA 的最近颜色</translation>
     </message>
     <message>
         <source>Nearest for AAA</source>
-        <translation>最接近 AAA</translation>
+        <translation>达到 AAA 的最近颜色</translation>
     </message>
     <message>
         <source>Text</source>
@@ -480,7 +480,7 @@ man tintory
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>意外的参数“%1”。</translation>
+        <translation>多余的参数“%1”。</translation>
     </message>
     <message>
         <source>--copy only works with --pick: the window copies with Ctrl+C.</source>
@@ -538,7 +538,7 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
-        <translation>“%1” 带有透明度 (alpha %2)；这里的颜色都是不透明的。</translation>
+        <translation>“%1”带有透明度（alpha %2）；此处仅支持不透明颜色。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
@@ -671,6 +671,43 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>cannot read standard input: %1</source>
         <translation>无法读取标准输入：%1</translation>
+    </message>
+    <message>
+        <source>nearest: none, no web-safe color reaches %1 on this background</source>
+        <translation>最近颜色：无，此背景上没有网页安全色达到 %1</translation>
+    </message>
+    <message>
+        <source>nearest: none, no color reaches %1 on this background</source>
+        <translation>最近颜色：无，此背景上没有颜色达到 %1</translation>
+    </message>
+    <message>
+        <source>nearest AAA: none, no web-safe color reaches %1 on this background</source>
+        <translation>最近 AAA 颜色：无，此背景上没有网页安全色达到 %1</translation>
+    </message>
+    <message>
+        <source>nearest AAA: none, no color reaches %1 on this background</source>
+        <translation>最近 AAA 颜色：无，此背景上没有颜色达到 %1</translation>
+    </message>
+    <message>
+        <source>nearest: %1 (web-safe) reaches %2</source>
+        <translation>最近颜色：%1（网页安全色）达到 %2</translation>
+    </message>
+    <message>
+        <source>nearest: %1 reaches %2</source>
+        <translation>最近颜色：%1 达到 %2</translation>
+    </message>
+    <message>
+        <source>nearest AAA: %1 (web-safe) reaches %2</source>
+        <translation>最近 AAA 颜色：%1（网页安全色）达到 %2</translation>
+    </message>
+    <message>
+        <source>nearest AAA: %1 reaches %2</source>
+        <translation>最近 AAA 颜色：%1 达到 %2</translation>
+    </message>
+    <message>
+        <source>seen: %1, %2 at alpha %3 over %4</source>
+        <comment>the color seen, the text&apos;s color, its alpha, the background</comment>
+        <translation>显示为：%1，即 %2 以 alpha %3 叠加在 %4 上</translation>
     </message>
 </context>
 <context>
@@ -845,7 +882,7 @@ Ctrl+C 复制颜色，Ctrl+V 粘贴颜色，Ctrl+P 从屏幕取色；
     </message>
     <message>
         <source>No opaque color in the selection: %1</source>
-        <translation>选中内容中没有不透明的颜色：%1</translation>
+        <translation>选区中没有不透明的颜色：%1</translation>
     </message>
     <message>
         <source>No opaque color in what was dropped: %1</source>

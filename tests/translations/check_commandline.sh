@@ -33,7 +33,11 @@ check "the exit statuses are German" has out "Rückgabewert: 0"
 
 run ar --format xyz --pick
 check "a refused value in Arabic ends with 2" test "$status" -eq 2
-check "it is said in Arabic, the value as given" has err "tintory: «xyz» ليس تنسيقًا: يقبل --format"
+# Each value and option stands isolated, so that a terminal that orders the line from the
+# right keeps it whole.
+fsi=$'\u2068' pdi=$'\u2069'
+check "it is said in Arabic, the value as given" \
+    has err "tintory: «${fsi}xyz${pdi}» ليس تنسيقًا: يقبل ${fsi}--format${pdi}"
 check "the advice is Arabic" has err "جرّب «tintory --help» لعرض الخيارات."
 
 run de --bogus
@@ -92,13 +96,20 @@ print(max(width(line) for line in open(sys.argv[1], encoding="utf-8").read().spl
     done
 done
 
-# --contrast: the ratio's, the Lc and the nearest lines stay as scripts read them; the
-# levels' line is in the user's language.
+# --contrast: the ratio's and the Lc lines stay as scripts read them; the levels', the
+# nearest and the seen lines are in the user's language, their codes and figures as they are,
+# and in the C locale as written.
 run de --contrast '#777777' white
 check "--contrast in German still ends with 1" test "$status" -eq 1
 check "its first line is the ratio alone" test "$(head -n 1 "$scratch/out")" = "4.47:1"
 check "the levels' line is German" has out "erreicht: AA großer Text, Nicht-Text"
 check "the Lc line is fixed" has out "Lc 71.1"
-check "the nearest line is fixed" has out "nearest: #767676 reaches AA normal text"
+check "the nearest line is German, its code kept" has out "nächste: #767676 erreicht AA normaler Text"
+check "the nearest AAA line is German" has out "nächste AAA: #595959 erreicht AAA normaler Text"
+run de --contrast 'rgba(0,0,0,0.6)' white
+check "the seen line is German, its codes and alpha kept" \
+    has out "gesehen: #666666, #000000 mit Alpha 0.6 über #FFFFFF"
+XDG_RUNTIME_DIR=$scratch LANGUAGE=de LC_ALL=C "$program" --contrast '#777777' white >"$scratch/out"
+check "in the C locale the nearest line is English" has out "nearest: #767676 reaches AA normal text"
 
 report "commandline in other languages"

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
 
@@ -107,6 +108,31 @@ void pressAccessKey(const QString &caption)
                         QString::fromUcs4(&letter, 1).toLower(), key.keyboardModifiers());
 }
 
+// Whether each code in the line stands as written when the line is laid out right to left:
+// its "#" left of its first digit, its last digit right of all the others.
+bool codesReadFromTheLeft(const QString &line, const QStringList &codes)
+{
+    QTextLayout layout(line, QApplication::font());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine row = layout.createLine();
+    row.setLineWidth(10000);
+    layout.endLayout();
+    for (const QString &code : codes) {
+        const int at = line.indexOf(code);
+        if (at < 0)
+            return false;
+        // Between two characters of a left-to-right run the cursor moves right as it moves on.
+        for (int inside = at + 1; inside < at + code.size() - 1; ++inside) {
+            if (row.cursorToX(inside) >= row.cursorToX(inside + 1))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 class TestCatalogues : public QObject
@@ -128,6 +154,7 @@ private slots:
     void codesAndCopiesKeepTheirForm();
     void rightToLeftMirrorsTheWindow();
     void rightToLeftReadsFromTheRight();
+    void rightToLeftMessagesKeepTheirCodes();
 };
 
 void TestCatalogues::everyCatalogueIsBuiltIn()
@@ -371,7 +398,7 @@ void TestCatalogues::rightToLeftReadsFromTheRight()
     QContextMenuEvent request(QContextMenuEvent::Keyboard, swatch->rect().center(),
                               swatch->mapToGlobal(swatch->rect().center()));
     QApplication::sendEvent(swatch, &request);
-    const QString isolated = QStringLiteral("\u2066%1\u2069");
+    const QString isolated = QStringLiteral("\u2068%1\u2069");
     QVERIFY2(items.value(0).contains(isolated.arg(QStringLiteral("#FF8000"))),
              qPrintable(items.join(QLatin1Char('|'))));
     QVERIFY2(items.value(1).contains(isolated.arg(QStringLiteral("&rgb(255, 128, 0)"))),
@@ -426,6 +453,33 @@ void TestCatalogues::rightToLeftReadsFromTheRight()
     QVERIFY2(windowOnScreen.contains(tip->geometry().topLeft()), qPrintable(where));
     QVERIFY2(tip->geometry().right() <= windowOnScreen.right(), qPrintable(where));
     QVERIFY2(tip->geometry().right() > swatchOnScreen.center().x(), qPrintable(where));
+    QToolTip::hideText();
+}
+
+// Right to left, a code inside a message reads as written, "#666666" and never "666666#": the
+// swap message in web-safe mode, the alpha message and a refusal quoting the text.
+void TestCatalogues::rightToLeftMessagesKeepTheirCodes()
+{
+    InLanguage arabic(QStringLiteral("ar"));
+    Window w;
+    w.setPositions(0x77, 0x77, 0x77);
+    QApplication::setActiveWindow(&w.form);
+    QTest::mouseClick(w.get<QCheckBox>("chkSafeOnly"), Qt::LeftButton);
+    QTest::keyClick(&w.form, Qt::Key_T, Qt::ControlModifier);
+    auto *view = w.form.findChild<ContrastView *>();
+    QVERIFY(view);
+    view->setBackground({0x3A, 0x7B, 0xC8});
+    view->findChild<QPushButton *>(QStringLiteral("cmdSwap"))->click();
+    const QString swapped = view->findChild<QLabel *>(QStringLiteral("lblMessage"))->text();
+    QVERIFY2(codesReadFromTheLeft(swapped, {QStringLiteral("#3366CC"), QStringLiteral("#3A7BC8")}),
+             qPrintable(swapped));
+
+    auto data = std::make_unique<QMimeData>();
+    data->setText(QStringLiteral("#3A7BC880"));
+    emit w.get<ColourSwatch>("txtWindow")->dropped(data.get());
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QString told = QToolTip::text();
+    QVERIFY2(codesReadFromTheLeft(told, {QStringLiteral("#3A7BC880")}), qPrintable(told));
     QToolTip::hideText();
 }
 
