@@ -1,5 +1,7 @@
 #include "colourline.h"
 
+#include "language.h"
+
 #include "colourcopy.h"
 #include "colourreading.h"
 #include "colourtext.h"
@@ -58,12 +60,6 @@ struct Reading
     QString words;
 };
 
-// A code stands as one left-to-right whole, even in a right-to-left sentence.
-QString leftToRight(const QString &code)
-{
-    return QChar(0x2066) + code + QChar(0x2069);
-}
-
 Reading readTyped(const QString &text)
 {
     if (text.trimmed().isEmpty())
@@ -71,23 +67,21 @@ Reading readTyped(const QString &text)
     const ColourOffer offered = colourInText(text);
     if (offered.colour)
         return {offered.colour,
-                leftToRight(QString::fromStdString(colour::cssHex(*offered.colour)))};
+                language::isolated(QString::fromStdString(colour::cssHex(*offered.colour)))};
     // A colour the window cannot take has the reason a paste gives for it, the text in it
     // kept whole.
-    if (!offered.whyNot.isEmpty()) {
-        const QString named = text.trimmed();
-        return {std::nullopt, QString(offered.whyNot).replace(named, leftToRight(named))};
-    }
+    if (!offered.whyNot.isEmpty())
+        return {std::nullopt, offered.whyNot};
     if (static_cast<std::size_t>(text.toUtf8().size()) > colour::maxColourTextLength)
         return {std::nullopt, ColourLine::tr("Too long for a color: at most %1 characters")
-                                  .arg(colour::maxColourTextLength)};
+                                  .arg(language::isolated(colour::maxColourTextLength))};
     return {std::nullopt, ColourLine::tr("Not a color; type a code such as %1, or a color name")
-                              .arg(leftToRight(QStringLiteral("#3A7BC8")))};
+                              .arg(language::isolated(QStringLiteral("#3A7BC8")))};
 }
 
 QString withoutDirectionMarks(QString words)
 {
-    static const QString marks = QStringLiteral("\u200E\u200F\u2066\u2069");
+    static const QString marks = QStringLiteral("\u200E\u200F\u2066\u2067\u2068\u2069");
     return words.removeIf([](QChar c) { return marks.contains(c); });
 }
 

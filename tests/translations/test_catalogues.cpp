@@ -424,7 +424,7 @@ void TestCatalogues::rightToLeftReadsFromTheRight()
     QLineEdit *typed = w.box("txtTyped");
     QCOMPARE(typed->layoutDirection(), Qt::LeftToRight);
     QCOMPARE(typed->text(), QStringLiteral("rgb(255, 128, 0)")); // the format box shows decimal
-    QCOMPARE(w.get<QLabel>("lblReading")->text(), QStringLiteral("\u200F\u2066#FF8000\u2069"));
+    QCOMPARE(w.get<QLabel>("lblReading")->text(), QStringLiteral("\u200F\u2068#FF8000\u2069"));
     const QWidget *code = w.box("txtCode");
     QCOMPARE(line->geometry().right(), code->mapToGlobal(code->rect().bottomRight()).x());
     line->close();
