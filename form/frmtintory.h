@@ -19,6 +19,8 @@ class QLineEdit;
 class ChannelScrollBar;
 class ColourSwatch;
 class ContrastView;
+class KeptColours;
+class PaletteView;
 class QMimeData;
 class ScreenPicker;
 class SelectionReader;
@@ -32,8 +34,8 @@ struct Rgb;
 // nowhere else. Beside its controls the window keeps the units per position (Factor), whether
 // a picture button is held, what follows when the user asks to end, the clock the
 // press-and-hold loop waits on, the copy, paste and pick actions that serve both their keys
-// and the swatch's menu, the screen picker once the first pick has made it, and the contrast
-// view once it has been opened.
+// and the swatch's menu, the screen picker once the first pick has made it, the contrast
+// view once it has been opened, and the kept colours and their view once first needed.
 class frmTintory : public QWidget
 {
     Q_OBJECT
@@ -126,6 +128,14 @@ private:
     void showContrast();
     void useAsBackground();
     void followInContrast();
+    // The kept colours: Ctrl+D keeps the window's colour at the end of the palette, and the
+    // Palette view shows them all. The palette is read when first needed.
+    KeptColours *keptColours();
+    void keepColour();
+    void showPalette();
+    void followInPalette();
+    // The other views open beside the window, as frames for a view opening to keep clear of.
+    QList<QRect> openViewsBut(const QWidget *opening) const;
     // Says below the swatch that a way in failed; a way in that succeeds takes it back.
     void tellUser(const QString &message);
     void takeBackWhatWasTold();
@@ -146,6 +156,10 @@ private:
     QAction *actContrast = nullptr;
     QAction *actUseAsBackground = nullptr;
     ContrastView *contrastView = nullptr;
+    QAction *actKeep = nullptr;
+    QAction *actPalette = nullptr;
+    KeptColours *kept = nullptr;
+    PaletteView *paletteView = nullptr;
     // The clipboard for a paste, the clipboard for the menu's paste item, and the primary
     // selection for a middle click; each answers later, or gives up.
     SelectionReader *pasteReader = nullptr;

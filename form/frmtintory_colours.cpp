@@ -4,12 +4,15 @@
 
 #include "frmtintory.h"
 
+#include "beside.h"
 #include "channelscrollbar.h"
 #include "colourcopy.h"
 #include "colourswatch.h"
 #include "colourtext.h"
 #include "contrastview.h"
 #include "exacttextcombobox.h"
+#include "keptcolours.h"
+#include "paletteview.h"
 #include "readout.h"
 #include "screenpicker.h"
 #include "selectionreader.h"
@@ -76,6 +79,10 @@ void frmTintory::connectColourWays()
                               &frmTintory::pickColour);
     actContrast = addWindowAction(tr("Con&trast..."), QKeySequence(Qt::CTRL | Qt::Key_T),
                                   &frmTintory::showContrast);
+    actKeep = addWindowAction(tr("&Keep Color"), QKeySequence(Qt::CTRL | Qt::Key_D),
+                              &frmTintory::keepColour);
+    actPalette = addWindowAction(tr("Pa&lette..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+                                 &frmTintory::showPalette);
     actUseAsBackground = new QAction(tr("Use as &Background"), this);
     connect(actUseAsBackground, &QAction::triggered, this, &frmTintory::useAsBackground);
     // A text box claims Ctrl+C for its own copy; without selected text it lets it through.
@@ -254,6 +261,9 @@ void frmTintory::showSwatchMenu(const QPoint &at)
     menu.addSeparator();
     menu.addAction(actContrast);
     menu.addAction(actUseAsBackground);
+    menu.addSeparator();
+    menu.addAction(actKeep);
+    menu.addAction(actPalette);
     // The menu opens at once; its paste item is greyed once the clipboard is known to hold
     // no colour. Chosen before that, it pastes when the answer comes.
     swatchMenuOpen = true;
@@ -310,7 +320,7 @@ void frmTintory::showContrast()
         connect(contrastView, &ContrastView::colourChosen, this, &frmTintory::takeColour);
     }
     contrastView->setTextColour(colour::clamped(shownColour()));
-    contrastView->showBeside(this);
+    contrastView->showBeside(this, openViewsBut(contrastView));
 }
 
 void frmTintory::useAsBackground()
@@ -323,4 +333,61 @@ void frmTintory::followInContrast()
 {
     if (contrastView)
         contrastView->setTextColour(colour::clamped(shownColour()));
+}
+
+KeptColours *frmTintory::keptColours()
+{
+    // Made on first use: nothing of the palette is read at start.
+    if (!kept) {
+        kept = new KeptColours(PaletteFile::defaultPath(), this);
+        connect(kept, &KeptColours::problemChanged, this, [this](const QString &problem) {
+            if (!problem.isEmpty())
+                tellUser(problem);
+        });
+    }
+    return kept;
+}
+
+void frmTintory::keepColour()
+{
+    const colour::Rgb shown = colour::clamped(shownColour());
+    KeptColours *palette = keptColours();
+    palette->keep(shown);
+    // A write that failed has been said; the colour stays in the window meanwhile.
+    if (palette->problem().isEmpty())
+        tellUser(tr("Kept %1 in the palette (Ctrl+Shift+O shows it)")
+                     .arg(fromStd(colour::cssHex(shown))));
+}
+
+void frmTintory::showPalette()
+{
+    if (!paletteView) {
+        paletteView = new PaletteView(keptColours(), this);
+        paletteView->setWebSafeOnly([this] { return Factor == colour::webSafeRange.factor; });
+        connect(paletteView, &PaletteView::colourChosen, this, &frmTintory::takeColour);
+        connect(paletteView, &PaletteView::keepAsked, this, &frmTintory::keepColour);
+    }
+    followInPalette();
+    if (!paletteView->isVisible())
+        placeBeside(paletteView, this, openViewsBut(paletteView));
+    paletteView->show();
+    paletteView->raise();
+    paletteView->activateWindow();
+}
+
+void frmTintory::followInPalette()
+{
+    if (paletteView)
+        paletteView->setCodeForm(codeFormat() == colour::decimalFormat ? colour::TextForm::rgb
+                                                                       : colour::TextForm::hex);
+}
+
+QList<QRect> frmTintory::openViewsBut(const QWidget *opening) const
+{
+    QList<QRect> open;
+    for (const QWidget *view : std::initializer_list<const QWidget *>{contrastView, paletteView}) {
+        if (view && view != opening && view->isVisible())
+            open << view->frameGeometry();
+    }
+    return open;
 }
