@@ -32,9 +32,9 @@ struct Palette
 // Why a text is not a GIMP palette.
 enum class PaletteFault
 {
-    notUtf8,     // bytes that are not UTF-8
-    noHeader,    // the first line is not "GIMP Palette"
-    badLine,     // a line that is neither a colour, a comment, blank, nor Name: or Columns:
+    notUtf8,  // bytes that are not UTF-8
+    noHeader, // the first line is not "GIMP Palette"
+    badLine,  // a line that is neither a colour, a comment, blank, nor Name: or Columns:
 };
 
 struct PaletteReading
@@ -47,7 +47,8 @@ struct PaletteReading
 // Reads a GIMP palette leniently, as GIMP reads it: the "GIMP Palette" line (a byte-order
 // mark and CR line ends allowed), then in any order blank lines, "#" comments, "Name:" and
 // "Columns:" lines, and colour lines "R G B name" (components 0..255 separated by blanks,
-// the name the rest of the line after the blanks that follow blue, trimmed at its end).
+// the name the rest of the line after the blanks that follow blue, trimmed at its end;
+// "Untitled", GIMP's name for a colour without one, reads as no name).
 PaletteReading readGimpPalette(std::string_view text);
 
 // The palette written exactly: "GIMP Palette", "Name: <title>", "Columns: 0", "#", then one
@@ -70,13 +71,13 @@ std::vector<PaletteEntry> coloursInText(std::string_view text);
 std::string cssCustomProperties(const std::vector<PaletteEntry> &entries);
 
 // A custom property's name for the colour at `index` (from 0): "--" and the name in lower
-// case, letters and digits kept, every other run of characters one "-" ("Brand blue" gives
-// "--brand-blue"); "--color-N" (N = index + 1) for a colour without a name or whose name
-// keeps nothing, and for a name already taken by an earlier colour.
+// case, letters and digits kept (letters beyond ASCII as they are), every other run of
+// characters one "-" ("Brand blue" gives "--brand-blue"); "--color-N" (N = index + 1) for a
+// colour without a name or whose name keeps nothing. cssCustomProperties numbers a name
+// already taken by an earlier colour too ("--color-N", or "--color-N-2" when a name took that).
 std::string customPropertyName(const std::string &name, std::size_t index);
 
 // One line a colour in `form`, each line ending in "\n"; with names, the name follows a tab.
-std::string paletteLines(const std::vector<PaletteEntry> &entries, TextForm form,
-                         bool withNames);
+std::string paletteLines(const std::vector<PaletteEntry> &entries, TextForm form, bool withNames);
 
 } // namespace colour

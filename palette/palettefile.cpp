@@ -1,0 +1,173 @@
+#include "palettefile.h"
+
+#include "language.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A change holds the lock for milliseconds (a palette of 10,000 colours is written in a few);
+// a lock older than this whose owner cannot be asked (its file left empty by a kill at the
+// instant it was made) is taken as left behind. A lock whose process has ended is taken at
+// once.
+constexpr auto staleLockAge = 8s;
+// How long a change waits for another program's change to end.
+constexpr auto lockWait = 10s;
+
+// The title a palette written first by this program takes, as GIMP lists it.
+const char *const newPaletteTitle = "Tintory";
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString translate(const char *text)
+{
+    return language::translate("palette", text);
+}
+
+QString notAPaletteProblem(const QString &path, const colour::PaletteReading &reading)
+{
+    switch (reading.fault) {
+    case colour::PaletteFault::notUtf8:
+        return translate("%1 is not a color palette: it is not UTF-8 text. It is left as it is; "
+                         "move it aside to keep colors in a new palette.")
+            .arg(shownPath(path));
+    case colour::PaletteFault::noHeader:
+        return translate("%1 is not a color palette: its first line is not 'GIMP Palette'. It "
+                         "is left as it is; move it aside to keep colors in a new palette.")
+            .arg(shownPath(path));
+    case colour::PaletteFault::badLine:
+        break;
+    }
+    return translate("%1 is not a color palette: line %2 is not understood. It is left as it "
+                     "is; mend that line or move the file aside to keep colors.")
+        .arg(shownPath(path))
+        .arg(reading.line);
+}
+
+// The palette in the file at `path`, none yet counting as an empty one.
+PaletteFile::Outcome readFile(const QString &path)
+{
+    PaletteFile::Outcome outcome;
+    QFile file(path);
+    if (!file.exists()) {
+        outcome.ok = true;
+        return outcome;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        outcome.problem = translate("The palette %1 cannot be read (%2); check that you may "
+                                    "read it.")
+                              .arg(shownPath(path), file.errorString());
+        return outcome;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        outcome.problem = translate("The palette %1 cannot be read (%2); check that you may "
+                                    "read it.")
+                              .arg(shownPath(path), file.errorString());
+        return outcome;
+    }
+    const colour::PaletteReading reading =
+        colour::readGimpPalette(std::string_view(bytes.constData(), bytes.size()));
+    if (!reading.palette) {
+        outcome.problem = notAPaletteProblem(path, reading);
+        return outcome;
+    }
+    outcome.ok = true;
+    outcome.palette = *reading.palette;
+    return outcome;
+}
+
+QString notWrittenProblem(const QString &path, const QString &reason)
+{
+    return translate("The palette %1 cannot be written (%2); nothing on disk was changed. "
+                     "Check that its folder may be written and the disk is not full.")
+        .arg(shownPath(path), reason);
+}
+
+// Writes the palette whole to a new file, renamed over the old one once it is complete.
+QString writeFile(const QString &path, const colour::Palette &palette)
+{
+    const std::string text = colour::gimpPaletteText(palette);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return notWrittenProblem(path, file.errorString());
+    if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return notWrittenProblem(path, reason);
+    }
+    if (!file.commit())
+        return notWrittenProblem(path, file.errorString());
+    return {};
+}
+
+QString lockProblem(const QString &path, const QLockFile &lock)
+{
+    if (lock.error() == QLockFile::LockFailedError)
+        return translate("The palette %1 is being changed by another program, which has not "
+                         "finished; try again in a moment.")
+            .arg(shownPath(path));
+    return notWrittenProblem(path, translate("its lock file %1 cannot be made")
+                                       .arg(shownPath(path + QStringLiteral(".lock"))));
+}
+
+} // namespace
+
+PaletteFile::PaletteFile(QString path) : filePath(std::move(path)) {}
+
+QString PaletteFile::defaultPath()
+{
+    // As the XDG base directory convention has it: a relative or empty value is ignored.
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (data.isEmpty() || !QDir::isAbsolutePath(data))
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+    return data + QStringLiteral("/tintory/palette.gpl");
+}
+
+PaletteFile::Outcome PaletteFile::read() const
+{
+    // No lock: the file is only ever replaced whole, so a read sees one palette or the other.
+    return readFile(filePath);
+}
+
+PaletteFile::Outcome PaletteFile::change(const std::function<void(colour::Palette &)> &edit) const
+{
+    const QString folder = QFileInfo(filePath).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        Outcome outcome;
+        outcome.problem = translate("The folder %1 for the palette cannot be made; check that "
+                                    "you may write in the folder above it.")
+                              .arg(shownPath(folder));
+        return outcome;
+    }
+    QLockFile lock(filePath + QStringLiteral(".lock"));
+    lock.setStaleLockTime(staleLockAge);
+    if (!lock.tryLock(lockWait)) {
+        Outcome outcome;
+        outcome.problem = lockProblem(filePath, lock);
+        return outcome;
+    }
+    // The file as it stands now, whatever another program wrote since it was last read.
+    Outcome outcome = readFile(filePath);
+    if (!outcome.ok)
+        return outcome;
+    colour::Palette palette = outcome.palette;
+    edit(palette);
+    if (palette.title.empty())
+        palette.title = newPaletteTitle;
+    if (const QString problem = writeFile(filePath, palette); !problem.isEmpty()) {
+        return {false, {}, problem};
+    }
+    outcome.palette = std::move(palette);
+    return outcome;
+}
