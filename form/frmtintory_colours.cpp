@@ -86,6 +86,7 @@ void frmTintory::connectColourWays()
     actUseAsBackground = new QAction(tr("Use as &Background"), this);
     connect(actUseAsBackground, &QAction::triggered, this, &frmTintory::useAsBackground);
     // A text box claims Ctrl+C for its own copy; without selected text it lets it through.
+    // It keeps Ctrl+D for itself.
     // The format box holds the focus on its text field's behalf and hands it the key.
     for (QWidget *box : std::initializer_list<QWidget *>{txtWindow, txtCode, txtName, txtWebSafe,
                                                          cboCode, cboCode->lineEdit()})
@@ -127,6 +128,12 @@ bool frmTintory::eventFilter(QObject *watched, QEvent *event)
             watched == cboCode ? cboCode->lineEdit() : qobject_cast<QLineEdit *>(watched);
         if (box && key->matches(QKeySequence::Copy) && !box->hasSelectedText()) {
             event->ignore();
+            return true;
+        }
+        // Ctrl+D keeps the colour everywhere but in a text box, which keeps its own meaning
+        // for it (on X11, deleting the letter after the caret).
+        if (box && actKeep && QKeySequence(key->keyCombination()) == actKeep->shortcut()) {
+            event->accept();
             return true;
         }
     }

@@ -188,7 +188,8 @@ void PaletteView::connectControls()
     });
     colours->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(colours, &QWidget::customContextMenuRequested, this, &PaletteView::showMenu);
-    connect(model, &PaletteModel::renameAsked, this, &PaletteView::rename);
+    // Once the editor has closed: the list changes with the name.
+    connect(model, &PaletteModel::renameAsked, this, &PaletteView::rename, Qt::QueuedConnection);
     connect(model, &PaletteModel::moveAsked, this, [this](const QList<int> &rows, int to) {
         std::vector<std::size_t> moved(rows.begin(), rows.end());
         // The place before which they go, counted without them.
@@ -306,8 +307,13 @@ void PaletteView::renameCurrent()
         colours->edit(current);
 }
 
-void PaletteView::rename(int row, const QString &name)
+void PaletteView::rename(int row, const QString &typed)
 {
+    // As the palette file holds it: on one line, without blanks around it.
+    QString name = typed;
+    for (const QChar lineBreak : {u'\t', u'\n', u'\r'})
+        name.replace(lineBreak, QLatin1Char(' '));
+    name = name.trimmed();
     const std::vector<KeptColours::Placed> named = kept->placed({std::size_t(row)});
     if (named.empty() || fromStd(named.front().entry.name) == name)
         return;

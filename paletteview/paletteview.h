@@ -70,7 +70,7 @@ private:
     void useCurrent();
     void removeSelected();
     void renameCurrent();
-    void rename(int row, const QString &name);
+    void rename(int row, const QString &typed);
     void moveUp();
     void moveDown();
     void moveRows(const std::vector<std::size_t> &rows, std::size_t to);
