@@ -441,7 +441,8 @@ void TestColourWays::swatchMenuCopiesPastesAndPicks()
                 (QStringList{"&Copy as #FF00FF\tCtrl+C", "Copy as &rgb(255, 0, 255)",
                              "Copy as &hsl(300, 100%, 50%)", "Copy as &oklch(70.17% 0.3225 328.36)",
                              "&Paste color\tCtrl+V (greyed)", "Pick from the &screen\tCtrl+P",
-                             "Con&trast...\tCtrl+T", "Use as &Background"}));
+                             "Con&trast...\tCtrl+T", "Use as &Background",
+                             "&Keep Color\tCtrl+D", "Pa&lette...\tCtrl+Shift+O"}));
         },
         Qt::Key_R);
     openMenu();
