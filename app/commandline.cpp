@@ -6,6 +6,7 @@
 #include "convertcommand.h"
 #include "helptext.h"
 #include "language.h"
+#include "palettecommand.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -33,8 +34,8 @@ struct Options
             "Websafe Color Tintory, a color mixer for web pages: three scroll bars set red,\n"
             "green and blue, and the window shows the color, its code, its name and\n"
             "whether it is web-safe."));
-        parser.addOptions(
-            {help, version, colour, webSafe, print, format, pick, copy, contrast, convert});
+        parser.addOptions({help, version, colour, webSafe, print, format, pick, copy, contrast,
+                           convert, keep, palette});
     }
 
     QCommandLineParser parser;
@@ -87,6 +88,20 @@ struct Options
                   "names, #RRGGBB without it. With - as TEXT, convert each line of standard "
                   "input, one answer a line."),
         translate("commandline", "TEXT")};
+    QCommandLineOption keep{
+        QStringLiteral("keep"),
+        translate("commandline",
+                  "Open no window: keep the color of TEXT (any CSS color, web-safe with "
+                  "--web-safe) at the end of the palette. With - as TEXT, keep one color a "
+                  "line of standard input."),
+        translate("commandline", "TEXT")};
+    QCommandLineOption palette{
+        QStringLiteral("palette"),
+        translate("commandline",
+                  "Open no window: write the kept colors, one a line, in the form --format "
+                  "names (#RRGGBB without it), each followed by a tab and its name when it has "
+                  "one; --format gpl writes a GIMP palette, --format css CSS custom "
+                  "properties.")};
 };
 
 // What the help says after the program's own options, a paragraph at a time, each laid
@@ -110,6 +125,9 @@ QString qtOptionsHelp()
                              "color can be picked here. With --contrast: 0 when the pair reaches "
                              "AA for normal text,\n"
                              "1 when it does not.\n")) +
+           laidOut(translate("commandline",
+                             "With --keep and --palette: 1 when the palette cannot be read or "
+                             "written.\n")) +
            QLatin1String("\n") +
            laidOut(translate("commandline",
                              "The keys and the controls are described in tintory(1).\n"));
@@ -153,7 +171,7 @@ constexpr std::string_view qtOptionsAlone[] = {"reverse", "testability", "widget
                                                "nograb",  "sync",        "cmap"};
 constexpr std::string_view qtOptionsWithEquals[] = {"style=", "stylesheet=", "qmljsdebugger="};
 // The program's own options that take the next argument as their value.
-constexpr std::string_view ownOptionsWithValue[] = {"colour", "color", "format", "convert"};
+constexpr std::string_view ownOptionsWithValue[] = {"colour", "color", "format", "convert", "keep"};
 
 template <std::size_t size> bool among(std::string_view word, const std::string_view (&words)[size])
 {
@@ -289,7 +307,8 @@ void printHelp(const Options &options)
     QList<std::pair<QString, QString>> rows;
     for (const QCommandLineOption *option :
          {&options.help, &options.version, &options.colour, &options.webSafe, &options.print,
-          &options.format, &options.pick, &options.copy, &options.contrast, &options.convert})
+          &options.format, &options.pick, &options.copy, &options.contrast, &options.convert,
+          &options.keep, &options.palette})
         rows.append({namesOf(*option), option->description()});
     const QString usage =
         translate("QCommandLineParser", "Usage: %1")
@@ -345,8 +364,8 @@ commandline::Reading requestOf(const Options &options, const QStringList &argume
                                      "with %2.")
                 .arg(typedName(arguments, options.colour), typedName(arguments, options.pick)));
     if (request.form && !request.print && !request.pick)
-        return mistake(
-            translate("commandline", "--format only works with --print, --pick or --convert."));
+        return mistake(translate(
+            "commandline", "--format only works with --print, --pick, --convert or --palette."));
     return reading;
 }
 
@@ -361,8 +380,9 @@ int contrastAnswer(const Options &options)
     if (!parser.positionalArguments().isEmpty())
         return refuse(translate("commandline", "Unexpected argument '%1'.")
                           .arg(parser.positionalArguments().constFirst()));
-    for (const QCommandLineOption *other : {&options.colour, &options.print, &options.format,
-                                            &options.pick, &options.copy, &options.convert}) {
+    for (const QCommandLineOption *other :
+         {&options.colour, &options.print, &options.format, &options.pick, &options.copy,
+          &options.convert, &options.keep, &options.palette}) {
         if (parser.isSet(*other))
             return refuse(translate("commandline",
                                     "--contrast opens no window; of the other options it "
@@ -399,7 +419,8 @@ int convertAnswer(const Options &options, const QStringList &arguments)
         return refuse(translate("commandline", "Unexpected argument '%1'.")
                           .arg(parser.positionalArguments().constFirst()));
     for (const QCommandLineOption *other :
-         {&options.colour, &options.print, &options.pick, &options.copy, &options.contrast}) {
+         {&options.colour, &options.print, &options.pick, &options.copy, &options.contrast,
+          &options.keep, &options.palette}) {
         if (parser.isSet(*other))
             return refuse(translate("commandline",
                                     "--convert opens no window; of the other options it "
@@ -424,6 +445,66 @@ int convertAnswer(const Options &options, const QStringList &arguments)
         return refuseColour(reading, text, typedName(arguments, options.convert));
     std::printf("%s\n", convertedText(*reading.colour, conversion).c_str());
     return EXIT_SUCCESS;
+}
+
+QString unexpectedArgument(const QCommandLineParser &parser)
+{
+    return translate("commandline", "Unexpected argument '%1'.")
+        .arg(parser.positionalArguments().constFirst());
+}
+
+// tintory --keep TEXT [--web-safe] keeps the colour at once, or names its mistake.
+int keepAnswer(const Options &options, const QStringList &arguments)
+{
+    const QCommandLineParser &parser = options.parser;
+    if (parser.values(options.keep).size() != 1)
+        return refuse(translate("commandline",
+                                "--keep takes one color, or - to read one color a line from "
+                                "standard input."));
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(unexpectedArgument(parser));
+    for (const QCommandLineOption *other : {&options.colour, &options.print, &options.format,
+                                            &options.pick, &options.copy, &options.palette}) {
+        if (parser.isSet(*other))
+            return refuse(translate("commandline",
+                                    "--keep opens no window; of the other options it only "
+                                    "works with --web-safe."));
+    }
+    const bool webSafe = parser.isSet(options.webSafe);
+    const QString text = parser.value(options.keep);
+    if (text == QLatin1String("-"))
+        return keepLines(stdin, webSafe);
+    const colour::ColourReading reading = readingOf(text);
+    if (!reading.colour)
+        return refuseColour(reading, text, typedName(arguments, options.keep));
+    return keepColour(*reading.colour, webSafe);
+}
+
+// tintory --palette [--format FORM] writes the kept colours at once, or names its mistake.
+int paletteAnswer(const Options &options, const QStringList &arguments)
+{
+    const QCommandLineParser &parser = options.parser;
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(unexpectedArgument(parser));
+    for (const QCommandLineOption *other :
+         {&options.colour, &options.webSafe, &options.print, &options.pick, &options.copy}) {
+        if (parser.isSet(*other))
+            return refuse(translate("commandline",
+                                    "--palette opens no window; of the other options it only "
+                                    "works with --format."));
+    }
+    PaletteListing listing;
+    if (parser.isSet(options.format)) {
+        const std::optional<PaletteListing> named =
+            paletteListingNamed(parser.value(options.format).toStdString());
+        if (!named)
+            return refuse(
+                translate("commandline", "'%1' is not a format: with --palette, %2 takes hex, rgb, "
+                                         "hsl, oklch, gpl or css.")
+                    .arg(parser.value(options.format), typedName(arguments, options.format)));
+        listing = *named;
+    }
+    return printPalette(listing);
 }
 
 } // namespace
@@ -468,6 +549,10 @@ Reading read(int argc, char *argv[])
         return {{}, contrastAnswer(options)};
     if (options.parser.isSet(options.convert))
         return {{}, convertAnswer(options, arguments)};
+    if (options.parser.isSet(options.keep))
+        return {{}, keepAnswer(options, arguments)};
+    if (options.parser.isSet(options.palette))
+        return {{}, paletteAnswer(options, arguments)};
     return requestOf(options, arguments);
 }
 

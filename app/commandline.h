@@ -22,9 +22,10 @@ struct Request
 };
 
 // How the program ends besides 0: the user gave up the pick, the command line is wrong, or
-// there is no way to pick here.
+// there is no way to pick here; or the palette cannot be read or written.
 inline constexpr int pickCancelledStatus = 1;
 inline constexpr int noDisplayStatus = 1;
+inline constexpr int paletteProblemStatus = 1;
 inline constexpr int mistakeStatus = 2;
 inline constexpr int cannotPickStatus = 3;
 

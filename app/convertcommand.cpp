@@ -42,35 +42,46 @@ bool blank(const std::string &text)
 
 } // namespace
 
-std::string convertedText(const colour::Rgb &colour, const Conversion &conversion)
+colour::Rgb convertedColour(const colour::Rgb &colour, bool webSafe)
 {
-    colour::Rgb shown = colour::clamped(colour);
-    if (conversion.webSafe) {
-        const auto snapped = [](int component) {
-            return colour::snapToWebSafe(static_cast<std::int16_t>(component));
-        };
-        shown = {snapped(shown.red), snapped(shown.green), snapped(shown.blue)};
-    }
-    return colour::colourText(shown, conversion.form);
+    const colour::Rgb shown = colour::clamped(colour);
+    if (!webSafe)
+        return shown;
+    const auto snapped = [](int component) {
+        return colour::snapToWebSafe(static_cast<std::int16_t>(component));
+    };
+    return {snapped(shown.red), snapped(shown.green), snapped(shown.blue)};
 }
 
-int convertLines(std::FILE *in, const Conversion &conversion)
+std::string convertedText(const colour::Rgb &colour, const Conversion &conversion)
+{
+    return colour::colourText(convertedColour(colour, conversion.webSafe), conversion.form);
+}
+
+int readColourLines(std::FILE *in, const std::function<void(std::optional<colour::Rgb>)> &take)
 {
     int status = 0;
     long number = 0;
     for (Line line = readLine(in); line.ended; line = readLine(in)) {
         ++number;
         const colour::ColourReading reading = colour::readColour(line.text);
-        if (reading.colour) {
-            std::fputs(convertedText(*reading.colour, conversion).c_str(), stdout);
-        } else if (!blank(line.text)) {
+        if (!reading.colour && !blank(line.text)) {
             status = commandline::mistakeStatus;
             const QString message = language::translate("commandline", "line %1: %2")
                                         .arg(number)
                                         .arg(refusalOf(reading, QString::fromUtf8(line.text)));
             std::fprintf(stderr, "tintory: %s\n", qPrintable(message));
         }
-        std::fputc('\n', stdout);
+        take(reading.colour);
     }
     return status;
+}
+
+int convertLines(std::FILE *in, const Conversion &conversion)
+{
+    return readColourLines(in, [&](std::optional<colour::Rgb> colour) {
+        if (colour)
+            std::fputs(convertedText(*colour, conversion).c_str(), stdout);
+        std::fputc('\n', stdout);
+    });
 }

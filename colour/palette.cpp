@@ -2,6 +2,7 @@
 
 #include "ascii.h"
 #include "colourreading.h"
+#include "cssnames.h"
 
 #include <algorithm>
 #include <array>
@@ -194,7 +195,9 @@ private:
         at = end;
     }
 
-    // A word: a colour function with its parentheses, or a colour's name.
+    // A word: a colour function with its parentheses, or a colour's name (not six hex
+    // digits, which the reader takes alone but which in a text are as often a number or a
+    // word such as "facade").
     void takeWord()
     {
         const std::size_t start = at;
@@ -215,7 +218,7 @@ private:
         // A class (".red") or a file's name ("red.png") is no colour.
         const bool dotAfter =
             end + 1 < text.size() && text[end] == '.' && isWordCharacter(text[end + 1]);
-        if (!dotAfter && !inSelector(end))
+        if (!dotAfter && cssNamedColour(word) && !inSelector(end))
             keep(word);
     }
 

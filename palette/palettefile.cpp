@@ -29,26 +29,28 @@ QString shownPath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-QString translate(const char *text)
-{
-    return language::translate("palette", text);
-}
+// The texts are looked up in the user's catalogue directly: the command line reads the
+// palette before any application exists.
+using language::translate;
 
 QString notAPaletteProblem(const QString &path, const colour::PaletteReading &reading)
 {
     switch (reading.fault) {
     case colour::PaletteFault::notUtf8:
-        return translate("%1 is not a color palette: it is not UTF-8 text. It is left as it is; "
+        return translate("palette",
+                         "%1 is not a color palette: it is not UTF-8 text. It is left as it is; "
                          "move it aside to keep colors in a new palette.")
             .arg(shownPath(path));
     case colour::PaletteFault::noHeader:
-        return translate("%1 is not a color palette: its first line is not 'GIMP Palette'. It "
+        return translate("palette",
+                         "%1 is not a color palette: its first line is not 'GIMP Palette'. It "
                          "is left as it is; move it aside to keep colors in a new palette.")
             .arg(shownPath(path));
     case colour::PaletteFault::badLine:
         break;
     }
-    return translate("%1 is not a color palette: line %2 is not understood. It is left as it "
+    return translate("palette",
+                     "%1 is not a color palette: line %2 is not understood. It is left as it "
                      "is; mend that line or move the file aside to keep colors.")
         .arg(shownPath(path))
         .arg(reading.line);
@@ -61,19 +63,22 @@ PaletteFile::Outcome readFile(const QString &path)
     QFile file(path);
     if (!file.exists()) {
         outcome.ok = true;
+        outcome.palette.title = newPaletteTitle;
         return outcome;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        outcome.problem = translate("The palette %1 cannot be read (%2); check that you may "
-                                    "read it.")
-                              .arg(shownPath(path), file.errorString());
+        outcome.problem =
+            translate("palette", "The palette %1 cannot be read (%2); check that you may "
+                                 "read it.")
+                .arg(shownPath(path), file.errorString());
         return outcome;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        outcome.problem = translate("The palette %1 cannot be read (%2); check that you may "
-                                    "read it.")
-                              .arg(shownPath(path), file.errorString());
+        outcome.problem =
+            translate("palette", "The palette %1 cannot be read (%2); check that you may "
+                                 "read it.")
+                .arg(shownPath(path), file.errorString());
         return outcome;
     }
     const colour::PaletteReading reading =
@@ -89,7 +94,8 @@ PaletteFile::Outcome readFile(const QString &path)
 
 QString notWrittenProblem(const QString &path, const QString &reason)
 {
-    return translate("The palette %1 cannot be written (%2); nothing on disk was changed. "
+    return translate("palette",
+                     "The palette %1 cannot be written (%2); nothing on disk was changed. "
                      "Check that its folder may be written and the disk is not full.")
         .arg(shownPath(path), reason);
 }
@@ -114,10 +120,11 @@ QString writeFile(const QString &path, const colour::Palette &palette)
 QString lockProblem(const QString &path, const QLockFile &lock)
 {
     if (lock.error() == QLockFile::LockFailedError)
-        return translate("The palette %1 is being changed by another program, which has not "
+        return translate("palette",
+                         "The palette %1 is being changed by another program, which has not "
                          "finished; try again in a moment.")
             .arg(shownPath(path));
-    return notWrittenProblem(path, translate("its lock file %1 cannot be made")
+    return notWrittenProblem(path, translate("palette", "its lock file %1 cannot be made")
                                        .arg(shownPath(path + QStringLiteral(".lock"))));
 }
 
@@ -145,9 +152,10 @@ PaletteFile::Outcome PaletteFile::change(const std::function<void(colour::Palett
     const QString folder = QFileInfo(filePath).absolutePath();
     if (!QDir().mkpath(folder)) {
         Outcome outcome;
-        outcome.problem = translate("The folder %1 for the palette cannot be made; check that "
-                                    "you may write in the folder above it.")
-                              .arg(shownPath(folder));
+        outcome.problem =
+            translate("palette", "The folder %1 for the palette cannot be made; check that "
+                                 "you may write in the folder above it.")
+                .arg(shownPath(folder));
         return outcome;
     }
     QLockFile lock(filePath + QStringLiteral(".lock"));

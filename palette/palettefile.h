@@ -30,7 +30,8 @@ public:
         QString problem;
     };
 
-    // The palette as it stands on disk; no file yet is an empty palette.
+    // The palette as it stands on disk; no file yet is an empty palette titled "Tintory",
+    // the name GIMP lists it by once written.
     Outcome read() const;
 
     // Makes one change: under the lock, reads the file as it stands, lets `edit` change that

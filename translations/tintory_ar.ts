@@ -530,10 +530,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>TEXT</translation>
     </message>
     <message>
-        <source>--format only works with --print, --pick or --convert.</source>
-        <translation>لا يعمل --format إلا مع --print أو --pick أو --convert.</translation>
-    </message>
-    <message>
         <source>--convert takes one color, or - to read one color a line from standard input.</source>
         <translation>يأخذ --convert لونًا واحدًا، أو - لقراءة لون واحد في كل سطر من الدخل القياسي.</translation>
     </message>
@@ -578,6 +574,40 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
         <translation>لا تفتح نافذة: اكتب نسبة تباين TEXT على BACKGROUND، والمستويات التي يبلغها، وقيمة APCA Lc، وإن قصُر عن AA للنص العادي فأقرب لون يبلغه (لون آمن للويب مع --web-safe)، وكذلك لـ AAA. يُقاس TEXT ذو الشفافية كما يُرى فوق BACKGROUND.</translation>
+    </message>
+    <message>
+        <source>Open no window: keep the color of TEXT (any CSS color, web-safe with --web-safe) at the end of the palette. With - as TEXT, keep one color a line of standard input.</source>
+        <translation>لا تفتح نافذة: احتفظ بلون TEXT (أي لون CSS، والآمن للويب مع --web-safe) في آخر لوحة الألوان. ومع - بدل TEXT احتفظ بلون واحد من كل سطر من الدخل القياسي.</translation>
+    </message>
+    <message>
+        <source>Open no window: write the kept colors, one a line, in the form --format names (#RRGGBB without it), each followed by a tab and its name when it has one; --format gpl writes a GIMP palette, --format css CSS custom properties.</source>
+        <translation>لا تفتح نافذة: اكتب الألوان المحفوظة، لونًا واحدًا في كل سطر، بالصيغة التي يسميها --format، و#RRGGBB من دونه، يتبع كلَّ لون له اسم جدولةٌ ثم اسمه؛ ويكتب --format gpl لوحة ألوان GIMP، و--format css خصائص CSS مخصصة.</translation>
+    </message>
+    <message>
+        <source>With --keep and --palette: 1 when the palette cannot be read or written.
+</source>
+        <translation>ومع --keep و--palette: 1 عندما لا يمكن قراءة لوحة الألوان أو كتابتها.
+</translation>
+    </message>
+    <message>
+        <source>--format only works with --print, --pick, --convert or --palette.</source>
+        <translation>لا يعمل --format إلا مع --print أو --pick أو --convert أو --palette.</translation>
+    </message>
+    <message>
+        <source>--keep takes one color, or - to read one color a line from standard input.</source>
+        <translation>يأخذ --keep لونًا واحدًا، أو - لقراءة لون واحد في كل سطر من الدخل القياسي.</translation>
+    </message>
+    <message>
+        <source>--keep opens no window; of the other options it only works with --web-safe.</source>
+        <translation>لا يفتح --keep نافذة؛ ومن الخيارات الأخرى لا يعمل إلا مع --web-safe.</translation>
+    </message>
+    <message>
+        <source>--palette opens no window; of the other options it only works with --format.</source>
+        <translation>لا يفتح --palette نافذة؛ ومن الخيارات الأخرى لا يعمل إلا مع --format.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a format: with --palette, %2 takes hex, rgb, hsl, oklch, gpl or css.</source>
+        <translation>«%1» ليس تنسيقًا: مع --palette يقبل %2 ‏hex أو rgb أو hsl أو oklch أو gpl أو css.</translation>
     </message>
 </context>
 <context>
@@ -757,6 +787,41 @@ Ctrl+C ينسخه، وCtrl+V يلصق لونًا، وCtrl+P يلتقط لونً�
     <message>
         <source>No opaque color in what was dropped: %1</source>
         <translation>لا يوجد لون معتم فيما أُفلت: %1</translation>
+    </message>
+</context>
+<context>
+    <name>palette</name>
+    <message>
+        <source>%1 is not a color palette: it is not UTF-8 text. It is left as it is; move it aside to keep colors in a new palette.</source>
+        <translation>الملف %1 ليس لوحة ألوان: ليس نصًا بترميز UTF-8. تُرك كما هو؛ انقله إلى مكان آخر لتحتفظ بالألوان في لوحة جديدة.</translation>
+    </message>
+    <message>
+        <source>%1 is not a color palette: its first line is not &apos;GIMP Palette&apos;. It is left as it is; move it aside to keep colors in a new palette.</source>
+        <translation>الملف %1 ليس لوحة ألوان: سطره الأول ليس «GIMP Palette». تُرك كما هو؛ انقله إلى مكان آخر لتحتفظ بالألوان في لوحة جديدة.</translation>
+    </message>
+    <message>
+        <source>%1 is not a color palette: line %2 is not understood. It is left as it is; mend that line or move the file aside to keep colors.</source>
+        <translation>الملف %1 ليس لوحة ألوان: السطر %2 غير مفهوم. تُرك كما هو؛ أصلح ذلك السطر أو انقل الملف إلى مكان آخر لتحتفظ بالألوان.</translation>
+    </message>
+    <message>
+        <source>The palette %1 cannot be read (%2); check that you may read it.</source>
+        <translation>لا يمكن قراءة لوحة الألوان %1 (%2)؛ تحقق من أن لك إذن قراءتها.</translation>
+    </message>
+    <message>
+        <source>The palette %1 cannot be written (%2); nothing on disk was changed. Check that its folder may be written and the disk is not full.</source>
+        <translation>لا يمكن كتابة لوحة الألوان %1 (%2)؛ لم يتغير شيء على القرص. تحقق من أن مجلدها قابل للكتابة وأن القرص غير ممتلئ.</translation>
+    </message>
+    <message>
+        <source>The palette %1 is being changed by another program, which has not finished; try again in a moment.</source>
+        <translation>يغيّر برنامج آخر لوحة الألوان %1 ولم ينتهِ بعد؛ حاول مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation>لا يمكن إنشاء ملف القفل %1 الخاص بها</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the palette cannot be made; check that you may write in the folder above it.</source>
+        <translation>لا يمكن إنشاء المجلد %1 الخاص بلوحة الألوان؛ تحقق من أن لك إذن الكتابة في المجلد الذي يحتويه.</translation>
     </message>
 </context>
 </TS>

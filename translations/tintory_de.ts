@@ -532,10 +532,6 @@ eine Farbe falsch ist; 3, wenn hier keine Farbe aufgenommen werden kann. Mit --c
         <translation>TEXT</translation>
     </message>
     <message>
-        <source>--format only works with --print, --pick or --convert.</source>
-        <translation>--format wirkt nur mit --print, --pick oder --convert.</translation>
-    </message>
-    <message>
         <source>--convert takes one color, or - to read one color a line from standard input.</source>
         <translation>--convert nimmt eine Farbe, oder -, um je Zeile eine Farbe von der Standardeingabe zu lesen.</translation>
     </message>
@@ -580,6 +576,40 @@ eine Farbe falsch ist; 3, wenn hier keine Farbe aufgenommen werden kann. Mit --c
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
         <translation>Kein Fenster öffnen: das Kontrastverhältnis von TEXT auf HINTERGRUND ausgeben, die Stufen, die es erreicht, sein APCA Lc und, wenn es AA für normalen Text verfehlt, die nächste Farbe, die es erreicht (websicher mit --web-safe), ebenso für AAA. Ein TEXT mit Transparenz wird so gemessen, wie er über HINTERGRUND erscheint.</translation>
+    </message>
+    <message>
+        <source>Open no window: keep the color of TEXT (any CSS color, web-safe with --web-safe) at the end of the palette. With - as TEXT, keep one color a line of standard input.</source>
+        <translation>Kein Fenster öffnen: die Farbe von TEXT (jede CSS-Farbe, websicher mit --web-safe) am Ende der Palette behalten. Mit - als TEXT je Zeile der Standardeingabe eine Farbe behalten.</translation>
+    </message>
+    <message>
+        <source>Open no window: write the kept colors, one a line, in the form --format names (#RRGGBB without it), each followed by a tab and its name when it has one; --format gpl writes a GIMP palette, --format css CSS custom properties.</source>
+        <translation>Kein Fenster öffnen: die behaltenen Farben ausgeben, eine je Zeile, in der Form, die --format nennt (ohne sie als #RRGGBB), jede gefolgt von einem Tabulator und ihrem Namen, wenn sie einen hat; --format gpl gibt eine GIMP-Palette aus, --format css CSS-Custom-Properties.</translation>
+    </message>
+    <message>
+        <source>With --keep and --palette: 1 when the palette cannot be read or written.
+</source>
+        <translation>Mit --keep und --palette: 1, wenn die Palette nicht gelesen oder geschrieben werden kann.
+</translation>
+    </message>
+    <message>
+        <source>--format only works with --print, --pick, --convert or --palette.</source>
+        <translation>--format wirkt nur mit --print, --pick, --convert oder --palette.</translation>
+    </message>
+    <message>
+        <source>--keep takes one color, or - to read one color a line from standard input.</source>
+        <translation>--keep nimmt eine Farbe, oder -, um je Zeile eine Farbe von der Standardeingabe zu lesen.</translation>
+    </message>
+    <message>
+        <source>--keep opens no window; of the other options it only works with --web-safe.</source>
+        <translation>--keep öffnet kein Fenster; von den anderen Optionen wirkt damit nur --web-safe.</translation>
+    </message>
+    <message>
+        <source>--palette opens no window; of the other options it only works with --format.</source>
+        <translation>--palette öffnet kein Fenster; von den anderen Optionen wirkt damit nur --format.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a format: with --palette, %2 takes hex, rgb, hsl, oklch, gpl or css.</source>
+        <translation>„%1“ ist kein Format: Mit --palette nimmt %2 hex, rgb, hsl, oklch, gpl oder css.</translation>
     </message>
 </context>
 <context>
@@ -759,6 +789,41 @@ die rechte Maustaste öffnet das Menü.</translation>
     <message>
         <source>No opaque color in what was dropped: %1</source>
         <translation>Keine deckende Farbe im Abgelegten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>palette</name>
+    <message>
+        <source>%1 is not a color palette: it is not UTF-8 text. It is left as it is; move it aside to keep colors in a new palette.</source>
+        <translation>%1 ist keine Farbpalette: Sie ist kein UTF-8-Text. Die Datei bleibt, wie sie ist; sie beiseiteschieben, um Farben in einer neuen Palette zu behalten.</translation>
+    </message>
+    <message>
+        <source>%1 is not a color palette: its first line is not &apos;GIMP Palette&apos;. It is left as it is; move it aside to keep colors in a new palette.</source>
+        <translation>%1 ist keine Farbpalette: Ihre erste Zeile ist nicht „GIMP Palette“. Die Datei bleibt, wie sie ist; sie beiseiteschieben, um Farben in einer neuen Palette zu behalten.</translation>
+    </message>
+    <message>
+        <source>%1 is not a color palette: line %2 is not understood. It is left as it is; mend that line or move the file aside to keep colors.</source>
+        <translation>%1 ist keine Farbpalette: Zeile %2 ist unverständlich. Die Datei bleibt, wie sie ist; diese Zeile berichtigen oder die Datei beiseiteschieben, um Farben zu behalten.</translation>
+    </message>
+    <message>
+        <source>The palette %1 cannot be read (%2); check that you may read it.</source>
+        <translation>Die Palette %1 kann nicht gelesen werden (%2); prüfen, ob sie gelesen werden darf.</translation>
+    </message>
+    <message>
+        <source>The palette %1 cannot be written (%2); nothing on disk was changed. Check that its folder may be written and the disk is not full.</source>
+        <translation>Die Palette %1 kann nicht geschrieben werden (%2); auf dem Datenträger wurde nichts geändert. Prüfen, ob in ihren Ordner geschrieben werden darf und der Datenträger nicht voll ist.</translation>
+    </message>
+    <message>
+        <source>The palette %1 is being changed by another program, which has not finished; try again in a moment.</source>
+        <translation>Die Palette %1 wird gerade von einem anderen Programm geändert, das noch nicht fertig ist; gleich noch einmal versuchen.</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation>ihre Sperrdatei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the palette cannot be made; check that you may write in the folder above it.</source>
+        <translation>Der Ordner %1 für die Palette kann nicht angelegt werden; prüfen, ob im übergeordneten Ordner geschrieben werden darf.</translation>
     </message>
 </context>
 </TS>

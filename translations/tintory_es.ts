@@ -532,10 +532,6 @@ texto normal, 1 si no.
         <translation>TEXTO</translation>
     </message>
     <message>
-        <source>--format only works with --print, --pick or --convert.</source>
-        <translation>--format solo funciona con --print, --pick o --convert.</translation>
-    </message>
-    <message>
         <source>--convert takes one color, or - to read one color a line from standard input.</source>
         <translation>--convert toma un color, o - para leer un color por línea de la entrada estándar.</translation>
     </message>
@@ -580,6 +576,40 @@ texto normal, 1 si no.
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
         <translation>No abrir ninguna ventana: escribir la relación de contraste de TEXTO sobre FONDO, los niveles que alcanza, su Lc APCA y, si no llega a AA para texto normal, el color más cercano que lo alcanza (seguro web con --web-safe), y lo mismo para AAA. Un TEXTO con transparencia se mide como se ve sobre FONDO.</translation>
+    </message>
+    <message>
+        <source>Open no window: keep the color of TEXT (any CSS color, web-safe with --web-safe) at the end of the palette. With - as TEXT, keep one color a line of standard input.</source>
+        <translation>No abrir ninguna ventana: guardar el color de TEXTO (cualquier color CSS, seguro para la web con --web-safe) al final de la paleta. Con - como TEXTO, guardar un color por línea de la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>Open no window: write the kept colors, one a line, in the form --format names (#RRGGBB without it), each followed by a tab and its name when it has one; --format gpl writes a GIMP palette, --format css CSS custom properties.</source>
+        <translation>No abrir ninguna ventana: escribir los colores guardados, uno por línea, en la forma que indica --format (#RRGGBB sin ella), cada uno seguido de un tabulador y su nombre cuando lo tiene; --format gpl escribe una paleta de GIMP, --format css propiedades personalizadas de CSS.</translation>
+    </message>
+    <message>
+        <source>With --keep and --palette: 1 when the palette cannot be read or written.
+</source>
+        <translation>Con --keep y --palette: 1 si la paleta no se puede leer o escribir.
+</translation>
+    </message>
+    <message>
+        <source>--format only works with --print, --pick, --convert or --palette.</source>
+        <translation>--format solo funciona con --print, --pick, --convert o --palette.</translation>
+    </message>
+    <message>
+        <source>--keep takes one color, or - to read one color a line from standard input.</source>
+        <translation>--keep toma un color, o - para leer un color por línea de la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>--keep opens no window; of the other options it only works with --web-safe.</source>
+        <translation>--keep no abre ninguna ventana; de las demás opciones solo funciona con --web-safe.</translation>
+    </message>
+    <message>
+        <source>--palette opens no window; of the other options it only works with --format.</source>
+        <translation>--palette no abre ninguna ventana; de las demás opciones solo funciona con --format.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a format: with --palette, %2 takes hex, rgb, hsl, oklch, gpl or css.</source>
+        <translation>«%1» no es un formato: con --palette, %2 acepta hex, rgb, hsl, oklch, gpl o css.</translation>
     </message>
 </context>
 <context>
@@ -759,6 +789,41 @@ el botón derecho abre el menú.</translation>
     <message>
         <source>No opaque color in what was dropped: %1</source>
         <translation>No hay un color opaco en lo que se soltó: %1</translation>
+    </message>
+</context>
+<context>
+    <name>palette</name>
+    <message>
+        <source>%1 is not a color palette: it is not UTF-8 text. It is left as it is; move it aside to keep colors in a new palette.</source>
+        <translation>%1 no es una paleta de colores: no es texto UTF-8. Se deja tal como está; apártelo para guardar colores en una paleta nueva.</translation>
+    </message>
+    <message>
+        <source>%1 is not a color palette: its first line is not &apos;GIMP Palette&apos;. It is left as it is; move it aside to keep colors in a new palette.</source>
+        <translation>%1 no es una paleta de colores: su primera línea no es «GIMP Palette». Se deja tal como está; apártelo para guardar colores en una paleta nueva.</translation>
+    </message>
+    <message>
+        <source>%1 is not a color palette: line %2 is not understood. It is left as it is; mend that line or move the file aside to keep colors.</source>
+        <translation>%1 no es una paleta de colores: la línea %2 no se entiende. Se deja tal como está; corrija esa línea o aparte el archivo para guardar colores.</translation>
+    </message>
+    <message>
+        <source>The palette %1 cannot be read (%2); check that you may read it.</source>
+        <translation>La paleta %1 no se puede leer (%2); compruebe que tiene permiso para leerla.</translation>
+    </message>
+    <message>
+        <source>The palette %1 cannot be written (%2); nothing on disk was changed. Check that its folder may be written and the disk is not full.</source>
+        <translation>La paleta %1 no se puede escribir (%2); no se cambió nada en el disco. Compruebe que se puede escribir en su carpeta y que el disco no está lleno.</translation>
+    </message>
+    <message>
+        <source>The palette %1 is being changed by another program, which has not finished; try again in a moment.</source>
+        <translation>Otro programa está cambiando la paleta %1 y aún no ha terminado; vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation>no se puede crear su archivo de bloqueo %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the palette cannot be made; check that you may write in the folder above it.</source>
+        <translation>No se puede crear la carpeta %1 de la paleta; compruebe que puede escribir en la carpeta que la contiene.</translation>
     </message>
 </context>
 </TS>

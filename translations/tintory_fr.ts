@@ -532,10 +532,6 @@ ou une couleur est erronée&#x202f;; 3 quand aucune couleur ne peut être préle
         <translation>TEXTE</translation>
     </message>
     <message>
-        <source>--format only works with --print, --pick or --convert.</source>
-        <translation>--format ne fonctionne qu’avec --print, --pick ou --convert.</translation>
-    </message>
-    <message>
         <source>--convert takes one color, or - to read one color a line from standard input.</source>
         <translation>--convert prend une couleur, ou - pour lire une couleur par ligne sur l’entrée standard.</translation>
     </message>
@@ -580,6 +576,40 @@ ou une couleur est erronée&#x202f;; 3 quand aucune couleur ne peut être préle
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
         <translation>N’ouvrir aucune fenêtre&#x202f;: écrire le rapport de contraste de TEXTE sur FOND, les niveaux qu’il atteint, son Lc APCA et, s’il n’atteint pas AA pour un texte normal, la couleur la plus proche qui l’atteint (compatible Web avec --web-safe), et de même pour AAA. Un TEXTE transparent est mesuré tel qu’il apparaît sur FOND.</translation>
+    </message>
+    <message>
+        <source>Open no window: keep the color of TEXT (any CSS color, web-safe with --web-safe) at the end of the palette. With - as TEXT, keep one color a line of standard input.</source>
+        <translation>Sans ouvrir de fenêtre&#x202f;: garder la couleur de TEXTE (toute couleur CSS, web-safe avec --web-safe) à la fin de la palette. Avec - comme TEXTE, garder une couleur par ligne de l’entrée standard.</translation>
+    </message>
+    <message>
+        <source>Open no window: write the kept colors, one a line, in the form --format names (#RRGGBB without it), each followed by a tab and its name when it has one; --format gpl writes a GIMP palette, --format css CSS custom properties.</source>
+        <translation>Sans ouvrir de fenêtre&#x202f;: écrire les couleurs gardées, une par ligne, dans la forme que nomme --format (#RRGGBB sans lui), chacune suivie d’une tabulation et de son nom quand elle en a un&#x202f;; --format gpl écrit une palette GIMP, --format css des propriétés personnalisées CSS.</translation>
+    </message>
+    <message>
+        <source>With --keep and --palette: 1 when the palette cannot be read or written.
+</source>
+        <translation>Avec --keep et --palette&#x202f;: 1 quand la palette ne peut être lue ou écrite.
+</translation>
+    </message>
+    <message>
+        <source>--format only works with --print, --pick, --convert or --palette.</source>
+        <translation>--format ne fonctionne qu’avec --print, --pick, --convert ou --palette.</translation>
+    </message>
+    <message>
+        <source>--keep takes one color, or - to read one color a line from standard input.</source>
+        <translation>--keep prend une couleur, ou - pour lire une couleur par ligne sur l’entrée standard.</translation>
+    </message>
+    <message>
+        <source>--keep opens no window; of the other options it only works with --web-safe.</source>
+        <translation>--keep n’ouvre pas de fenêtre&#x202f;; des autres options, il ne fonctionne qu’avec --web-safe.</translation>
+    </message>
+    <message>
+        <source>--palette opens no window; of the other options it only works with --format.</source>
+        <translation>--palette n’ouvre pas de fenêtre&#x202f;; des autres options, il ne fonctionne qu’avec --format.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a format: with --palette, %2 takes hex, rgb, hsl, oklch, gpl or css.</source>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un format&#x202f;: avec --palette, %2 prend hex, rgb, hsl, oklch, gpl ou css.</translation>
     </message>
 </context>
 <context>
@@ -759,6 +789,41 @@ le bouton droit ouvre le menu.</translation>
     <message>
         <source>No opaque color in what was dropped: %1</source>
         <translation>Aucune couleur opaque dans ce qui a été déposé&#x202f;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>palette</name>
+    <message>
+        <source>%1 is not a color palette: it is not UTF-8 text. It is left as it is; move it aside to keep colors in a new palette.</source>
+        <translation>%1 n’est pas une palette de couleurs&#x202f;: ce n’est pas du texte UTF-8. Il est laissé tel quel&#x202f;; mettez-le de côté pour garder des couleurs dans une nouvelle palette.</translation>
+    </message>
+    <message>
+        <source>%1 is not a color palette: its first line is not &apos;GIMP Palette&apos;. It is left as it is; move it aside to keep colors in a new palette.</source>
+        <translation>%1 n’est pas une palette de couleurs&#x202f;: sa première ligne n’est pas «&#x202f;GIMP Palette&#x202f;». Il est laissé tel quel&#x202f;; mettez-le de côté pour garder des couleurs dans une nouvelle palette.</translation>
+    </message>
+    <message>
+        <source>%1 is not a color palette: line %2 is not understood. It is left as it is; mend that line or move the file aside to keep colors.</source>
+        <translation>%1 n’est pas une palette de couleurs&#x202f;: la ligne %2 n’est pas comprise. Il est laissé tel quel&#x202f;; corrigez cette ligne ou mettez le fichier de côté pour garder des couleurs.</translation>
+    </message>
+    <message>
+        <source>The palette %1 cannot be read (%2); check that you may read it.</source>
+        <translation>La palette %1 ne peut pas être lue (%2)&#x202f;; vérifiez que vous avez le droit de la lire.</translation>
+    </message>
+    <message>
+        <source>The palette %1 cannot be written (%2); nothing on disk was changed. Check that its folder may be written and the disk is not full.</source>
+        <translation>La palette %1 ne peut pas être écrite (%2)&#x202f;; rien n’a été modifié sur le disque. Vérifiez que son dossier est accessible en écriture et que le disque n’est pas plein.</translation>
+    </message>
+    <message>
+        <source>The palette %1 is being changed by another program, which has not finished; try again in a moment.</source>
+        <translation>La palette %1 est en cours de modification par un autre programme, qui n’a pas terminé&#x202f;; réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation>son fichier de verrou %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the palette cannot be made; check that you may write in the folder above it.</source>
+        <translation>Le dossier %1 de la palette ne peut pas être créé&#x202f;; vérifiez que vous pouvez écrire dans le dossier qui le contient.</translation>
     </message>
 </context>
 </TS>

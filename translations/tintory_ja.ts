@@ -531,10 +531,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>TEXT</translation>
     </message>
     <message>
-        <source>--format only works with --print, --pick or --convert.</source>
-        <translation>--format は --print、--pick、--convert とだけ使えます。</translation>
-    </message>
-    <message>
         <source>--convert takes one color, or - to read one color a line from standard input.</source>
         <translation>--convert には色を 1 つ指定するか、標準入力から 1 行に 1 色ずつ読むには - を指定します。</translation>
     </message>
@@ -579,6 +575,40 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
         <translation>ウィンドウを開かずに、BACKGROUND の上の TEXT のコントラスト比、達するレベル、APCA Lc を書き出し、通常のテキストの AA に届かないときは、それに達する最も近い色 (--web-safe では Web セーフカラー) を書き出します。AAA についても同様です。透明度のある TEXT は BACKGROUND の上で見える色で測ります。</translation>
+    </message>
+    <message>
+        <source>Open no window: keep the color of TEXT (any CSS color, web-safe with --web-safe) at the end of the palette. With - as TEXT, keep one color a line of standard input.</source>
+        <translation>ウィンドウを開かずに、TEXT (任意の CSS の色。--web-safe ではウェブセーフカラー) の色をパレットの末尾に取っておきます。TEXT に - を指定すると、標準入力の 1 行ごとに 1 色を取っておきます。</translation>
+    </message>
+    <message>
+        <source>Open no window: write the kept colors, one a line, in the form --format names (#RRGGBB without it), each followed by a tab and its name when it has one; --format gpl writes a GIMP palette, --format css CSS custom properties.</source>
+        <translation>ウィンドウを開かずに、取っておいた色を 1 行に 1 色ずつ、--format が指定する形式 (指定がなければ #RRGGBB) で書き出します。名前のある色には、タブに続けて名前を添えます。--format gpl では GIMP パレットを、--format css では CSS カスタムプロパティを書き出します。</translation>
+    </message>
+    <message>
+        <source>With --keep and --palette: 1 when the palette cannot be read or written.
+</source>
+        <translation>--keep と --palette では、1 はパレットを読み書きできないときです。
+</translation>
+    </message>
+    <message>
+        <source>--format only works with --print, --pick, --convert or --palette.</source>
+        <translation>--format は --print、--pick、--convert、--palette とだけ使えます。</translation>
+    </message>
+    <message>
+        <source>--keep takes one color, or - to read one color a line from standard input.</source>
+        <translation>--keep には色を 1 つ指定するか、標準入力から 1 行に 1 色ずつ読むには - を指定します。</translation>
+    </message>
+    <message>
+        <source>--keep opens no window; of the other options it only works with --web-safe.</source>
+        <translation>--keep はウィンドウを開きません。ほかのオプションでは --web-safe とだけ使えます。</translation>
+    </message>
+    <message>
+        <source>--palette opens no window; of the other options it only works with --format.</source>
+        <translation>--palette はウィンドウを開きません。ほかのオプションでは --format とだけ使えます。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a format: with --palette, %2 takes hex, rgb, hsl, oklch, gpl or css.</source>
+        <translation>「%1」は形式ではありません。--palette では、%2 には hex、rgb、hsl、oklch、gpl、css のいずれかを指定します。</translation>
     </message>
 </context>
 <context>
@@ -758,6 +788,41 @@ Ctrl+C でコピー、Ctrl+V で貼り付け、Ctrl+P で画面から色を取�
     <message>
         <source>No opaque color in what was dropped: %1</source>
         <translation>ドロップされたものに不透明な色がありません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>palette</name>
+    <message>
+        <source>%1 is not a color palette: it is not UTF-8 text. It is left as it is; move it aside to keep colors in a new palette.</source>
+        <translation>%1 はカラーパレットではありません。UTF-8 のテキストではありません。ファイルはそのままにしてあります。新しいパレットに色を取っておくには、このファイルを別の場所に移してください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a color palette: its first line is not &apos;GIMP Palette&apos;. It is left as it is; move it aside to keep colors in a new palette.</source>
+        <translation>%1 はカラーパレットではありません。1 行目が「GIMP Palette」ではありません。ファイルはそのままにしてあります。新しいパレットに色を取っておくには、このファイルを別の場所に移してください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a color palette: line %2 is not understood. It is left as it is; mend that line or move the file aside to keep colors.</source>
+        <translation>%1 はカラーパレットではありません。%2 行目を読み取れません。ファイルはそのままにしてあります。色を取っておくには、その行を直すか、ファイルを別の場所に移してください。</translation>
+    </message>
+    <message>
+        <source>The palette %1 cannot be read (%2); check that you may read it.</source>
+        <translation>パレット %1 を読み込めません (%2)。読み取りの権限があるか確認してください。</translation>
+    </message>
+    <message>
+        <source>The palette %1 cannot be written (%2); nothing on disk was changed. Check that its folder may be written and the disk is not full.</source>
+        <translation>パレット %1 を書き込めません (%2)。ディスク上のものは何も変わっていません。フォルダーに書き込めるか、ディスクがいっぱいでないか確認してください。</translation>
+    </message>
+    <message>
+        <source>The palette %1 is being changed by another program, which has not finished; try again in a moment.</source>
+        <translation>パレット %1 はほかのプログラムが変更中で、まだ終わっていません。少し待ってからもう一度試してください。</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation>ロックファイル %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the palette cannot be made; check that you may write in the folder above it.</source>
+        <translation>パレットのフォルダー %1 を作成できません。その上のフォルダーに書き込めるか確認してください。</translation>
     </message>
 </context>
 </TS>

@@ -532,10 +532,6 @@ par alcança AA para texto normal, 1 quando não.
         <translation>TEXTO</translation>
     </message>
     <message>
-        <source>--format only works with --print, --pick or --convert.</source>
-        <translation>--format só funciona com --print, --pick ou --convert.</translation>
-    </message>
-    <message>
         <source>--convert takes one color, or - to read one color a line from standard input.</source>
         <translation>--convert aceita uma cor, ou - para ler uma cor por linha da entrada padrão.</translation>
     </message>
@@ -580,6 +576,40 @@ par alcança AA para texto normal, 1 quando não.
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
         <translation>Não abrir janela: escrever a taxa de contraste de TEXTO sobre FUNDO, os níveis que ela alcança, seu Lc APCA e, quando não chega a AA para texto normal, a cor mais próxima que o alcança (web segura com --web-safe), e o mesmo para AAA. Um TEXTO com transparência é medido como é visto sobre FUNDO.</translation>
+    </message>
+    <message>
+        <source>Open no window: keep the color of TEXT (any CSS color, web-safe with --web-safe) at the end of the palette. With - as TEXT, keep one color a line of standard input.</source>
+        <translation>Não abrir janela: guardar a cor de TEXTO (qualquer cor CSS, segura para a web com --web-safe) no fim da paleta. Com - como TEXTO, guardar uma cor por linha da entrada padrão.</translation>
+    </message>
+    <message>
+        <source>Open no window: write the kept colors, one a line, in the form --format names (#RRGGBB without it), each followed by a tab and its name when it has one; --format gpl writes a GIMP palette, --format css CSS custom properties.</source>
+        <translation>Não abrir janela: escrever as cores guardadas, uma por linha, na forma que --format indica (#RRGGBB sem ela), cada uma seguida de uma tabulação e do seu nome quando tiver um; --format gpl escreve uma paleta do GIMP, --format css propriedades personalizadas de CSS.</translation>
+    </message>
+    <message>
+        <source>With --keep and --palette: 1 when the palette cannot be read or written.
+</source>
+        <translation>Com --keep e --palette: 1 quando a paleta não pode ser lida ou gravada.
+</translation>
+    </message>
+    <message>
+        <source>--format only works with --print, --pick, --convert or --palette.</source>
+        <translation>--format só funciona com --print, --pick, --convert ou --palette.</translation>
+    </message>
+    <message>
+        <source>--keep takes one color, or - to read one color a line from standard input.</source>
+        <translation>--keep aceita uma cor, ou - para ler uma cor por linha da entrada padrão.</translation>
+    </message>
+    <message>
+        <source>--keep opens no window; of the other options it only works with --web-safe.</source>
+        <translation>--keep não abre janela; das outras opções, só funciona com --web-safe.</translation>
+    </message>
+    <message>
+        <source>--palette opens no window; of the other options it only works with --format.</source>
+        <translation>--palette não abre janela; das outras opções, só funciona com --format.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a format: with --palette, %2 takes hex, rgb, hsl, oklch, gpl or css.</source>
+        <translation>“%1” não é um formato: com --palette, %2 aceita hex, rgb, hsl, oklch, gpl ou css.</translation>
     </message>
 </context>
 <context>
@@ -759,6 +789,41 @@ o botão direito abre o menu.</translation>
     <message>
         <source>No opaque color in what was dropped: %1</source>
         <translation>Nenhuma cor opaca no que foi solto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>palette</name>
+    <message>
+        <source>%1 is not a color palette: it is not UTF-8 text. It is left as it is; move it aside to keep colors in a new palette.</source>
+        <translation>%1 não é uma paleta de cores: não é texto UTF-8. Ele fica como está; mova-o para outro lugar para guardar cores numa paleta nova.</translation>
+    </message>
+    <message>
+        <source>%1 is not a color palette: its first line is not &apos;GIMP Palette&apos;. It is left as it is; move it aside to keep colors in a new palette.</source>
+        <translation>%1 não é uma paleta de cores: sua primeira linha não é “GIMP Palette”. Ele fica como está; mova-o para outro lugar para guardar cores numa paleta nova.</translation>
+    </message>
+    <message>
+        <source>%1 is not a color palette: line %2 is not understood. It is left as it is; mend that line or move the file aside to keep colors.</source>
+        <translation>%1 não é uma paleta de cores: a linha %2 não foi entendida. Ele fica como está; corrija essa linha ou mova o arquivo para outro lugar para guardar cores.</translation>
+    </message>
+    <message>
+        <source>The palette %1 cannot be read (%2); check that you may read it.</source>
+        <translation>A paleta %1 não pode ser lida (%2); verifique se você tem permissão para lê-la.</translation>
+    </message>
+    <message>
+        <source>The palette %1 cannot be written (%2); nothing on disk was changed. Check that its folder may be written and the disk is not full.</source>
+        <translation>A paleta %1 não pode ser gravada (%2); nada foi alterado no disco. Verifique se a pasta dela permite gravação e se o disco não está cheio.</translation>
+    </message>
+    <message>
+        <source>The palette %1 is being changed by another program, which has not finished; try again in a moment.</source>
+        <translation>A paleta %1 está sendo alterada por outro programa, que ainda não terminou; tente de novo daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation>o arquivo de trava %1 dela não pode ser criado</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the palette cannot be made; check that you may write in the folder above it.</source>
+        <translation>A pasta %1 da paleta não pode ser criada; verifique se você pode gravar na pasta que a contém.</translation>
     </message>
 </context>
 </TS>

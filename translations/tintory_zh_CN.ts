@@ -530,10 +530,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>TEXT</translation>
     </message>
     <message>
-        <source>--format only works with --print, --pick or --convert.</source>
-        <translation>--format 只能与 --print、--pick 或 --convert 一起使用。</translation>
-    </message>
-    <message>
         <source>--convert takes one color, or - to read one color a line from standard input.</source>
         <translation>--convert 接受一个颜色，或用 - 从标准输入每行读取一个颜色。</translation>
     </message>
@@ -578,6 +574,40 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
         <translation>不打开窗口：输出 TEXT 在 BACKGROUND 上的对比度比值、达到的级别、APCA Lc，未达到普通文本 AA 级时还输出达到该级别的最接近颜色（与 --web-safe 一起使用时为网页安全色），AAA 级亦然。带透明度的 TEXT 按其在 BACKGROUND 上显示的颜色测量。</translation>
+    </message>
+    <message>
+        <source>Open no window: keep the color of TEXT (any CSS color, web-safe with --web-safe) at the end of the palette. With - as TEXT, keep one color a line of standard input.</source>
+        <translation>不打开窗口：将 TEXT（任何 CSS 颜色，使用 --web-safe 时为网页安全色）的颜色保留到调色板末尾。TEXT 为 - 时，从标准输入每行保留一个颜色。</translation>
+    </message>
+    <message>
+        <source>Open no window: write the kept colors, one a line, in the form --format names (#RRGGBB without it), each followed by a tab and its name when it has one; --format gpl writes a GIMP palette, --format css CSS custom properties.</source>
+        <translation>不打开窗口：输出保留的颜色，每行一个，采用 --format 指定的格式（未指定时为 #RRGGBB），有名称的颜色后跟一个制表符和名称；--format gpl 输出 GIMP 调色板，--format css 输出 CSS 自定义属性。</translation>
+    </message>
+    <message>
+        <source>With --keep and --palette: 1 when the palette cannot be read or written.
+</source>
+        <translation>使用 --keep 和 --palette 时：1 表示无法读取或写入调色板。
+</translation>
+    </message>
+    <message>
+        <source>--format only works with --print, --pick, --convert or --palette.</source>
+        <translation>--format 只能与 --print、--pick、--convert 或 --palette 一起使用。</translation>
+    </message>
+    <message>
+        <source>--keep takes one color, or - to read one color a line from standard input.</source>
+        <translation>--keep 接受一个颜色，或用 - 从标准输入每行读取一个颜色。</translation>
+    </message>
+    <message>
+        <source>--keep opens no window; of the other options it only works with --web-safe.</source>
+        <translation>--keep 不打开窗口；其他选项中只能与 --web-safe 一起使用。</translation>
+    </message>
+    <message>
+        <source>--palette opens no window; of the other options it only works with --format.</source>
+        <translation>--palette 不打开窗口；其他选项中只能与 --format 一起使用。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a format: with --palette, %2 takes hex, rgb, hsl, oklch, gpl or css.</source>
+        <translation>“%1”不是格式：使用 --palette 时，%2 接受 hex、rgb、hsl、oklch、gpl 或 css。</translation>
     </message>
 </context>
 <context>
@@ -757,6 +787,41 @@ Ctrl+C 复制颜色，Ctrl+V 粘贴颜色，Ctrl+P 从屏幕取色；
     <message>
         <source>No opaque color in what was dropped: %1</source>
         <translation>拖放的内容中没有不透明的颜色：%1</translation>
+    </message>
+</context>
+<context>
+    <name>palette</name>
+    <message>
+        <source>%1 is not a color palette: it is not UTF-8 text. It is left as it is; move it aside to keep colors in a new palette.</source>
+        <translation>%1 不是调色板：它不是 UTF-8 文本。文件保持原样；请将其移到别处，以便在新调色板中保留颜色。</translation>
+    </message>
+    <message>
+        <source>%1 is not a color palette: its first line is not &apos;GIMP Palette&apos;. It is left as it is; move it aside to keep colors in a new palette.</source>
+        <translation>%1 不是调色板：它的第一行不是“GIMP Palette”。文件保持原样；请将其移到别处，以便在新调色板中保留颜色。</translation>
+    </message>
+    <message>
+        <source>%1 is not a color palette: line %2 is not understood. It is left as it is; mend that line or move the file aside to keep colors.</source>
+        <translation>%1 不是调色板：无法理解第 %2 行。文件保持原样；请修正该行或将文件移到别处，以便保留颜色。</translation>
+    </message>
+    <message>
+        <source>The palette %1 cannot be read (%2); check that you may read it.</source>
+        <translation>无法读取调色板 %1（%2）；请检查您是否有权读取它。</translation>
+    </message>
+    <message>
+        <source>The palette %1 cannot be written (%2); nothing on disk was changed. Check that its folder may be written and the disk is not full.</source>
+        <translation>无法写入调色板 %1（%2）；磁盘上没有任何改动。请检查其文件夹是否可写、磁盘是否已满。</translation>
+    </message>
+    <message>
+        <source>The palette %1 is being changed by another program, which has not finished; try again in a moment.</source>
+        <translation>调色板 %1 正在被另一个程序修改，尚未完成；请稍后再试。</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation>无法创建其锁文件 %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the palette cannot be made; check that you may write in the folder above it.</source>
+        <translation>无法创建调色板的文件夹 %1；请检查您是否可以写入其上一级文件夹。</translation>
     </message>
 </context>
 </TS>

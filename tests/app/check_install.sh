@@ -100,7 +100,7 @@ offered() {
     bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _tintory
              echo "${COMPREPLY[*]}"' completion "$completion" tintory "$@"
 }
-check "the completion offers the options" test "$(offered --p)" = "--print --pick"
+check "the completion offers the options" test "$(offered --p)" = "--print --pick --palette"
 check "the completion offers the forms" test "$(offered --print --format "")" = "hex rgb hsl oklch"
 check "the completion offers the color names" test "$(offered --colour nav)" = "navajowhite navy"
 check "the completion offers CSS's names" test "$(offered --colour rebecca)" = "rebeccapurple"
@@ -113,6 +113,10 @@ check "and options after both" test "$(offered --contrast navy yellow --web)" = 
 check "the completion offers names for --convert" test "$(offered --convert cornf)" = "cornflowerblue"
 check "and - for standard input" test "$(offered --convert -)" = "-"
 check "and options after it" test "$(offered --convert - --form)" = "--format"
+check "the completion offers names and - for --keep" test "$(offered --keep -)" = "-"
+check "and the names" test "$(offered --keep tom)" = "tomato"
+check "the completion offers gpl and css with --palette" \
+    test "$(offered --palette --format "")" = "hex rgb hsl oklch gpl css"
 check "the metainfo file launches the desktop entry" \
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
 # action_has PATTERN: whether the desktop entry's action to pick a color has such a line.

@@ -192,9 +192,9 @@ void TestPalette::coloursInText_data()
                       "And lab(50% 0 0), color-mix(in srgb, teal 50%, white).")
         << entries(
                {{0xFF6347, ""}, {0xAABBCC, ""}, {0x777777, ""}, {0x008080, ""}, {0xFFFFFF, ""}});
-    QTest::newRow("refused forms: alpha, keywords, hex of other lengths, entities")
+    QTest::newRow("refused forms: alpha, keywords, hex of other lengths or without #, entities")
         << QByteArray("#12345 #1234567 #ff000080 rgba(0,0,0,.5) transparent currentColor "
-                      "&#123; x#fff #ggg rgb(1 2 3")
+                      "&#123; x#fff #ggg facade 123456 3a7bc8 rgb(1 2 3")
         << std::vector<PaletteEntry>{};
     QTest::newRow("nested parentheses kept whole")
         << QByteArray("rgb(calc(1) 2 3) hsl(0 100% 50%)") << entries({{0xFF0000, ""}});
