@@ -437,7 +437,7 @@ bool PaletteView::importFrom(const QString &path)
         return false;
     }
     keepAt(found, kept->entries().size());
-    tell(tr("Kept %n color(s) from %1.", "", int(found.size())).arg(shownName));
+    tell(tr("Colors kept from %1: %2.").arg(shownName).arg(found.size()));
     return true;
 }
 
@@ -466,7 +466,7 @@ bool PaletteView::exportTo(const QString &path, Export form)
                  .arg(shownName, file.errorString()));
         return false;
     }
-    tell(tr("Saved %n color(s) in %1.", "", int(entries.size())).arg(shownName));
+    tell(tr("Colors saved in %1: %2.").arg(shownName).arg(entries.size()));
     return true;
 }
 
