@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>The window holds only web-safe colors: it shows %1, the nearest to %2. Uncheck Web Safe Only to have it exactly.</source>
-        <translation>لا تحمل النافذة إلا ألوانًا آمنة للويب: فهي تعرض %1، الأقرب إلى %2. ألغِ تحديد «آمن للويب فقط» للحصول عليه تمامًا.</translation>
+        <translation>لا تحمل النافذة إلا ألوانًا آمنة للويب: فهي تعرض %1، الأقرب إلى %2. ألغِ تحديد «الآمنة للويب فقط» للحصول عليه تمامًا.</translation>
     </message>
     <message>
         <source>Remove</source>

@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>The window holds only web-safe colors: it shows %1, the nearest to %2. Uncheck Web Safe Only to have it exactly.</source>
-        <translation>La ventana solo admite colores seguros para la web: muestra %1, el más cercano a %2. Desmarque Solo seguros para la web para tenerlo exacto.</translation>
+        <translation>La ventana solo admite colores seguros para la web: muestra %1, el más cercano a %2. Desmarque «Solo seguros para web» para tenerlo exacto.</translation>
     </message>
     <message>
         <source>Remove</source>

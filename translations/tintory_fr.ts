@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>The window holds only web-safe colors: it shows %1, the nearest to %2. Uncheck Web Safe Only to have it exactly.</source>
-        <translation>La fenêtre ne prend que des couleurs sûres pour le Web : elle affiche %1, la plus proche de %2. Décochez Sûres pour le Web seulement pour l’avoir exactement.</translation>
+        <translation>La fenêtre ne prend que des couleurs sûres pour le Web : elle affiche %1, la plus proche de %2. Décochez « Web compatible seul » pour l’avoir exactement.</translation>
     </message>
     <message>
         <source>Remove</source>

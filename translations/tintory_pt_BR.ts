@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>The window holds only web-safe colors: it shows %1, the nearest to %2. Uncheck Web Safe Only to have it exactly.</source>
-        <translation>A janela só aceita cores seguras para a web: ela mostra %1, a mais próxima de %2. Desmarque Somente seguras para a web para tê-la exatamente.</translation>
+        <translation>A janela só aceita cores seguras para a web: ela mostra %1, a mais próxima de %2. Desmarque “Só cores web seguras” para tê-la exatamente.</translation>
     </message>
     <message>
         <source>Remove</source>
