@@ -75,6 +75,7 @@ private slots:
     void ctrlUpAndDownMove();
     void dropsKeepAndMove();
     void dragOutCarriesTheColour();
+    void importKeepsInOrderAndExportWrites();
     void opensBesideTheWindowAndTheContrastView_data();
     void opensBesideTheWindowAndTheContrastView();
 };
@@ -254,6 +255,49 @@ void TestPaletteView::dragOutCarriesTheColour()
     // Dropped on another program, nothing leaves the list.
     QVERIFY(!o.list->model()->removeRows(1, 1));
     QCOMPARE(onDisk(), (Entries{red, blue}));
+}
+
+void TestPaletteView::importKeepsInOrderAndExportWrites()
+{
+    keepElsewhere({red});
+    Opened o;
+    QTemporaryDir files;
+    const auto write = [&](const char *name, const QByteArray &bytes) {
+        QFile file(files.filePath(QLatin1String(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return file.fileName();
+    };
+    // A style sheet's colours in the order they first appear, each once.
+    QVERIFY(o.view->importFrom(write("page.css", "a { color: #3A7BC8; }\n"
+                                                 "b { background: rgb(255 128 0); color: "
+                                                 "#3a7bc8; border-color: navy }\n")));
+    QCOMPARE(onDisk(), (Entries{red, {blue.colour, {}}, orange, {{0, 0, 128}, {}}}));
+    // A GIMP palette with its names; Ctrl+Z takes the whole import back.
+    QVERIFY(o.view->importFrom(write("theirs.gpl", "GIMP Palette\nName: Theirs\n#\n"
+                                                   " 58 123 200\tBrand blue\n")));
+    QCOMPARE(onDisk().back(), blue);
+    QTest::keyClick(o.list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(onDisk().size(), std::size_t(4));
+    // A file with no colour keeps nothing and says so.
+    QVERIFY(!o.view->importFrom(write("notes.txt", "nothing here")));
+    QVERIFY(o.view->message().contains(QStringLiteral("notes.txt")));
+
+    const auto exported = [&](PaletteView::Export form) {
+        const QString path = files.filePath(QStringLiteral("out"));
+        if (!o.view->exportTo(path, form))
+            return QByteArray("(not written)");
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    };
+    const QByteArray gimp = exported(PaletteView::Export::gimpPalette);
+    QVERIFY2(gimp.startsWith("GIMP Palette\n") && gimp.contains("  0   0 128\t"), gimp);
+    QCOMPARE(exported(PaletteView::Export::cssProperties),
+             QByteArray(":root {\n  --color-1: #FF0000;\n  --color-2: #3A7BC8;\n"
+                        "  --color-3: #FF8000;\n  --color-4: #000080;\n}\n"));
+    QCOMPARE(exported(PaletteView::Export::lines),
+             QByteArray("#FF0000\n#3A7BC8\n#FF8000\n#000080\n"));
 }
 
 void TestPaletteView::opensBesideTheWindowAndTheContrastView_data()
