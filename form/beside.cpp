@@ -1,5 +1,8 @@
 #include "beside.h"
 
+#include <QScreen>
+#include <QWidget>
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -13,7 +16,58 @@ int within(int wanted, int length, int screenStart, int screenLength)
                       std::max(screenStart, screenStart + screenLength - length));
 }
 
+// The four places beside the other window, in the order they are tried.
+std::array<QPoint, 4> placesBeside(const QRect &other, const QSize &size, const QRect &screen,
+                                   bool leftFirst)
+{
+    const int alongY = within(other.top(), size.height(), screen.top(), screen.height());
+    const int alongX = within(other.left(), size.width(), screen.left(), screen.width());
+    const QPoint right(other.right() + 1, alongY);
+    const QPoint left(other.left() - size.width(), alongY);
+    const QPoint below(alongX, other.bottom() + 1);
+    const QPoint above(alongX, other.top() - size.height());
+    return leftFirst ? std::array{left, right, below, above}
+                     : std::array{right, left, below, above};
+}
+
 } // namespace
+
+QPoint besidePositionClear(const QRect &other, const QList<QRect> &open, const QSize &size,
+                           const QRect &screen, bool leftFirst)
+{
+    if (open.isEmpty())
+        return besidePosition(other, size, screen, leftFirst);
+    QList<QRect> taken{other};
+    taken += open;
+    for (const QRect &next : taken) {
+        for (const QPoint &at : placesBeside(next, size, screen, leftFirst)) {
+            const QRect place(at, size);
+            const bool clear = std::none_of(taken.begin(), taken.end(), [&](const QRect &window) {
+                return window.intersects(place);
+            });
+            if (clear && screen.contains(place))
+                return at;
+        }
+    }
+    return besidePosition(other, size, screen, leftFirst);
+}
+
+void placeBeside(QWidget *view, const QWidget *window, const QList<QRect> &open)
+{
+    view->adjustSize();
+    // Before the view is first shown its frame is unknown: it takes the window's.
+    const QRect windowFrame = window->frameGeometry();
+    const QMargins windowMargins(window->geometry().left() - windowFrame.left(),
+                                 window->geometry().top() - windowFrame.top(),
+                                 windowFrame.right() - window->geometry().right(),
+                                 windowFrame.bottom() - window->geometry().bottom());
+    const QSize outer = view->frameGeometry().size() != view->size()
+                            ? view->frameGeometry().size()
+                            : view->size().grownBy(windowMargins);
+    const QScreen *screen = window->screen();
+    view->move(besidePositionClear(windowFrame, open, outer, screen->availableGeometry(),
+                                   window->layoutDirection() == Qt::RightToLeft));
+}
 
 QPoint besidePosition(const QRect &other, const QSize &size, const QRect &screen, bool leftFirst)
 {

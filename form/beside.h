@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+
+class QWidget;
 
 // Where a window of this outer size (frame included) goes beside another window's frame, in a
 // screen's free area: on the side with room for all of it, never over the other window. The
@@ -13,3 +16,12 @@
 // on the screen, over as little of the other as it can.
 QPoint besidePosition(const QRect &other, const QSize &size, const QRect &screen,
                       bool leftFirst = false);
+
+// The same, where windows already beside it (`open`, frames) are kept clear too: the first
+// place beside the other window, then beside each open one in turn, that lies on the screen
+// and over none of them. Where the screen has no such place, as besidePosition.
+QPoint besidePositionClear(const QRect &other, const QList<QRect> &open, const QSize &size,
+                           const QRect &screen, bool leftFirst = false);
+
+// Moves a view that is about to open beside the window, clear of the open views' frames.
+void placeBeside(QWidget *view, const QWidget *window, const QList<QRect> &open = {});

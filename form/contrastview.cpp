@@ -22,7 +22,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QVBoxLayout>
 
 using language::isolated;
@@ -421,22 +420,10 @@ void ContrastView::setBackground(const colour::Rgb &colour)
     showFigures();
 }
 
-void ContrastView::showBeside(const QWidget *window)
+void ContrastView::showBeside(const QWidget *window, const QList<QRect> &open)
 {
-    if (!isVisible()) {
-        adjustSize();
-        // Before the view is first shown its frame is unknown: it takes the window's.
-        const QRect windowFrame = window->frameGeometry();
-        const QMargins windowMargins(window->geometry().left() - windowFrame.left(),
-                                     window->geometry().top() - windowFrame.top(),
-                                     windowFrame.right() - window->geometry().right(),
-                                     windowFrame.bottom() - window->geometry().bottom());
-        const QSize outer = frameGeometry().size() != size() ? frameGeometry().size()
-                                                             : size().grownBy(windowMargins);
-        const QScreen *screen = window->screen();
-        move(besidePosition(windowFrame, outer, screen->availableGeometry(),
-                            window->layoutDirection() == Qt::RightToLeft));
-    }
+    if (!isVisible())
+        placeBeside(this, window, open);
     if (suggestionsStale)
         suggest();
     show();

@@ -37,8 +37,9 @@ public:
     void setBackground(const colour::Rgb &colour);
     // Asked when the nearest passing colour is wanted: whether it must be web-safe.
     void setWebSafeOnly(std::function<bool()> asked) { webSafeOnly = std::move(asked); }
-    // Shows the view, raised, beside the window when it opens, never over it.
-    void showBeside(const QWidget *window);
+    // Shows the view, raised, beside the window when it opens, never over it nor over the
+    // other views open (their frames).
+    void showBeside(const QWidget *window, const QList<QRect> &open = {});
 
 signals:
     // The main window's colour should become this one.

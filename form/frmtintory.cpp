@@ -92,6 +92,7 @@ void frmTintory::ShowColor()
     const std::int16_t b = effective(hsbBlue, Factor);
     showReadout(colour::readout(r, g, b, codeFormat()));
     followInContrast();
+    followInPalette();
 }
 
 // The format box names the two formats in the user's language; the readout and the copies

@@ -20,6 +20,8 @@ class ChannelScrollBar;
 class ColourLine;
 class ColourSwatch;
 class ContrastView;
+class KeptColours;
+class PaletteView;
 class QMimeData;
 class ScreenPicker;
 class SelectionReader;
@@ -33,8 +35,8 @@ struct Rgb;
 // nowhere else. Beside its controls the window keeps the units per position (Factor), whether
 // a picture button is held, what follows when the user asks to end, the clock the
 // press-and-hold loop waits on, the copy, paste and pick actions that serve both their keys
-// and the swatch's menu, the screen picker once the first pick has made it, and the contrast
-// view once it has been opened.
+// and the swatch's menu, the screen picker once the first pick has made it, the contrast
+// view once it has been opened, and the kept colours and their view once first needed.
 class frmTintory : public QWidget
 {
     Q_OBJECT
@@ -129,6 +131,14 @@ private:
     void showContrast();
     void useAsBackground();
     void followInContrast();
+    // The kept colours: Ctrl+D keeps the window's colour at the end of the palette, and the
+    // Palette view shows them all. The palette is read when first needed.
+    KeptColours *keptColours();
+    void keepColour();
+    void showPalette();
+    void followInPalette();
+    // The other views open beside the window, as frames for a view opening to keep clear of.
+    QList<QRect> openViewsBut(const QWidget *opening) const;
     // Says below the swatch that a way in failed; a way in that succeeds takes it back.
     void tellUser(const QString &message);
     void takeBackWhatWasTold();
@@ -151,6 +161,10 @@ private:
     QAction *actUseAsBackground = nullptr;
     ContrastView *contrastView = nullptr;
     ColourLine *colourLine = nullptr;
+    QAction *actKeep = nullptr;
+    QAction *actPalette = nullptr;
+    KeptColours *kept = nullptr;
+    PaletteView *paletteView = nullptr;
     // The clipboard for a paste, the clipboard for the menu's paste item, and the primary
     // selection for a middle click; each answers later, or gives up.
     SelectionReader *pasteReader = nullptr;

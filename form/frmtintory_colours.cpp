@@ -4,6 +4,7 @@
 
 #include "frmtintory.h"
 
+#include "beside.h"
 #include "channelscrollbar.h"
 #include "colourcopy.h"
 #include "colourline.h"
@@ -11,7 +12,9 @@
 #include "colourtext.h"
 #include "contrastview.h"
 #include "exacttextcombobox.h"
+#include "keptcolours.h"
 #include "language.h"
+#include "paletteview.h"
 #include "readout.h"
 #include "screenpicker.h"
 #include "selectionreader.h"
@@ -78,9 +81,14 @@ void frmTintory::connectColourWays()
                               &frmTintory::typeColour);
     actContrast = addWindowAction(tr("Con&trast..."), QKeySequence(Qt::CTRL | Qt::Key_T),
                                   &frmTintory::showContrast);
+    actKeep = addWindowAction(tr("&Keep Color"), QKeySequence(Qt::CTRL | Qt::Key_D),
+                              &frmTintory::keepColour);
+    actPalette = addWindowAction(tr("P&alette..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+                                 &frmTintory::showPalette);
     actUseAsBackground = new QAction(tr("Use as &Background"), this);
     connect(actUseAsBackground, &QAction::triggered, this, &frmTintory::useAsBackground);
     // A text box claims Ctrl+C for its own copy; without selected text it lets it through.
+    // It keeps Ctrl+D for itself.
     // The format box holds the focus on its text field's behalf and hands it the key.
     for (QWidget *box : std::initializer_list<QWidget *>{txtWindow, txtCode, txtName, txtWebSafe,
                                                          cboCode, cboCode->lineEdit()})
@@ -122,6 +130,12 @@ bool frmTintory::eventFilter(QObject *watched, QEvent *event)
             watched == cboCode ? cboCode->lineEdit() : qobject_cast<QLineEdit *>(watched);
         if (box && key->matches(QKeySequence::Copy) && !box->hasSelectedText()) {
             event->ignore();
+            return true;
+        }
+        // Ctrl+D keeps the colour everywhere but in a text box, which keeps its own meaning
+        // for it (on X11, deleting the letter after the caret).
+        if (box && actKeep && QKeySequence(key->keyCombination()) == actKeep->shortcut()) {
+            event->accept();
             return true;
         }
     }
@@ -258,6 +272,9 @@ void frmTintory::showSwatchMenu(const QPoint &at)
     menu.addSeparator();
     menu.addAction(actContrast);
     menu.addAction(actUseAsBackground);
+    menu.addSeparator();
+    menu.addAction(actKeep);
+    menu.addAction(actPalette);
     // The menu opens at once; its paste item is greyed once the clipboard is known to hold
     // no colour. Chosen before that, it pastes when the answer comes.
     swatchMenuOpen = true;
@@ -324,7 +341,7 @@ void frmTintory::showContrast()
         connect(contrastView, &ContrastView::colourChosen, this, &frmTintory::takeColour);
     }
     contrastView->setTextColour(colour::clamped(shownColour()));
-    contrastView->showBeside(this);
+    contrastView->showBeside(this, openViewsBut(contrastView));
 }
 
 void frmTintory::useAsBackground()
@@ -337,4 +354,61 @@ void frmTintory::followInContrast()
 {
     if (contrastView)
         contrastView->setTextColour(colour::clamped(shownColour()));
+}
+
+KeptColours *frmTintory::keptColours()
+{
+    // Made on first use: nothing of the palette is read at start.
+    if (!kept) {
+        kept = new KeptColours(PaletteFile::defaultPath(), this);
+        connect(kept, &KeptColours::problemChanged, this, [this](const QString &problem) {
+            if (!problem.isEmpty())
+                tellUser(problem);
+        });
+    }
+    return kept;
+}
+
+void frmTintory::keepColour()
+{
+    const colour::Rgb shown = colour::clamped(shownColour());
+    KeptColours *palette = keptColours();
+    palette->keep(shown);
+    // A write that failed has been said; the colour stays in the window meanwhile.
+    if (palette->problem().isEmpty())
+        tellUser(tr("Kept %1 in the palette (Ctrl+Shift+O shows it)")
+                     .arg(language::isolated(fromStd(colour::cssHex(shown)))));
+}
+
+void frmTintory::showPalette()
+{
+    if (!paletteView) {
+        paletteView = new PaletteView(keptColours(), this);
+        paletteView->setWebSafeOnly([this] { return Factor == colour::webSafeRange.factor; });
+        connect(paletteView, &PaletteView::colourChosen, this, &frmTintory::takeColour);
+        connect(paletteView, &PaletteView::keepAsked, this, &frmTintory::keepColour);
+    }
+    followInPalette();
+    if (!paletteView->isVisible())
+        placeBeside(paletteView, this, openViewsBut(paletteView));
+    paletteView->show();
+    paletteView->raise();
+    paletteView->activateWindow();
+}
+
+void frmTintory::followInPalette()
+{
+    if (paletteView)
+        paletteView->setCodeForm(codeFormat() == colour::decimalFormat ? colour::TextForm::rgb
+                                                                       : colour::TextForm::hex);
+}
+
+QList<QRect> frmTintory::openViewsBut(const QWidget *opening) const
+{
+    QList<QRect> open;
+    for (const QWidget *view : std::initializer_list<const QWidget *>{contrastView, paletteView}) {
+        if (view && view != opening && view->isVisible())
+            open << view->frameGeometry();
+    }
+    return open;
 }

@@ -358,6 +358,182 @@
     </message>
 </context>
 <context>
+    <name>PaletteModel</name>
+    <message>
+        <source>%1, %2 of %3</source>
+        <comment>a color&apos;s code, its place and how many there are</comment>
+        <translation>%1، %2 من %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 of %4</source>
+        <comment>a color&apos;s code, its name, its place and how many there are</comment>
+        <translation>%1، %2، %3 من %4</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteView</name>
+    <message>
+        <source>Palette</source>
+        <translation>لوحة الألوان</translation>
+    </message>
+    <message>
+        <source>The colors kept for later, in the order they were kept</source>
+        <translation>الألوان المحفوظة لوقت لاحق، بترتيب حفظها</translation>
+    </message>
+    <message>
+        <source>Kept colors</source>
+        <translation>الألوان المحفوظة</translation>
+    </message>
+    <message>
+        <source>No colors kept yet. Press Ctrl+D in the main window to keep its color, or drop a color here.</source>
+        <translation>لا توجد ألوان محفوظة بعد. اضغط Ctrl+D في النافذة الرئيسية لحفظ لونها، أو أفلت لونًا هنا.</translation>
+    </message>
+    <message>
+        <source>Enter or a click sets the window&apos;s color. F2 names a color, Delete removes it (Ctrl+Z brings it back), Ctrl+Up and Ctrl+Down move it.</source>
+        <translation>يضبط Enter أو النقر لون النافذة. يسمّي F2 اللون، ويزيله Delete (ويعيده Ctrl+Z)، وينقله Ctrl+Up وCtrl+Down.</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>ا&amp;ستيراد...</translation>
+    </message>
+    <message>
+        <source>Keep the colors of a GIMP palette, a style sheet or any text file</source>
+        <translation>حفظ ألوان لوحة GIMP أو ورقة أنماط أو أي ملف نصي</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>ت&amp;صدير...</translation>
+    </message>
+    <message>
+        <source>Save the colors as a GIMP palette, CSS custom properties or lines of text</source>
+        <translation>حفظ الألوان لوحةَ GIMP أو خصائص CSS مخصصة أو أسطرًا نصية</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>إغلاق هذه النافذة</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Window&apos;s Color</source>
+        <translation>&amp;حفظ لون النافذة</translation>
+    </message>
+    <message>
+        <source>&amp;Use Color</source>
+        <translation>ا&amp;ستخدام اللون</translation>
+    </message>
+    <message>
+        <source>&amp;Name...</source>
+        <translation>&amp;تسمية...</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>نقل لأ&amp;على</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>نقل لأ&amp;سفل</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>إ&amp;زالة</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: it shows %1, the nearest to %2. Uncheck Web Safe Only to have it exactly.</source>
+        <translation>لا تحمل النافذة إلا ألوانًا آمنة للويب: فهي تعرض %1، الأقرب إلى %2. ألغِ تحديد «الآمنة للويب فقط» للحصول عليه تمامًا.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>تسمية</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>نقل</translation>
+    </message>
+    <message>
+        <source>No color code in what was dropped: nothing was kept.</source>
+        <translation>لا يوجد رمز لون فيما أُفلت: لم يُحفظ شيء.</translation>
+    </message>
+    <message>
+        <source>No opaque color in what was dropped: %1</source>
+        <translation>لا يوجد لون معتم فيما أُفلت: %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>تتعذر قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to hold a list of colors.</source>
+        <translation>%1 أكبر من أن يكون قائمة ألوان.</translation>
+    </message>
+    <message>
+        <source>%1 is not a GIMP palette that can be read: line %2 is neither a color nor a comment.</source>
+        <translation>%1 ليس لوحة GIMP يمكن قراءتها: السطر %2 ليس لونًا ولا تعليقًا.</translation>
+    </message>
+    <message>
+        <source>%1 is not a GIMP palette that can be read: it is not UTF-8 text.</source>
+        <translation>%1 ليس لوحة GIMP يمكن قراءتها: ليس نصًا بترميز UTF-8.</translation>
+    </message>
+    <message>
+        <source>No colors found in %1: nothing was kept.</source>
+        <translation>لم يُعثر على ألوان في %1: لم يُحفظ شيء.</translation>
+    </message>
+    <message>
+        <source>Colors kept from %1: %2.</source>
+        <translation>الألوان المحفوظة من %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2. Choose another folder.</source>
+        <translation>تعذرت كتابة %1: %2. اختر مجلدًا آخر.</translation>
+    </message>
+    <message>
+        <source>Colors saved in %1: %2.</source>
+        <translation>الألوان المحفوظة في %1: %2.</translation>
+    </message>
+    <message>
+        <source>Import Colors</source>
+        <translation>استيراد ألوان</translation>
+    </message>
+    <message>
+        <source>Palettes and style sheets (*.gpl *.css *.scss *.less *.html *.svg *.txt);;All files (*)</source>
+        <translation>لوحات الألوان وأوراق الأنماط (*.gpl *.css *.scss *.less *.html *.svg *.txt);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>GIMP palette (*.gpl)</source>
+        <translation>لوحة GIMP ‏(*.gpl)</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>خصائص CSS مخصصة (*.css)</translation>
+    </message>
+    <message>
+        <source>Plain text, one color a line (*.txt)</source>
+        <translation>نص عادي، لون في كل سطر (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export Colors</source>
+        <translation>تصدير الألوان</translation>
+    </message>
+</context>
+<context>
     <name>PortalColourPicker</name>
     <message>
         <source>The screen color picker stopped.</source>
@@ -665,14 +841,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>«%1» يأخذ قيمة من مكان آخر (var() أو env() أو attr())، وهي غير معروفة هنا.</translation>
     </message>
     <message>
-        <source>write error: %1</source>
-        <translation>خطأ في الكتابة: %1</translation>
-    </message>
-    <message>
-        <source>cannot read standard input: %1</source>
-        <translation>تعذّرت قراءة الدخل القياسي: %1</translation>
-    </message>
-    <message>
         <source>nearest: none, no web-safe color reaches %1 on this background</source>
         <translation>الأقرب: لا شيء، لا لون آمنًا للويب يبلغ %1 على هذه الخلفية</translation>
     </message>
@@ -708,6 +876,14 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <source>seen: %1, %2 at alpha %3 over %4</source>
         <comment>the color seen, the text&apos;s color, its alpha, the background</comment>
         <translation>يُرى: %1، وهو %2 بشفافية ألفا %3 فوق %4</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>خطأ في الكتابة: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>تعذّرت قراءة الدخل القياسي: %1</translation>
     </message>
 </context>
 <context>
@@ -889,8 +1065,20 @@ Ctrl+C ينسخه، وCtrl+V يلصق لونًا، وCtrl+P يلتقط لونً�
         <translation>لا يوجد لون معتم فيما أُفلت: %1</translation>
     </message>
     <message>
+        <source>&amp;Keep Color</source>
+        <translation>&amp;حفظ اللون</translation>
+    </message>
+    <message>
+        <source>Kept %1 in the palette (Ctrl+Shift+O shows it)</source>
+        <translation>حُفظ %1 في لوحة الألوان (يعرضها Ctrl+Shift+O)</translation>
+    </message>
+    <message>
         <source>Type a co&amp;lor...</source>
         <translation>&amp;كتابة لون...</translation>
+    </message>
+    <message>
+        <source>P&amp;alette...</source>
+        <translation>ل&amp;وحة الألوان...</translation>
     </message>
 </context>
 <context>

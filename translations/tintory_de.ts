@@ -358,6 +358,182 @@
     </message>
 </context>
 <context>
+    <name>PaletteModel</name>
+    <message>
+        <source>%1, %2 of %3</source>
+        <comment>a color&apos;s code, its place and how many there are</comment>
+        <translation>%1, %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 of %4</source>
+        <comment>a color&apos;s code, its name, its place and how many there are</comment>
+        <translation>%1, %2, %3 von %4</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteView</name>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>The colors kept for later, in the order they were kept</source>
+        <translation>Die für später aufbewahrten Farben, in der Reihenfolge, in der sie aufbewahrt wurden</translation>
+    </message>
+    <message>
+        <source>Kept colors</source>
+        <translation>Aufbewahrte Farben</translation>
+    </message>
+    <message>
+        <source>No colors kept yet. Press Ctrl+D in the main window to keep its color, or drop a color here.</source>
+        <translation>Noch keine Farben aufbewahrt. Drücken Sie im Hauptfenster Strg+D, um seine Farbe aufzubewahren, oder ziehen Sie eine Farbe hierher.</translation>
+    </message>
+    <message>
+        <source>Enter or a click sets the window&apos;s color. F2 names a color, Delete removes it (Ctrl+Z brings it back), Ctrl+Up and Ctrl+Down move it.</source>
+        <translation>Eingabe oder ein Klick setzt die Farbe des Fensters. F2 benennt eine Farbe, Entf entfernt sie (Strg+Z holt sie zurück), Strg+Hoch und Strg+Runter verschieben sie.</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>Keep the colors of a GIMP palette, a style sheet or any text file</source>
+        <translation>Die Farben einer GIMP-Palette, eines Stylesheets oder einer beliebigen Textdatei aufbewahren</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Save the colors as a GIMP palette, CSS custom properties or lines of text</source>
+        <translation>Die Farben als GIMP-Palette, als CSS-Custom-Properties oder als Textzeilen speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Dieses Fenster schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Window&apos;s Color</source>
+        <translation>Farbe des Fensters auf&amp;bewahren</translation>
+    </message>
+    <message>
+        <source>&amp;Use Color</source>
+        <translation>Farbe &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Name...</source>
+        <translation>Be&amp;nennen...</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: it shows %1, the nearest to %2. Uncheck Web Safe Only to have it exactly.</source>
+        <translation>Das Fenster zeigt nur websichere Farben: Es zeigt %1, die nächste zu %2. Deaktivieren Sie „Nur websicher“, um sie genau zu erhalten.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Benennen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>No color code in what was dropped: nothing was kept.</source>
+        <translation>Kein Farbcode im Abgelegten: Es wurde nichts aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>No opaque color in what was dropped: %1</source>
+        <translation>Keine deckende Farbe im Abgelegten: %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Aufbewahren</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to hold a list of colors.</source>
+        <translation>%1 ist zu groß für eine Liste von Farben.</translation>
+    </message>
+    <message>
+        <source>%1 is not a GIMP palette that can be read: line %2 is neither a color nor a comment.</source>
+        <translation>%1 ist keine lesbare GIMP-Palette: Zeile %2 ist weder eine Farbe noch ein Kommentar.</translation>
+    </message>
+    <message>
+        <source>%1 is not a GIMP palette that can be read: it is not UTF-8 text.</source>
+        <translation>%1 ist keine lesbare GIMP-Palette: Sie ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>No colors found in %1: nothing was kept.</source>
+        <translation>Keine Farben in %1 gefunden: Es wurde nichts aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Colors kept from %1: %2.</source>
+        <translation>Aus %1 aufbewahrte Farben: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2. Choose another folder.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Colors saved in %1: %2.</source>
+        <translation>In %1 gespeicherte Farben: %2.</translation>
+    </message>
+    <message>
+        <source>Import Colors</source>
+        <translation>Farben importieren</translation>
+    </message>
+    <message>
+        <source>Palettes and style sheets (*.gpl *.css *.scss *.less *.html *.svg *.txt);;All files (*)</source>
+        <translation>Paletten und Stylesheets (*.gpl *.css *.scss *.less *.html *.svg *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>GIMP palette (*.gpl)</source>
+        <translation>GIMP-Palette (*.gpl)</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>CSS-Custom-Properties (*.css)</translation>
+    </message>
+    <message>
+        <source>Plain text, one color a line (*.txt)</source>
+        <translation>Reiner Text, eine Farbe pro Zeile (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export Colors</source>
+        <translation>Farben exportieren</translation>
+    </message>
+</context>
+<context>
     <name>PortalColourPicker</name>
     <message>
         <source>The screen color picker stopped.</source>
@@ -667,14 +843,6 @@ eine Farbe falsch ist; 3, wenn hier keine Farbe aufgenommen werden kann. Mit --c
         <translation>„%1“ übernimmt einen Wert von anderswo (var(), env() oder attr()), der hier unbekannt ist.</translation>
     </message>
     <message>
-        <source>write error: %1</source>
-        <translation>Schreibfehler: %1</translation>
-    </message>
-    <message>
-        <source>cannot read standard input: %1</source>
-        <translation>die Standardeingabe kann nicht gelesen werden: %1</translation>
-    </message>
-    <message>
         <source>nearest: none, no web-safe color reaches %1 on this background</source>
         <translation>nächste: keine, keine websichere Farbe erreicht %1 auf diesem Hintergrund</translation>
     </message>
@@ -710,6 +878,14 @@ eine Farbe falsch ist; 3, wenn hier keine Farbe aufgenommen werden kann. Mit --c
         <source>seen: %1, %2 at alpha %3 over %4</source>
         <comment>the color seen, the text&apos;s color, its alpha, the background</comment>
         <translation>gesehen: %1, %2 mit Alpha %3 über %4</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>Schreibfehler: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>die Standardeingabe kann nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -891,8 +1067,20 @@ die rechte Maustaste öffnet das Menü.</translation>
         <translation>Keine deckende Farbe im Abgelegten: %1</translation>
     </message>
     <message>
+        <source>&amp;Keep Color</source>
+        <translation>Farbe aufbe&amp;wahren</translation>
+    </message>
+    <message>
+        <source>Kept %1 in the palette (Ctrl+Shift+O shows it)</source>
+        <translation>%1 in der Palette aufbewahrt (Strg+Umschalt+O zeigt sie)</translation>
+    </message>
+    <message>
         <source>Type a co&amp;lor...</source>
         <translation>Farbe e&amp;intippen...</translation>
+    </message>
+    <message>
+        <source>P&amp;alette...</source>
+        <translation>Pa&amp;lette...</translation>
     </message>
 </context>
 <context>

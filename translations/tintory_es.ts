@@ -358,6 +358,182 @@
     </message>
 </context>
 <context>
+    <name>PaletteModel</name>
+    <message>
+        <source>%1, %2 of %3</source>
+        <comment>a color&apos;s code, its place and how many there are</comment>
+        <translation>%1, %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 of %4</source>
+        <comment>a color&apos;s code, its name, its place and how many there are</comment>
+        <translation>%1, %2, %3 de %4</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteView</name>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+    <message>
+        <source>The colors kept for later, in the order they were kept</source>
+        <translation>Los colores guardados para después, en el orden en que se guardaron</translation>
+    </message>
+    <message>
+        <source>Kept colors</source>
+        <translation>Colores guardados</translation>
+    </message>
+    <message>
+        <source>No colors kept yet. Press Ctrl+D in the main window to keep its color, or drop a color here.</source>
+        <translation>Aún no hay colores guardados. Pulse Ctrl+D en la ventana principal para guardar su color, o suelte un color aquí.</translation>
+    </message>
+    <message>
+        <source>Enter or a click sets the window&apos;s color. F2 names a color, Delete removes it (Ctrl+Z brings it back), Ctrl+Up and Ctrl+Down move it.</source>
+        <translation>Intro o un clic pone el color de la ventana. F2 da nombre a un color, Supr lo quita (Ctrl+Z lo devuelve), Ctrl+Arriba y Ctrl+Abajo lo mueven.</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <source>Keep the colors of a GIMP palette, a style sheet or any text file</source>
+        <translation>Guardar los colores de una paleta de GIMP, una hoja de estilos o cualquier archivo de texto</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>Save the colors as a GIMP palette, CSS custom properties or lines of text</source>
+        <translation>Guardar los colores como paleta de GIMP, propiedades personalizadas de CSS o líneas de texto</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Cerrar esta ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Window&apos;s Color</source>
+        <translation>&amp;Guardar el color de la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Use Color</source>
+        <translation>&amp;Usar color</translation>
+    </message>
+    <message>
+        <source>&amp;Name...</source>
+        <translation>&amp;Nombrar...</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Subi&amp;r</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: it shows %1, the nearest to %2. Uncheck Web Safe Only to have it exactly.</source>
+        <translation>La ventana solo admite colores seguros para la web: muestra %1, el más cercano a %2. Desmarque «Solo seguros para web» para tenerlo exacto.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombrar</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>No color code in what was dropped: nothing was kept.</source>
+        <translation>No hay ningún código de color en lo que se soltó: no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>No opaque color in what was dropped: %1</source>
+        <translation>No hay ningún color opaco en lo que se soltó: %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to hold a list of colors.</source>
+        <translation>%1 es demasiado grande para ser una lista de colores.</translation>
+    </message>
+    <message>
+        <source>%1 is not a GIMP palette that can be read: line %2 is neither a color nor a comment.</source>
+        <translation>%1 no es una paleta de GIMP que se pueda leer: la línea %2 no es ni un color ni un comentario.</translation>
+    </message>
+    <message>
+        <source>%1 is not a GIMP palette that can be read: it is not UTF-8 text.</source>
+        <translation>%1 no es una paleta de GIMP que se pueda leer: no es texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>No colors found in %1: nothing was kept.</source>
+        <translation>No se encontraron colores en %1: no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>Colors kept from %1: %2.</source>
+        <translation>Colores guardados de %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2. Choose another folder.</source>
+        <translation>No se pudo escribir %1: %2. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Colors saved in %1: %2.</source>
+        <translation>Colores guardados en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Import Colors</source>
+        <translation>Importar colores</translation>
+    </message>
+    <message>
+        <source>Palettes and style sheets (*.gpl *.css *.scss *.less *.html *.svg *.txt);;All files (*)</source>
+        <translation>Paletas y hojas de estilos (*.gpl *.css *.scss *.less *.html *.svg *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>GIMP palette (*.gpl)</source>
+        <translation>Paleta de GIMP (*.gpl)</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>Propiedades personalizadas de CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>Plain text, one color a line (*.txt)</source>
+        <translation>Texto sin formato, un color por línea (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export Colors</source>
+        <translation>Exportar colores</translation>
+    </message>
+</context>
+<context>
     <name>PortalColourPicker</name>
     <message>
         <source>The screen color picker stopped.</source>
@@ -667,14 +843,6 @@ texto normal, 1 si no.
         <translation>«%1» toma un valor de otro lugar (var(), env() o attr()), desconocido aquí.</translation>
     </message>
     <message>
-        <source>write error: %1</source>
-        <translation>error de escritura: %1</translation>
-    </message>
-    <message>
-        <source>cannot read standard input: %1</source>
-        <translation>no se puede leer la entrada estándar: %1</translation>
-    </message>
-    <message>
         <source>nearest: none, no web-safe color reaches %1 on this background</source>
         <translation>más cercano: ninguno, ningún color seguro para web alcanza %1 sobre este fondo</translation>
     </message>
@@ -710,6 +878,14 @@ texto normal, 1 si no.
         <source>seen: %1, %2 at alpha %3 over %4</source>
         <comment>the color seen, the text&apos;s color, its alpha, the background</comment>
         <translation>se ve: %1, %2 con alfa %3 sobre %4</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>error de escritura: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>no se puede leer la entrada estándar: %1</translation>
     </message>
 </context>
 <context>
@@ -891,8 +1067,20 @@ el botón derecho abre el menú.</translation>
         <translation>No hay un color opaco en lo que se soltó: %1</translation>
     </message>
     <message>
+        <source>&amp;Keep Color</source>
+        <translation>&amp;Guardar color</translation>
+    </message>
+    <message>
+        <source>Kept %1 in the palette (Ctrl+Shift+O shows it)</source>
+        <translation>%1 guardado en la paleta (Ctrl+Mayús+O la muestra)</translation>
+    </message>
+    <message>
         <source>Type a co&amp;lor...</source>
         <translation>&amp;Escribir un color...</translation>
+    </message>
+    <message>
+        <source>P&amp;alette...</source>
+        <translation>Pa&amp;leta...</translation>
     </message>
 </context>
 <context>

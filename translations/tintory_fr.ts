@@ -358,6 +358,182 @@
     </message>
 </context>
 <context>
+    <name>PaletteModel</name>
+    <message>
+        <source>%1, %2 of %3</source>
+        <comment>a color&apos;s code, its place and how many there are</comment>
+        <translation>%1, %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 of %4</source>
+        <comment>a color&apos;s code, its name, its place and how many there are</comment>
+        <translation>%1, %2, %3 sur %4</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteView</name>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>The colors kept for later, in the order they were kept</source>
+        <translation>Les couleurs gardées pour plus tard, dans l’ordre où elles ont été gardées</translation>
+    </message>
+    <message>
+        <source>Kept colors</source>
+        <translation>Couleurs gardées</translation>
+    </message>
+    <message>
+        <source>No colors kept yet. Press Ctrl+D in the main window to keep its color, or drop a color here.</source>
+        <translation>Aucune couleur gardée pour l’instant. Appuyez sur Ctrl+D dans la fenêtre principale pour garder sa couleur, ou déposez une couleur ici.</translation>
+    </message>
+    <message>
+        <source>Enter or a click sets the window&apos;s color. F2 names a color, Delete removes it (Ctrl+Z brings it back), Ctrl+Up and Ctrl+Down move it.</source>
+        <translation>Entrée ou un clic donne sa couleur à la fenêtre. F2 nomme une couleur, Suppr la retire (Ctrl+Z la remet), Ctrl+Haut et Ctrl+Bas la déplacent.</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <source>Keep the colors of a GIMP palette, a style sheet or any text file</source>
+        <translation>Garder les couleurs d’une palette GIMP, d’une feuille de style ou de tout fichier texte</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>Save the colors as a GIMP palette, CSS custom properties or lines of text</source>
+        <translation>Enregistrer les couleurs en palette GIMP, en propriétés personnalisées CSS ou en lignes de texte</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Fermer cette fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Window&apos;s Color</source>
+        <translation>&amp;Garder la couleur de la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Use Color</source>
+        <translation>&amp;Utiliser la couleur</translation>
+    </message>
+    <message>
+        <source>&amp;Name...</source>
+        <translation>&amp;Nommer...</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: it shows %1, the nearest to %2. Uncheck Web Safe Only to have it exactly.</source>
+        <translation>La fenêtre ne prend que des couleurs sûres pour le Web&#x202f;: elle affiche %1, la plus proche de %2. Décochez «&#x202f;Couleurs Web uniquement&#x202f;» pour l’avoir exactement.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nommer</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>No color code in what was dropped: nothing was kept.</source>
+        <translation>Aucun code de couleur dans ce qui a été déposé&#x202f;: rien n’a été gardé.</translation>
+    </message>
+    <message>
+        <source>No opaque color in what was dropped: %1</source>
+        <translation>Aucune couleur opaque dans ce qui a été déposé&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossible de lire %1&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to hold a list of colors.</source>
+        <translation>%1 est trop volumineux pour être une liste de couleurs.</translation>
+    </message>
+    <message>
+        <source>%1 is not a GIMP palette that can be read: line %2 is neither a color nor a comment.</source>
+        <translation>%1 n’est pas une palette GIMP lisible&#x202f;: la ligne %2 n’est ni une couleur ni un commentaire.</translation>
+    </message>
+    <message>
+        <source>%1 is not a GIMP palette that can be read: it is not UTF-8 text.</source>
+        <translation>%1 n’est pas une palette GIMP lisible&#x202f;: ce n’est pas du texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>No colors found in %1: nothing was kept.</source>
+        <translation>Aucune couleur trouvée dans %1&#x202f;: rien n’a été gardé.</translation>
+    </message>
+    <message>
+        <source>Colors kept from %1: %2.</source>
+        <translation>Couleurs gardées de %1&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2. Choose another folder.</source>
+        <translation>Impossible d’écrire %1&#x202f;: %2. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Colors saved in %1: %2.</source>
+        <translation>Couleurs enregistrées dans %1&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>Import Colors</source>
+        <translation>Importer des couleurs</translation>
+    </message>
+    <message>
+        <source>Palettes and style sheets (*.gpl *.css *.scss *.less *.html *.svg *.txt);;All files (*)</source>
+        <translation>Palettes et feuilles de style (*.gpl *.css *.scss *.less *.html *.svg *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>GIMP palette (*.gpl)</source>
+        <translation>Palette GIMP (*.gpl)</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>Propriétés personnalisées CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>Plain text, one color a line (*.txt)</source>
+        <translation>Texte brut, une couleur par ligne (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export Colors</source>
+        <translation>Exporter les couleurs</translation>
+    </message>
+</context>
+<context>
     <name>PortalColourPicker</name>
     <message>
         <source>The screen color picker stopped.</source>
@@ -667,14 +843,6 @@ ou une couleur est erronée&#x202f;; 3 quand aucune couleur ne peut être préle
         <translation>«&#x202f;%1&#x202f;» prend une valeur ailleurs (var(), env() ou attr()), inconnue ici.</translation>
     </message>
     <message>
-        <source>write error: %1</source>
-        <translation>erreur d’écriture&#x202f;: %1</translation>
-    </message>
-    <message>
-        <source>cannot read standard input: %1</source>
-        <translation>impossible de lire l’entrée standard&#x202f;: %1</translation>
-    </message>
-    <message>
         <source>nearest: none, no web-safe color reaches %1 on this background</source>
         <translation>plus proche&#x202f;: aucune, aucune couleur Web n’atteint %1 sur ce fond</translation>
     </message>
@@ -710,6 +878,14 @@ ou une couleur est erronée&#x202f;; 3 quand aucune couleur ne peut être préle
         <source>seen: %1, %2 at alpha %3 over %4</source>
         <comment>the color seen, the text&apos;s color, its alpha, the background</comment>
         <translation>vue&#x202f;: %1, %2 avec l’alpha %3 sur %4</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>erreur d’écriture&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>impossible de lire l’entrée standard&#x202f;: %1</translation>
     </message>
 </context>
 <context>
@@ -891,8 +1067,20 @@ le bouton droit ouvre le menu.</translation>
         <translation>Aucune couleur opaque dans ce qui a été déposé&#x202f;: %1</translation>
     </message>
     <message>
+        <source>&amp;Keep Color</source>
+        <translation>&amp;Garder la couleur</translation>
+    </message>
+    <message>
+        <source>Kept %1 in the palette (Ctrl+Shift+O shows it)</source>
+        <translation>%1 gardée dans la palette (Ctrl+Maj+O l’affiche)</translation>
+    </message>
+    <message>
         <source>Type a co&amp;lor...</source>
         <translation>&amp;Saisir une couleur...</translation>
+    </message>
+    <message>
+        <source>P&amp;alette...</source>
+        <translation>Pal&amp;ette...</translation>
     </message>
 </context>
 <context>

@@ -358,6 +358,182 @@
     </message>
 </context>
 <context>
+    <name>PaletteModel</name>
+    <message>
+        <source>%1, %2 of %3</source>
+        <comment>a color&apos;s code, its place and how many there are</comment>
+        <translation>%1、%3 件中 %2 件目</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 of %4</source>
+        <comment>a color&apos;s code, its name, its place and how many there are</comment>
+        <translation>%1、%2、%4 件中 %3 件目</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteView</name>
+    <message>
+        <source>Palette</source>
+        <translation>パレット</translation>
+    </message>
+    <message>
+        <source>The colors kept for later, in the order they were kept</source>
+        <translation>後で使うために保存した色（保存した順）</translation>
+    </message>
+    <message>
+        <source>Kept colors</source>
+        <translation>保存した色</translation>
+    </message>
+    <message>
+        <source>No colors kept yet. Press Ctrl+D in the main window to keep its color, or drop a color here.</source>
+        <translation>保存した色はまだありません。メインウィンドウで Ctrl+D を押すとその色を保存できます。ここに色をドロップしても保存できます。</translation>
+    </message>
+    <message>
+        <source>Enter or a click sets the window&apos;s color. F2 names a color, Delete removes it (Ctrl+Z brings it back), Ctrl+Up and Ctrl+Down move it.</source>
+        <translation>Enter またはクリックでウィンドウの色にします。F2 で色に名前を付け、Delete で削除し（Ctrl+Z で元に戻ります）、Ctrl+↑ と Ctrl+↓ で移動します。</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>インポート(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Keep the colors of a GIMP palette, a style sheet or any text file</source>
+        <translation>GIMP パレット、スタイルシート、任意のテキストファイルの色を保存します</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>エクスポート(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Save the colors as a GIMP palette, CSS custom properties or lines of text</source>
+        <translation>色を GIMP パレット、CSS カスタムプロパティ、またはテキストの行として保存します</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>このウィンドウを閉じます</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Window&apos;s Color</source>
+        <translation>ウィンドウの色を保存(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Use Color</source>
+        <translation>この色を使う(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Name...</source>
+        <translation>名前を付ける(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>上へ移動(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>下へ移動(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: it shows %1, the nearest to %2. Uncheck Web Safe Only to have it exactly.</source>
+        <translation>ウィンドウは Web セーフカラーのみを扱います。%2 に最も近い %1 を表示しています。正確な色にするには「Web セーフのみ」のチェックを外してください。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>No color code in what was dropped: nothing was kept.</source>
+        <translation>ドロップされたものに色コードがありません。何も保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>No opaque color in what was dropped: %1</source>
+        <translation>ドロップされたものに不透明な色がありません: %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to hold a list of colors.</source>
+        <translation>%1 は色の一覧としては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>%1 is not a GIMP palette that can be read: line %2 is neither a color nor a comment.</source>
+        <translation>%1 は読み込める GIMP パレットではありません。%2 行目が色でもコメントでもありません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a GIMP palette that can be read: it is not UTF-8 text.</source>
+        <translation>%1 は読み込める GIMP パレットではありません。UTF-8 のテキストではありません。</translation>
+    </message>
+    <message>
+        <source>No colors found in %1: nothing was kept.</source>
+        <translation>%1 に色が見つかりません。何も保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>Colors kept from %1: %2.</source>
+        <translation>%1 から保存した色: %2 色。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2. Choose another folder.</source>
+        <translation>%1 を書き込めませんでした: %2。別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>Colors saved in %1: %2.</source>
+        <translation>%1 に保存した色: %2 色。</translation>
+    </message>
+    <message>
+        <source>Import Colors</source>
+        <translation>色のインポート</translation>
+    </message>
+    <message>
+        <source>Palettes and style sheets (*.gpl *.css *.scss *.less *.html *.svg *.txt);;All files (*)</source>
+        <translation>パレットとスタイルシート (*.gpl *.css *.scss *.less *.html *.svg *.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>GIMP palette (*.gpl)</source>
+        <translation>GIMP パレット (*.gpl)</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>CSS カスタムプロパティ (*.css)</translation>
+    </message>
+    <message>
+        <source>Plain text, one color a line (*.txt)</source>
+        <translation>プレーンテキスト、1 行に 1 色 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export Colors</source>
+        <translation>色のエクスポート</translation>
+    </message>
+</context>
+<context>
     <name>PortalColourPicker</name>
     <message>
         <source>The screen color picker stopped.</source>
@@ -666,14 +842,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>「%1」は別の場所の値 (var()、env()、attr()) を使うため、ここではわかりません。</translation>
     </message>
     <message>
-        <source>write error: %1</source>
-        <translation>書き込みエラー: %1</translation>
-    </message>
-    <message>
-        <source>cannot read standard input: %1</source>
-        <translation>標準入力を読み込めません: %1</translation>
-    </message>
-    <message>
         <source>nearest: none, no web-safe color reaches %1 on this background</source>
         <translation>最も近い色: なし。この背景で %1 を満たす Web セーフカラーはありません</translation>
     </message>
@@ -709,6 +877,14 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <source>seen: %1, %2 at alpha %3 over %4</source>
         <comment>the color seen, the text&apos;s color, its alpha, the background</comment>
         <translation>見える色: %1。%2 をアルファ %3 で %4 に重ねた色</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>書き込みエラー: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>標準入力を読み込めません: %1</translation>
     </message>
 </context>
 <context>
@@ -890,8 +1066,20 @@ Ctrl+C でコピー、Ctrl+V で貼り付け、Ctrl+P で画面から色を取�
         <translation>ドロップされたものに不透明な色がありません: %1</translation>
     </message>
     <message>
+        <source>&amp;Keep Color</source>
+        <translation>色を保存(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Kept %1 in the palette (Ctrl+Shift+O shows it)</source>
+        <translation>%1 をパレットに保存しました（Ctrl+Shift+O で表示）</translation>
+    </message>
+    <message>
         <source>Type a co&amp;lor...</source>
         <translation>色を入力(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>P&amp;alette...</source>
+        <translation>パレット(&amp;A)...</translation>
     </message>
 </context>
 <context>

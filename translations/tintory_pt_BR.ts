@@ -358,6 +358,182 @@
     </message>
 </context>
 <context>
+    <name>PaletteModel</name>
+    <message>
+        <source>%1, %2 of %3</source>
+        <comment>a color&apos;s code, its place and how many there are</comment>
+        <translation>%1, %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 of %4</source>
+        <comment>a color&apos;s code, its name, its place and how many there are</comment>
+        <translation>%1, %2, %3 de %4</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteView</name>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+    <message>
+        <source>The colors kept for later, in the order they were kept</source>
+        <translation>As cores guardadas para depois, na ordem em que foram guardadas</translation>
+    </message>
+    <message>
+        <source>Kept colors</source>
+        <translation>Cores guardadas</translation>
+    </message>
+    <message>
+        <source>No colors kept yet. Press Ctrl+D in the main window to keep its color, or drop a color here.</source>
+        <translation>Nenhuma cor guardada ainda. Pressione Ctrl+D na janela principal para guardar a cor dela, ou solte uma cor aqui.</translation>
+    </message>
+    <message>
+        <source>Enter or a click sets the window&apos;s color. F2 names a color, Delete removes it (Ctrl+Z brings it back), Ctrl+Up and Ctrl+Down move it.</source>
+        <translation>Enter ou um clique define a cor da janela. F2 dá nome a uma cor, Delete a remove (Ctrl+Z a traz de volta), Ctrl+Cima e Ctrl+Baixo a movem.</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <source>Keep the colors of a GIMP palette, a style sheet or any text file</source>
+        <translation>Guardar as cores de uma paleta do GIMP, de uma folha de estilos ou de qualquer arquivo de texto</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>Save the colors as a GIMP palette, CSS custom properties or lines of text</source>
+        <translation>Salvar as cores como paleta do GIMP, propriedades personalizadas de CSS ou linhas de texto</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Fechar esta janela</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Window&apos;s Color</source>
+        <translation>&amp;Guardar a cor da janela</translation>
+    </message>
+    <message>
+        <source>&amp;Use Color</source>
+        <translation>&amp;Usar cor</translation>
+    </message>
+    <message>
+        <source>&amp;Name...</source>
+        <translation>&amp;Nomear...</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Mover para &amp;cima</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Mover para &amp;baixo</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: it shows %1, the nearest to %2. Uncheck Web Safe Only to have it exactly.</source>
+        <translation>A janela só aceita cores seguras para a web: ela mostra %1, a mais próxima de %2. Desmarque “Só cores web seguras” para tê-la exatamente.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nomear</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>No color code in what was dropped: nothing was kept.</source>
+        <translation>Nenhum código de cor no que foi solto: nada foi guardado.</translation>
+    </message>
+    <message>
+        <source>No opaque color in what was dropped: %1</source>
+        <translation>Nenhuma cor opaca no que foi solto: %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to hold a list of colors.</source>
+        <translation>%1 é grande demais para ser uma lista de cores.</translation>
+    </message>
+    <message>
+        <source>%1 is not a GIMP palette that can be read: line %2 is neither a color nor a comment.</source>
+        <translation>%1 não é uma paleta do GIMP que possa ser lida: a linha %2 não é nem uma cor nem um comentário.</translation>
+    </message>
+    <message>
+        <source>%1 is not a GIMP palette that can be read: it is not UTF-8 text.</source>
+        <translation>%1 não é uma paleta do GIMP que possa ser lida: não é texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>No colors found in %1: nothing was kept.</source>
+        <translation>Nenhuma cor encontrada em %1: nada foi guardado.</translation>
+    </message>
+    <message>
+        <source>Colors kept from %1: %2.</source>
+        <translation>Cores guardadas de %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2. Choose another folder.</source>
+        <translation>Não foi possível gravar %1: %2. Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>Colors saved in %1: %2.</source>
+        <translation>Cores salvas em %1: %2.</translation>
+    </message>
+    <message>
+        <source>Import Colors</source>
+        <translation>Importar cores</translation>
+    </message>
+    <message>
+        <source>Palettes and style sheets (*.gpl *.css *.scss *.less *.html *.svg *.txt);;All files (*)</source>
+        <translation>Paletas e folhas de estilos (*.gpl *.css *.scss *.less *.html *.svg *.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>GIMP palette (*.gpl)</source>
+        <translation>Paleta do GIMP (*.gpl)</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>Propriedades personalizadas de CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>Plain text, one color a line (*.txt)</source>
+        <translation>Texto simples, uma cor por linha (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export Colors</source>
+        <translation>Exportar cores</translation>
+    </message>
+</context>
+<context>
     <name>PortalColourPicker</name>
     <message>
         <source>The screen color picker stopped.</source>
@@ -667,14 +843,6 @@ par alcança AA para texto normal, 1 quando não.
         <translation>“%1” usa um valor de outro lugar (var(), env() ou attr()), desconhecido aqui.</translation>
     </message>
     <message>
-        <source>write error: %1</source>
-        <translation>erro de escrita: %1</translation>
-    </message>
-    <message>
-        <source>cannot read standard input: %1</source>
-        <translation>não foi possível ler a entrada padrão: %1</translation>
-    </message>
-    <message>
         <source>nearest: none, no web-safe color reaches %1 on this background</source>
         <translation>mais próxima: nenhuma, nenhuma cor web segura alcança %1 sobre este fundo</translation>
     </message>
@@ -710,6 +878,14 @@ par alcança AA para texto normal, 1 quando não.
         <source>seen: %1, %2 at alpha %3 over %4</source>
         <comment>the color seen, the text&apos;s color, its alpha, the background</comment>
         <translation>vista: %1, %2 com alfa %3 sobre %4</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>erro de escrita: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>não foi possível ler a entrada padrão: %1</translation>
     </message>
 </context>
 <context>
@@ -891,8 +1067,20 @@ o botão direito abre o menu.</translation>
         <translation>Nenhuma cor opaca no que foi solto: %1</translation>
     </message>
     <message>
+        <source>&amp;Keep Color</source>
+        <translation>&amp;Guardar cor</translation>
+    </message>
+    <message>
+        <source>Kept %1 in the palette (Ctrl+Shift+O shows it)</source>
+        <translation>%1 guardada na paleta (Ctrl+Shift+O a mostra)</translation>
+    </message>
+    <message>
         <source>Type a co&amp;lor...</source>
         <translation>&amp;Digitar uma cor...</translation>
+    </message>
+    <message>
+        <source>P&amp;alette...</source>
+        <translation>P&amp;aleta...</translation>
     </message>
 </context>
 <context>

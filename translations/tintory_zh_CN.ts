@@ -358,6 +358,182 @@
     </message>
 </context>
 <context>
+    <name>PaletteModel</name>
+    <message>
+        <source>%1, %2 of %3</source>
+        <comment>a color&apos;s code, its place and how many there are</comment>
+        <translation>%1，第 %2 个，共 %3 个</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 of %4</source>
+        <comment>a color&apos;s code, its name, its place and how many there are</comment>
+        <translation>%1，%2，第 %3 个，共 %4 个</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteView</name>
+    <message>
+        <source>Palette</source>
+        <translation>调色板</translation>
+    </message>
+    <message>
+        <source>The colors kept for later, in the order they were kept</source>
+        <translation>留待以后使用的颜色，按保存的先后排列</translation>
+    </message>
+    <message>
+        <source>Kept colors</source>
+        <translation>已保存的颜色</translation>
+    </message>
+    <message>
+        <source>No colors kept yet. Press Ctrl+D in the main window to keep its color, or drop a color here.</source>
+        <translation>尚未保存任何颜色。在主窗口中按 Ctrl+D 即可保存其颜色，也可以把颜色拖放到这里。</translation>
+    </message>
+    <message>
+        <source>Enter or a click sets the window&apos;s color. F2 names a color, Delete removes it (Ctrl+Z brings it back), Ctrl+Up and Ctrl+Down move it.</source>
+        <translation>按 Enter 或单击即可设为窗口的颜色。F2 为颜色命名，Delete 删除（Ctrl+Z 可恢复），Ctrl+↑ 和 Ctrl+↓ 移动位置。</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>导入(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Keep the colors of a GIMP palette, a style sheet or any text file</source>
+        <translation>保存 GIMP 调色板、样式表或任意文本文件中的颜色</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>导出(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Save the colors as a GIMP palette, CSS custom properties or lines of text</source>
+        <translation>将颜色保存为 GIMP 调色板、CSS 自定义属性或文本行</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>关闭此窗口</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Window&apos;s Color</source>
+        <translation>保存窗口的颜色(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Use Color</source>
+        <translation>使用此颜色(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Name...</source>
+        <translation>命名(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>上移(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>下移(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>删除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>The window holds only web-safe colors: it shows %1, the nearest to %2. Uncheck Web Safe Only to have it exactly.</source>
+        <translation>窗口只使用网页安全色：显示的是 %1，即最接近 %2 的颜色。取消勾选“仅网页安全色”即可得到原色。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>命名</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>No color code in what was dropped: nothing was kept.</source>
+        <translation>拖放的内容中没有颜色代码：未保存任何颜色。</translation>
+    </message>
+    <message>
+        <source>No opaque color in what was dropped: %1</source>
+        <translation>拖放的内容中没有不透明的颜色：%1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to hold a list of colors.</source>
+        <translation>%1 太大，不可能是颜色列表。</translation>
+    </message>
+    <message>
+        <source>%1 is not a GIMP palette that can be read: line %2 is neither a color nor a comment.</source>
+        <translation>%1 不是可读取的 GIMP 调色板：第 %2 行既不是颜色也不是注释。</translation>
+    </message>
+    <message>
+        <source>%1 is not a GIMP palette that can be read: it is not UTF-8 text.</source>
+        <translation>%1 不是可读取的 GIMP 调色板：它不是 UTF-8 文本。</translation>
+    </message>
+    <message>
+        <source>No colors found in %1: nothing was kept.</source>
+        <translation>%1 中没有找到颜色：未保存任何颜色。</translation>
+    </message>
+    <message>
+        <source>Colors kept from %1: %2.</source>
+        <translation>已从 %1 保存颜色：%2 个。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2. Choose another folder.</source>
+        <translation>无法写入 %1：%2。请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>Colors saved in %1: %2.</source>
+        <translation>已保存到 %1 的颜色：%2 个。</translation>
+    </message>
+    <message>
+        <source>Import Colors</source>
+        <translation>导入颜色</translation>
+    </message>
+    <message>
+        <source>Palettes and style sheets (*.gpl *.css *.scss *.less *.html *.svg *.txt);;All files (*)</source>
+        <translation>调色板和样式表 (*.gpl *.css *.scss *.less *.html *.svg *.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>GIMP palette (*.gpl)</source>
+        <translation>GIMP 调色板 (*.gpl)</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>CSS 自定义属性 (*.css)</translation>
+    </message>
+    <message>
+        <source>Plain text, one color a line (*.txt)</source>
+        <translation>纯文本，每行一个颜色 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export Colors</source>
+        <translation>导出颜色</translation>
+    </message>
+</context>
+<context>
     <name>PortalColourPicker</name>
     <message>
         <source>The screen color picker stopped.</source>
@@ -665,14 +841,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>“%1”取自别处的值（var()、env() 或 attr()），这里无从得知。</translation>
     </message>
     <message>
-        <source>write error: %1</source>
-        <translation>写入错误：%1</translation>
-    </message>
-    <message>
-        <source>cannot read standard input: %1</source>
-        <translation>无法读取标准输入：%1</translation>
-    </message>
-    <message>
         <source>nearest: none, no web-safe color reaches %1 on this background</source>
         <translation>最近颜色：无，此背景上没有网页安全色达到 %1</translation>
     </message>
@@ -708,6 +876,14 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <source>seen: %1, %2 at alpha %3 over %4</source>
         <comment>the color seen, the text&apos;s color, its alpha, the background</comment>
         <translation>显示为：%1，即 %2 以 alpha %3 叠加在 %4 上</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>写入错误：%1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>无法读取标准输入：%1</translation>
     </message>
 </context>
 <context>
@@ -889,8 +1065,20 @@ Ctrl+C 复制颜色，Ctrl+V 粘贴颜色，Ctrl+P 从屏幕取色；
         <translation>拖放的内容中没有不透明的颜色：%1</translation>
     </message>
     <message>
+        <source>&amp;Keep Color</source>
+        <translation>保存颜色(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Kept %1 in the palette (Ctrl+Shift+O shows it)</source>
+        <translation>已将 %1 保存到调色板（按 Ctrl+Shift+O 查看）</translation>
+    </message>
+    <message>
         <source>Type a co&amp;lor...</source>
         <translation>输入颜色(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>P&amp;alette...</source>
+        <translation>调色板(&amp;A)...</translation>
     </message>
 </context>
 <context>

@@ -442,7 +442,8 @@ void TestColourWays::swatchMenuCopiesPastesAndPicks()
                              "Copy as &hsl(300, 100%, 50%)", "Copy as &oklch(70.17% 0.3225 328.36)",
                              "&Paste color\tCtrl+V (greyed)", "Pick from the &screen\tCtrl+P",
                              "Type a co&lor...\tCtrl+L", "Con&trast...\tCtrl+T",
-                             "Use as &Background"}));
+                             "Use as &Background", "&Keep Color\tCtrl+D",
+                             "P&alette...\tCtrl+Shift+O"}));
         },
         Qt::Key_R);
     openMenu();

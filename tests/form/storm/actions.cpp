@@ -701,23 +701,26 @@ void Storm::chooseFromMenu(int choice, bool byMouse, bool clipboardHoldsColour)
 }
 
 // The menu names the four forms of the colour shown, greys out its paste when the clipboard
-// holds no colour, offers the line to type a colour into, ends with the contrast view's two
-// items, and every item has an access key.
+// holds no colour, offers the line to type a colour into, then the contrast view's two items
+// and the palette's two, and every item has an access key.
 QString Storm::menuFault(QMenu *menu, bool clipboardHoldsColour)
 {
     const QList<QAction *> items = itemsOf(menu);
-    if (items.size() != 9)
+    if (items.size() != 11)
         return QStringLiteral("the menu has %1 items").arg(items.size());
     const auto plain = [](const QAction *item) { return QString(item->text()).remove('&'); };
     // After the copies, the paste and the pick: the line to type a colour into, the contrast
-    // view, and the colour as its background. The storm never chooses them: each opens a
-    // window of its own.
-    if (plain(items[6]) != QLatin1String("Type a color..."))
-        return QStringLiteral("the menu offers \"%1\" after the pick").arg(items[6]->text());
-    if (plain(items[7]) != QLatin1String("Contrast...") ||
-        plain(items[8]) != QLatin1String("Use as Background"))
-        return QStringLiteral("the menu ends with \"%1\" and \"%2\"")
-            .arg(items[7]->text(), items[8]->text());
+    // view, the colour as its background, the colour kept, and the palette. The storm never
+    // chooses them: each opens a window of its own or writes the palette.
+    const QStringList last{QStringLiteral("Type a color..."), QStringLiteral("Contrast..."),
+                           QStringLiteral("Use as Background"), QStringLiteral("Keep Color"),
+                           QStringLiteral("Palette...")};
+    for (qsizetype index = 0; index < last.size(); ++index) {
+        if (plain(items[6 + index]) != last[index])
+            return QStringLiteral("the menu's item %1 is \"%2\"")
+                .arg(7 + index)
+                .arg(items[6 + index]->text());
+    }
     const colour::Rgb colour = shown();
     for (const MenuItem copy : {copyHexItem, copyRgbItem, copyHslItem, copyOklchItem}) {
         if (!plain(items[copy]).contains(copiedBy(copy, colour)))
