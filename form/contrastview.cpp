@@ -170,6 +170,14 @@ QString runsReaching(const colour::ChannelStrip &reach, colour::StripReach least
     return runs.join(ContrastView::tr(" and ", "between two runs of values"));
 }
 
+// The suggestions' levels, a row each: text and background.
+constexpr std::array<colour::ContrastLevel, 3> suggestionLevels{colour::ContrastLevel::aaNormal,
+                                                                colour::ContrastLevel::aaaNormal,
+                                                                colour::ContrastLevel::nonText};
+
+// How long the colours must stay for the suggestions to be worked out while a bar is dragged.
+constexpr int settleMs = 120;
+
 } // namespace
 
 ContrastView::ContrastView(QWidget *parent) : QDialog(parent)
@@ -182,8 +190,6 @@ ContrastView::ContrastView(QWidget *parent) : QDialog(parent)
     createControls();
     placeControls();
     connectControls();
-    showFigures();
-    suggest();
 }
 
 void ContrastView::createControls()
@@ -242,27 +248,24 @@ void ContrastView::createControls()
             tr("Where this bar reaches AA and AAA for normal text, the other two held"));
     }
 
-    // The suggestions: text and background, for AA and for AAA. Each acts on its own key,
-    // a digit, the same in every language.
-    // A table: the nearest text colour and background (rows) for AA and AAA (columns).
+    // The suggestions: text and background, for AA, for AAA, and for 3:1, the level of
+    // borders, icons and controls. Each acts on its own key, a digit, the same in every
+    // language.
+    // A table: the nearest text colour and background (columns) for each level (rows).
     lblSuggestionLevels[0] = new QLabel(tr("Nearest for AA"), this);
     lblSuggestionLevels[1] = new QLabel(tr("Nearest for AAA"), this);
+    lblSuggestionLevels[2] = new QLabel(tr("Nearest for 3:1 (non-text)"), this);
     lblSuggestionKinds[0] = new QLabel(tr("Text"), this);
     lblSuggestionKinds[1] = new QLabel(tr("Background"), this);
     for (std::size_t index = 0; index < suggestions.size(); ++index) {
         Suggestion &suggestion = suggestions[index];
         suggestion.forText = index % 2 == 0;
-        suggestion.level =
-            index < 2 ? colour::ContrastLevel::aaNormal : colour::ContrastLevel::aaaNormal;
+        suggestion.level = suggestionLevels[index / 2];
         suggestion.button = new InstantPushButton(this);
         suggestion.button->setObjectName(QStringLiteral("cmdSuggestion%1").arg(index));
         suggestion.button->setAutoDefault(false);
-        suggestion.button->setToolTip(suggestion.forText ? tr("Set the window's color to this one")
-                                                         : tr("Take this color as the background"));
-        suggestion.button->setAccessibleDescription(suggestion.button->toolTip());
     }
     suggestClock.setSingleShot(true);
-    suggestClock.setInterval(120);
     connect(&suggestClock, &QTimer::timeout, this, &ContrastView::suggest);
 
     lblMessage = new QLabel(this);
@@ -328,13 +331,13 @@ void ContrastView::placeControls()
     stripRows->setColumnStretch(1, 1);
 
     auto *suggestionRows = new QGridLayout;
-    for (std::size_t row = 0; row < 2; ++row) {
-        suggestionRows->addWidget(lblSuggestionLevels[row], 0, 1 + int(row));
-        suggestionRows->addWidget(lblSuggestionKinds[row], 1 + int(row), 0);
-    }
+    for (std::size_t column = 0; column < lblSuggestionKinds.size(); ++column)
+        suggestionRows->addWidget(lblSuggestionKinds[column], 0, 1 + int(column));
+    for (std::size_t row = 0; row < lblSuggestionLevels.size(); ++row)
+        suggestionRows->addWidget(lblSuggestionLevels[row], 1 + int(row), 0);
     for (std::size_t index = 0; index < suggestions.size(); ++index)
-        suggestionRows->addWidget(suggestions[index].button, 1 + int(index % 2),
-                                  1 + int(index / 2));
+        suggestionRows->addWidget(suggestions[index].button, 1 + int(index / 2),
+                                  1 + int(index % 2));
 
     auto *buttons = new QGridLayout;
     buttons->addWidget(cmdPaste, 0, 0);
@@ -407,13 +410,30 @@ void ContrastView::setTextColour(const colour::Rgb &colour)
     text = taken;
     // A message spoke of the colours as they were.
     lblMessage->clear();
-    showFigures();
+    refresh();
 }
 
 void ContrastView::setBackground(const colour::Rgb &colour)
 {
     ground = colour::clamped(colour);
     lblMessage->clear();
+    refresh();
+}
+
+void ContrastView::setWebSafeOnly(bool webSafeOnly)
+{
+    if (webSafeOnly == webSafe)
+        return;
+    webSafe = webSafeOnly;
+    refresh();
+}
+
+void ContrastView::refresh()
+{
+    if (!isVisible()) {
+        figuresStale = true;
+        return;
+    }
     showFigures();
 }
 
@@ -433,8 +453,10 @@ void ContrastView::showBeside(const QWidget *window)
         move(besidePosition(windowFrame, outer, screen->availableGeometry(),
                             window->layoutDirection() == Qt::RightToLeft));
     }
-    if (suggestionsStale)
+    if (figuresStale) {
+        showFigures();
         suggest();
+    }
     show();
     raise();
     activateWindow();
@@ -471,11 +493,9 @@ void ContrastView::showFigures(const colour::Rgb &shownGround)
     showLine(lblText, tr("Text %1").arg(kept(fromStd(colour::cssHex(text)))));
     showLine(lblBackground, tr("on background %1").arg(kept(fromStd(colour::cssHex(shownGround)))));
     showStrips(shownGround);
-    // Dragging a bar asks for new suggestions many times a second; they are worked out when
-    // it stops (a click meanwhile works them out at once).
-    suggestionsStale = true;
+    figuresStale = false;
     suggestedGround = shownGround;
-    suggestClock.start();
+    markSuggestionsPending();
     paint(samples, qColourOf(shownGround), qColourOf(text));
     paint(textSwatch, qColourOf(text), qColourOf(text));
     paint(backgroundSwatch, qColourOf(shownGround), qColourOf(text));
@@ -497,7 +517,6 @@ void ContrastView::showLine(QLabel *line, const QString &words)
 // value; now 119, fails".
 void ContrastView::showStrips(const colour::Rgb &shownGround)
 {
-    const bool webSafe = webSafeOnly && webSafeOnly();
     const int step = webSafe ? colour::unitsPerLevel : 1;
     const std::array<int, 3> now{text.red, text.green, text.blue};
     for (std::size_t channel = 0; channel < strips.size(); ++channel) {
@@ -518,11 +537,32 @@ void ContrastView::showStrips(const colour::Rgb &shownGround)
     }
 }
 
+// A change shows the suggestions as being worked out. One change alone, or the three bars of
+// a paste, has its answers at the next turn of the event loop; while a bar is dragged, they are
+// worked out once it stops.
+void ContrastView::markSuggestionsPending()
+{
+    const bool dragging = sinceSuggested.isValid() && sinceSuggested.elapsed() < settleMs;
+    if (!(suggestClock.isActive() && suggestClock.interval() == 0))
+        suggestClock.start(dragging ? settleMs : 0);
+    if (suggestionsStale)
+        return;
+    suggestionsStale = true;
+    for (Suggestion &suggestion : suggestions) {
+        suggestion.colour.reset();
+        suggestion.button->setIcon({});
+        suggestion.button->setText(QStringLiteral("&%1 ").arg(suggestionNumber(suggestion)) +
+                                   QChar(0x2026));
+        nameSuggestion(suggestion, suggestion.forText ? tr("Text color being worked out")
+                                                      : tr("Background being worked out"));
+    }
+}
+
 void ContrastView::suggest()
 {
     suggestClock.stop();
     suggestionsStale = false;
-    const bool webSafe = webSafeOnly && webSafeOnly();
+    sinceSuggested.start();
     for (Suggestion &suggestion : suggestions) {
         suggestion.colour =
             suggestion.forText
@@ -536,17 +576,22 @@ void ContrastView::suggest()
 // level is shown and has nothing to do.
 void ContrastView::showSuggestion(Suggestion &suggestion)
 {
-    const int number = int(&suggestion - suggestions.data()) + 1;
+    const int number = suggestionNumber(suggestion);
     // The button shows the code and the ratio under its row and column; a screen reader hears
     // all of it: "AA: Text #767676, 4.54:1".
     QString caption;
     QString words;
+    // A level no colour reaches is said on its button, which Tab still reaches and which
+    // does nothing.
+    QString description = tr("Nothing to take: no color reaches this level here");
     if (!suggestion.colour) {
         caption = tr("none", "no colour reaches the level");
         words =
             suggestion.forText ? tr("No text color reaches it") : tr("No background reaches it");
         suggestion.button->setIcon({});
     } else {
+        description = suggestion.forText ? tr("Set the window's color to this one")
+                                         : tr("Take this color as the background");
         const colour::Rgb shown = *suggestion.colour;
         const colour::Rgb other = suggestion.forText ? suggestedGround : text;
         const QString code = fromStd(colour::cssHex(shown));
@@ -564,18 +609,31 @@ void ContrastView::showSuggestion(Suggestion &suggestion)
         frame.drawRect(swatchPicture.rect().adjusted(0, 0, -1, -1));
         suggestion.button->setIcon(swatchPicture);
     }
-    suggestion.button->setEnabled(suggestion.colour.has_value());
     suggestion.button->setText(QStringLiteral("&%1 ").arg(number) + caption);
-    const bool aaa = suggestion.level == colour::ContrastLevel::aaaNormal;
-    spoken->say(suggestion.button, QStringLiteral("%1: %2").arg(
-                                       aaa ? QStringLiteral("AAA") : QStringLiteral("AA"), words));
+    suggestion.button->setFlat(!suggestion.colour);
+    suggestion.button->setToolTip(description);
+    suggestion.button->setAccessibleDescription(description);
+    nameSuggestion(suggestion, words);
+}
+
+// A suggestion's name changes with what it shows, at once: what a screen reader hears of it is
+// what a click does.
+void ContrastView::nameSuggestion(Suggestion &suggestion, const QString &words)
+{
+    const QString level = suggestion.level == colour::ContrastLevel::aaNormal ? QStringLiteral("AA")
+                          : suggestion.level == colour::ContrastLevel::aaaNormal
+                              ? QStringLiteral("AAA")
+                              : levelText(suggestion.level);
+    const QString name = QStringLiteral("%1: %2").arg(level, words);
+    if (suggestion.button->accessibleName() != name)
+        suggestion.button->setAccessibleName(name);
 }
 
 void ContrastView::takeSuggestion(Suggestion &suggestion)
 {
-    if (suggestionsStale)
-        suggest();
-    if (!suggestion.colour || *suggestion.colour == (suggestion.forText ? text : ground))
+    // Being worked out, it shows no colour and applies none.
+    if (suggestionsStale || !suggestion.colour ||
+        *suggestion.colour == (suggestion.forText ? text : ground))
         return;
     if (suggestion.forText)
         emit colourChosen(*suggestion.colour);
@@ -622,14 +680,24 @@ void ContrastView::takeText(const QMimeData *offer)
     const ColourOffer offered = colourOffered(offer);
     if (offered.colour) {
         emit colourChosen(*offered.colour);
+        // A message about an earlier paste no longer holds.
+        lblMessage->clear();
         return;
     }
     if (offered.translucent) {
         const colour::Rgb seen = colour::blendedOver(*offered.translucent, offered.alpha, ground);
         emit colourChosen(seen);
-        tell(tr("%1 at alpha %2 over %3 is seen as %4: the window takes that color.")
-                 .arg(fromStd(colour::cssHex(*offered.translucent)), offered.alphaText,
-                      fromStd(colour::cssHex(ground)), fromStd(colour::cssHex(seen))));
+        // The window follows at once; in web-safe-only mode it holds the nearest web-safe color.
+        const QString pasted = fromStd(colour::cssHex(*offered.translucent));
+        const QString over = fromStd(colour::cssHex(ground));
+        if (text == seen)
+            tell(tr("%1 at alpha %2 over %3 is seen as %4: the window takes that color.")
+                     .arg(pasted, offered.alphaText, over, fromStd(colour::cssHex(seen))));
+        else
+            tell(tr("%1 at alpha %2 over %3 is seen as %4; the window holds only web-safe "
+                    "colors and takes %5, the nearest.")
+                     .arg(pasted, offered.alphaText, over, fromStd(colour::cssHex(seen)),
+                          fromStd(colour::cssHex(text))));
         return;
     }
     tell(offered.whyNot.isEmpty() ? tr("No color code in the clipboard: the text stays.")
@@ -652,6 +720,8 @@ void ContrastView::pickBackground()
             tell(message);
         });
     }
+    // A message about the background being replaced no longer holds.
+    lblMessage->clear();
     picker->start();
 }
 
@@ -673,7 +743,6 @@ void ContrastView::swapColours()
 
 void ContrastView::takeNearestPassing()
 {
-    const bool webSafe = webSafeOnly && webSafeOnly();
     const std::optional<colour::Rgb> nearest =
         colour::nearestReaching(text, ground, colour::ContrastLevel::aaNormal, webSafe);
     if (!nearest) {
