@@ -42,3 +42,19 @@ QPoint besidePosition(const QRect &other, const QSize &size, const QRect &screen
     const int x = roomRight >= roomLeft ? screen.right() + 1 - size.width() : screen.left();
     return {within(x, size.width(), screen.left(), screen.width()), alongY};
 }
+
+std::optional<BesideTogether> besideTogether(const QRect &window, const QSize &size,
+                                             const QRect &screen, bool leftFirst)
+{
+    if (window.width() + size.width() > screen.width())
+        return std::nullopt;
+    const int alongY = within(window.top(), size.height(), screen.top(), screen.height());
+    // Leftwards for the other on the right, rightwards for it on the left.
+    const int toLeft = std::max(0, window.right() + size.width() - screen.right());
+    const int toRight = std::max(0, screen.left() + size.width() - window.left());
+    const bool onRight = leftFirst ? toLeft < toRight : toLeft <= toRight;
+    const QRect moved = window.translated(onRight ? -toLeft : toRight, 0);
+    const QPoint besideAt =
+        onRight ? QPoint(moved.right() + 1, alongY) : QPoint(moved.left() - size.width(), alongY);
+    return BesideTogether{moved.topLeft(), besideAt};
+}

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 // Where a window of this outer size (frame included) goes beside another window's frame, in a
 // screen's free area: on the side with room for all of it, never over the other window. The
@@ -13,3 +14,16 @@
 // on the screen, over as little of the other as it can.
 QPoint besidePosition(const QRect &other, const QSize &size, const QRect &screen,
                       bool leftFirst = false);
+
+// Where a window and another of this outer size beside it go when neither side of the window
+// has room: the window moves across by the least distance that puts the other beside it, both
+// whole on the screen (right first, or left first where the language reads from the right,
+// when both sides ask the same). Nothing when the screen is too narrow for the two side by
+// side.
+struct BesideTogether
+{
+    QPoint windowAt;
+    QPoint besideAt;
+};
+std::optional<BesideTogether> besideTogether(const QRect &window, const QSize &size,
+                                             const QRect &screen, bool leftFirst = false);

@@ -22,9 +22,58 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
+
+// A sample line as wide as the view lets it be: a longer one ends in "…", and shows whole in
+// its tool tip. The sample lines never make the view wider.
+class ElidedLabel : public QLabel
+{
+public:
+    ElidedLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setToolTip(text);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QRect area = contentsRect();
+        painter.drawText(area,
+                         int(Qt::AlignVCenter) |
+                             int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft)),
+                         fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    }
+};
+
+// The widest a label gets with any of these texts: its width from then on, so that the view
+// keeps one size whatever it shows.
+void reserveWidth(QLabel *label, const QStringList &texts)
+{
+    const QString shown = label->text();
+    int widest = 0;
+    for (const QString &text : texts) {
+        label->setText(text);
+        widest = std::max(widest, label->sizeHint().width());
+    }
+    label->setText(shown);
+    label->setMinimumWidth(widest);
+}
+
+// A text with each of its "x" stood in for by every character a figure or code may show, in
+// turn: "x.xx:1" gives "0.00:1" up to "9.99:1", "#xxxxxx" the codes "#000000" to "#FFFFFF".
+QStringList everyFigure(const QString &pattern, const QString &characters)
+{
+    QStringList texts;
+    for (const QChar character : characters)
+        texts << QString(pattern).replace(QLatin1Char('x'), character);
+    return texts;
+}
 
 QString fromStd(std::string_view text)
 {
@@ -189,6 +238,7 @@ ContrastView::ContrastView(QWidget *parent) : QDialog(parent)
     spoken = new SpokenLines(this);
     createControls();
     placeControls();
+    keepOneSize();
     connectControls();
 }
 
@@ -208,17 +258,17 @@ void ContrastView::createControls()
     samples->setAccessibleDescription(
         tr("Large and normal text in the window's color on the background color"));
     // Large text as the guidelines count it: 18 points; normal text at 12.
-    lblLargeSample = new QLabel(tr("Large text, 18 points"), samples);
+    lblLargeSample = new ElidedLabel(tr("Large text, 18 points"), samples);
     QFont large = font();
     large.setPointSize(18);
     lblLargeSample->setFont(large);
     // Bold text counts as large from 14 points.
-    lblBoldSample = new QLabel(tr("Large text, 14 points bold"), samples);
+    lblBoldSample = new ElidedLabel(tr("Large text, 14 points bold"), samples);
     QFont bold = font();
     bold.setPointSize(14);
     bold.setBold(true);
     lblBoldSample->setFont(bold);
-    lblNormalSample = new QLabel(tr("Normal text, 12 points: the quick brown fox"), samples);
+    lblNormalSample = new ElidedLabel(tr("Normal text, 12 points: the quick brown fox"), samples);
     QFont normal = font();
     normal.setPointSize(12);
     lblNormalSample->setFont(normal);
@@ -252,9 +302,10 @@ void ContrastView::createControls()
     // borders, icons and controls. Each acts on its own key, a digit, the same in every
     // language.
     // A table: the nearest text colour and background (columns) for each level (rows).
-    lblSuggestionLevels[0] = new QLabel(tr("Nearest for AA"), this);
-    lblSuggestionLevels[1] = new QLabel(tr("Nearest for AAA"), this);
-    lblSuggestionLevels[2] = new QLabel(tr("Nearest for 3:1 (non-text)"), this);
+    lblNearest = new QLabel(tr("Nearest"), this);
+    lblSuggestionLevels[0] = new QLabel(QStringLiteral("AA"), this);
+    lblSuggestionLevels[1] = new QLabel(QStringLiteral("AAA"), this);
+    lblSuggestionLevels[2] = new QLabel(levelText(colour::ContrastLevel::nonText), this);
     lblSuggestionKinds[0] = new QLabel(tr("Text"), this);
     lblSuggestionKinds[1] = new QLabel(tr("Background"), this);
     for (std::size_t index = 0; index < suggestions.size(); ++index) {
@@ -300,6 +351,72 @@ void ContrastView::createControls()
     cmdClose = button(tr("&Close"), "cmdClose", tr("Close this window"));
 }
 
+// One size, whatever the view shows: each line as wide as its widest figure, the message with
+// room for four lines. The view then stands still beside the window.
+void ContrastView::keepOneSize()
+{
+    const QString digits = QStringLiteral("0123456789");
+    const QString hexDigits = QStringLiteral("0123456789ABCDEF");
+    const auto kept = [this](const QString &figure) {
+        return readsRightToLeft() ? QChar(0x2066) + figure + QChar(0x2069) : figure;
+    };
+    QStringList ratios;
+    for (const QString &ratio : everyFigure(QStringLiteral("xx.xx:1"), digits))
+        ratios << tr("Contrast ratio %1").arg(kept(ratio));
+    reserveWidth(lblRatio, ratios);
+    for (std::size_t index = 0; index < lblLevels.size(); ++index) {
+        QStringList verdicts;
+        for (const QString &verdict : {tr("passes"), tr("fails")})
+            verdicts << tr("%1 (%2): %3", "a level, the ratio it asks for, and whether the pair "
+                                          "passes")
+                            .arg(levelText(colour::contrastLevels[index]),
+                                 kept(ratioFigure(
+                                     colour::levelRatio(colour::contrastLevels[index]))),
+                                 verdict);
+        reserveWidth(lblLevels[index], verdicts);
+    }
+    QStringList lcs;
+    for (const QString &lc : everyFigure(QStringLiteral("-xxx.x"), digits))
+        lcs << tr("APCA Lc %1").arg(kept(lc));
+    reserveWidth(lblLc, lcs);
+    QStringList uses;
+    for (colour::LcUse use :
+         {colour::LcUse::none, colour::LcUse::nonText, colour::LcUse::largeHeadlines,
+          colour::LcUse::contentText, colour::LcUse::bodyText, colour::LcUse::bodyTextPreferred})
+        uses << lcUseText(use);
+    reserveWidth(lblLcUse, uses);
+    QStringList texts;
+    QStringList grounds;
+    for (const QString &code : everyFigure(QStringLiteral("#xxxxxx"), hexDigits)) {
+        texts << tr("Text %1").arg(kept(code));
+        grounds << tr("on background %1").arg(kept(code));
+    }
+    reserveWidth(lblText, texts);
+    reserveWidth(lblBackground, grounds);
+    // The suggestions: a swatch, a code and a ratio, or "none".
+    QPushButton *measure = suggestions[0].button;
+    QPixmap swatchPicture(14, 14);
+    measure->setIcon(swatchPicture);
+    int widest = 0;
+    for (const QString &code : everyFigure(QStringLiteral("&1 #xxxxxx  xx.xx:1"), hexDigits)) {
+        measure->setText(kept(code));
+        widest = std::max(widest, measure->sizeHint().width());
+    }
+    measure->setIcon({});
+    measure->setText(QStringLiteral("&1 ") + tr("none", "no colour reaches the level"));
+    widest = std::max(widest, measure->sizeHint().width());
+    measure->setText({});
+    for (const Suggestion &suggestion : suggestions)
+        suggestion.button->setMinimumWidth(widest);
+    // A message wraps within the view's width, on up to four lines.
+    lblMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    lblMessage->setFixedHeight(4 * lblMessage->fontMetrics().lineSpacing() +
+                               lblMessage->contentsMargins().top() +
+                               lblMessage->contentsMargins().bottom());
+    layout()->activate();
+    setFixedSize(sizeHint());
+}
+
 void ContrastView::placeControls()
 {
     auto *sampleLines = new QVBoxLayout(samples);
@@ -331,6 +448,7 @@ void ContrastView::placeControls()
     stripRows->setColumnStretch(1, 1);
 
     auto *suggestionRows = new QGridLayout;
+    suggestionRows->addWidget(lblNearest, 0, 0);
     for (std::size_t column = 0; column < lblSuggestionKinds.size(); ++column)
         suggestionRows->addWidget(lblSuggestionKinds[column], 0, 1 + int(column));
     for (std::size_t row = 0; row < lblSuggestionLevels.size(); ++row)
@@ -355,7 +473,6 @@ void ContrastView::placeControls()
     whole->addLayout(suggestionRows);
     whole->addWidget(lblMessage);
     whole->addLayout(buttons);
-    whole->setSizeConstraint(QLayout::SetFixedSize);
 
     // The Tab key goes from the figures to the buttons, in reading order.
     QWidget *previous = lblText;
@@ -437,7 +554,7 @@ void ContrastView::refresh()
     showFigures();
 }
 
-void ContrastView::showBeside(const QWidget *window)
+void ContrastView::showBeside(QWidget *window)
 {
     if (!isVisible()) {
         adjustSize();
@@ -449,9 +566,21 @@ void ContrastView::showBeside(const QWidget *window)
                                      windowFrame.bottom() - window->geometry().bottom());
         const QSize outer = frameGeometry().size() != size() ? frameGeometry().size()
                                                              : size().grownBy(windowMargins);
-        const QScreen *screen = window->screen();
-        move(besidePosition(windowFrame, outer, screen->availableGeometry(),
-                            window->layoutDirection() == Qt::RightToLeft));
+        const QRect screen = window->screen()->availableGeometry();
+        const bool leftFirst = window->layoutDirection() == Qt::RightToLeft;
+        const QPoint at = besidePosition(windowFrame, outer, screen, leftFirst);
+        // With no room on either side the two move as one group, if the screen is wide enough
+        // for both: the user asked to see the window and the view.
+        const std::optional<BesideTogether> together =
+            QRect(at, outer).intersects(windowFrame)
+                ? besideTogether(windowFrame, outer, screen, leftFirst)
+                : std::nullopt;
+        if (together) {
+            window->move(together->windowAt);
+            move(together->besideAt);
+        } else {
+            move(at);
+        }
     }
     if (figuresStale) {
         showFigures();

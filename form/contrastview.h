@@ -37,8 +37,9 @@ public:
     void setBackground(const colour::Rgb &colour);
     // Whether the window holds only web-safe colours: the strips and the suggestions follow.
     void setWebSafeOnly(bool webSafeOnly);
-    // Shows the view, raised, beside the window when it opens, never over it.
-    void showBeside(const QWidget *window);
+    // Shows the view, raised, beside the window when it opens, never over it: where neither
+    // side has room, the window moves across as little as lets the two stand side by side.
+    void showBeside(QWidget *window);
 
 signals:
     // The main window's colour should become this one.
@@ -47,6 +48,7 @@ signals:
 private:
     void createControls();
     void placeControls();
+    void keepOneSize();
     void connectControls();
     // Brings what the view shows up to date with the pair and the mode; a closed view only
     // notes that it must, and does it when it opens.
@@ -110,6 +112,7 @@ private:
     std::array<QLabel *, 3> lblStrips{};
     std::array<ChannelStrip *, 3> strips{};
     std::array<Suggestion, 6> suggestions{};
+    QLabel *lblNearest;
     std::array<QLabel *, 3> lblSuggestionLevels{};
     std::array<QLabel *, 2> lblSuggestionKinds{};
     QTimer suggestClock;
