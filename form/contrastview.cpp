@@ -12,11 +12,17 @@
 #include "websafe.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDrag>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -24,6 +30,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace {
 
@@ -286,6 +293,11 @@ void ContrastView::createControls()
     textSwatch = swatch(this, QStringLiteral("textSwatch"), tr("Text color swatch"));
     backgroundSwatch =
         swatch(this, QStringLiteral("backgroundSwatch"), tr("Background color swatch"));
+    // Each gives its colour by its menu and by a drag, as the window's swatch does.
+    for (QFrame *frame : {textSwatch, backgroundSwatch}) {
+        frame->setToolTip(tr("Drag the color out, or right-click to copy it"));
+        frame->installEventFilter(this);
+    }
     lblText = figure(this, QStringLiteral("lblText"));
     lblBackground = figure(this, QStringLiteral("lblBackground"));
 
@@ -475,22 +487,14 @@ void ContrastView::placeControls()
     whole->addLayout(buttons);
 
     // The Tab key goes from the figures to the buttons, in reading order.
-    QWidget *previous = lblText;
-    for (QWidget *next : std::initializer_list<QWidget *>{lblBackground, lblRatio}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
-    for (QWidget *next : lblLevels) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
-    for (QWidget *next : std::initializer_list<QWidget *>{
-             lblLc, lblLcUse, strips[0], strips[1], strips[2], suggestions[0].button,
-             suggestions[1].button, suggestions[2].button, suggestions[3].button, cmdPaste, cmdPick,
-             cmdSwap, cmdNearest, cmdClose}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
+    std::vector<QWidget *> order{lblText, lblBackground, lblRatio};
+    order.insert(order.end(), lblLevels.begin(), lblLevels.end());
+    order.insert(order.end(), {lblLc, lblLcUse, strips[0], strips[1], strips[2]});
+    for (const Suggestion &suggestion : suggestions)
+        order.push_back(suggestion.button);
+    order.insert(order.end(), {cmdPaste, cmdPick, cmdSwap, cmdNearest, cmdPasteText, cmdClose});
+    for (std::size_t index = 1; index < order.size(); ++index)
+        setTabOrder(order[index - 1], order[index]);
     // The view opens on its first button; Tab goes on through the buttons and round to the
     // figures.
     cmdPaste->setFocus();
@@ -507,6 +511,15 @@ void ContrastView::connectControls()
     for (Suggestion &suggestion : suggestions)
         connect(suggestion.button, &QPushButton::clicked, this,
                 [this, &suggestion] { takeSuggestion(suggestion); });
+    // Ctrl+C copies the pair as a style sheet writes it; a figure with selected text copies
+    // that text instead.
+    auto *copy = new QAction(this);
+    copy->setShortcut(QKeySequence::Copy);
+    addAction(copy);
+    connect(copy, &QAction::triggered, this, &ContrastView::copyPair);
+    for (QLabel *line : findChildren<QLabel *>())
+        if (line->focusPolicy() & Qt::TabFocus)
+            line->installEventFilter(this);
     // The main window's keys for paste and pick do the same here, for the background.
     for (const auto &[keys, button] :
          {std::pair{QKeySequence(QKeySequence::Paste), cmdPaste},
@@ -885,6 +898,69 @@ void ContrastView::takeNearestPassing()
     }
     lblMessage->clear();
     emit colourChosen(*nearest);
+}
+
+void ContrastView::copyPair()
+{
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("color: %1; background-color: %2;")
+            .arg(fromStd(colour::cssHex(text)), fromStd(colour::cssHex(ground))));
+}
+
+bool ContrastView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *line = qobject_cast<QLabel *>(watched);
+        if (line && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy) &&
+            !line->hasSelectedText()) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+    if (watched != textSwatch && watched != backgroundSwatch)
+        return QDialog::eventFilter(watched, event);
+    const colour::Rgb shown = watched == textSwatch ? text : ground;
+    auto *frame = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        dragStart = static_cast<QMouseEvent *>(event)->position().toPoint();
+        return false;
+    case QEvent::MouseMove: {
+        const auto *move = static_cast<QMouseEvent *>(event);
+        if (!(move->buttons() & Qt::LeftButton) ||
+            (move->position().toPoint() - dragStart).manhattanLength() <
+                QApplication::startDragDistance())
+            return false;
+        auto *drag = new QDrag(frame);
+        drag->setMimeData(colourMimeData(colour::cssHex(shown), shown));
+        drag->exec(Qt::CopyAction);
+        return true;
+    }
+    case QEvent::ContextMenu:
+        showSwatchMenu(shown, static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The colour in each form a style sheet takes, one item each, as the window's swatch offers it.
+void ContrastView::showSwatchMenu(const colour::Rgb &shown, const QPoint &at)
+{
+    QMenu menu(this);
+    menu.setAccessibleName(tr("Color"));
+    for (colour::TextForm form : {colour::TextForm::hex, colour::TextForm::rgb,
+                                  colour::TextForm::hsl, colour::TextForm::oklch}) {
+        const std::string copied = colour::colourText(shown, form);
+        QString code = fromStd(copied);
+        if (readsRightToLeft())
+            code = QChar(0x2066) + code + QChar(0x2069);
+        QAction *item = menu.addAction(tr("Copy as %1").arg(code));
+        connect(item, &QAction::triggered, this,
+                [copied, shown] { copyColourToClipboard(copied, shown); });
+    }
+    menu.exec(at);
 }
 
 void ContrastView::tell(const QString &message)

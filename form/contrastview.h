@@ -45,6 +45,9 @@ signals:
     // The main window's colour should become this one.
     void colourChosen(const colour::Rgb &colour);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void createControls();
     void placeControls();
@@ -67,6 +70,8 @@ private:
     void swapColours();
     void takeNearestPassing();
     void tell(const QString &message);
+    void copyPair();
+    void showSwatchMenu(const colour::Rgb &shown, const QPoint &at);
     // The nearest text colour and background that reach AA, AAA and 3:1 for non-text: worked
     // out once the colours have stayed a moment, shown before they act. Meanwhile each shows
     // that it is being worked out, and a click on it does nothing.
@@ -119,6 +124,7 @@ private:
     QElapsedTimer sinceSuggested;
     bool suggestionsStale = true;
     colour::Rgb suggestedGround{255, 255, 255};
+    QPoint dragStart;
     QLabel *lblMessage;
     QPushButton *cmdPaste;
     QPushButton *cmdPasteText;

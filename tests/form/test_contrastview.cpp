@@ -384,6 +384,16 @@ void TestContrastView::aMirroredLayoutKeepsTheLinesInTheLanguagesOrder()
     QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 5.99:1"));
     QCOMPARE(label("lblText")->text(), QStringLiteral("Text #FFFFFF"));
     QCOMPARE(label("lblBackground")->text(), QStringLiteral("on background #336699"));
+    // The strips run as the mirrored bars do: red at 0x20 is marked near the right end.
+    w->setPositions(0x20, 0xC8, 0xF0);
+    QWidget *strip = view->findChild<QWidget *>("strip0");
+    const QImage drawn = strip->grab().toImage();
+    const QColor marker = strip->palette().color(QPalette::WindowText);
+    int markedAt = -1;
+    for (int x = 0; x < drawn.width(); ++x)
+        if (drawn.pixelColor(x, 4) == marker)
+            markedAt = x;
+    QVERIFY2(markedAt > drawn.width() * 3 / 4, qPrintable(QString::number(markedAt)));
 }
 
 void TestContrastView::nearestPassingColour_data()
@@ -447,6 +457,20 @@ void TestContrastView::everyControlIsNamedAndReachedByTab()
     }
     for (const char *name : {"cmdPaste", "cmdPick", "cmdSwap", "cmdNearest"})
         QVERIFY2(!button(name)->accessibleDescription().isEmpty(), name);
+    // The buttons in reading order: Paste Text, then Close.
+    QStringList buttons;
+    button("cmdPaste")->setFocus();
+    for (int step = 0; step < 6; ++step) {
+        buttons << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(buttons, (QStringList{"cmdPaste", "cmdPick", "cmdSwap", "cmdNearest", "cmdPasteText",
+                                   "cmdClose"}));
+    // Ctrl+C copies the pair as a style sheet writes it.
+    view->setBackground({0xD9, 0xD2, 0xC5});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("color: #000000; background-color: #D9D2C5;"));
     QVERIFY(!view->findChild<QWidget *>("samples")->accessibleName().isEmpty());
 }
 
