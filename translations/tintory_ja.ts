@@ -303,14 +303,6 @@
         <translation>クリップボードに色コードがありません。テキストの色はそのままです。</translation>
     </message>
     <message>
-        <source>Nearest for AA</source>
-        <translation>AA に最も近い色</translation>
-    </message>
-    <message>
-        <source>Nearest for AAA</source>
-        <translation>AAA に最も近い色</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>テキスト</translation>
     </message>
@@ -322,6 +314,38 @@
         <source>none</source>
         <comment>no colour reaches the level</comment>
         <translation>なし</translation>
+    </message>
+    <message>
+        <source>Drag the color out, or right-click to copy it</source>
+        <translation>色をドラッグして取り出すか、右クリックでコピーします</translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation>最も近い色</translation>
+    </message>
+    <message>
+        <source>Text color being worked out</source>
+        <translation>テキストの色を計算中</translation>
+    </message>
+    <message>
+        <source>Background being worked out</source>
+        <translation>背景色を計算中</translation>
+    </message>
+    <message>
+        <source>Nothing to take: no color reaches this level here</source>
+        <translation>取れる色はありません。ここではこのレベルに届く色がありません</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4; the window holds only web-safe colors and takes %5, the nearest.</source>
+        <translation>アルファ %2 の %1 は %3 の上で %4 に見えます。ウィンドウはウェブセーフカラーだけを保つため、最も近い %5 を取ります。</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Copy as %1</source>
+        <translation>%1 としてコピー</translation>
     </message>
 </context>
 <context>

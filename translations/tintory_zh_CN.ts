@@ -303,14 +303,6 @@
         <translation>剪贴板中没有颜色代码：文本颜色保持不变。</translation>
     </message>
     <message>
-        <source>Nearest for AA</source>
-        <translation>最接近 AA</translation>
-    </message>
-    <message>
-        <source>Nearest for AAA</source>
-        <translation>最接近 AAA</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>文本</translation>
     </message>
@@ -322,6 +314,38 @@
         <source>none</source>
         <comment>no colour reaches the level</comment>
         <translation>无</translation>
+    </message>
+    <message>
+        <source>Drag the color out, or right-click to copy it</source>
+        <translation>拖出该颜色，或右键单击复制它</translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation>最接近</translation>
+    </message>
+    <message>
+        <source>Text color being worked out</source>
+        <translation>正在计算文本颜色</translation>
+    </message>
+    <message>
+        <source>Background being worked out</source>
+        <translation>正在计算背景</translation>
+    </message>
+    <message>
+        <source>Nothing to take: no color reaches this level here</source>
+        <translation>无可取用：此处没有颜色能达到该级别</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4; the window holds only web-safe colors and takes %5, the nearest.</source>
+        <translation>alpha 为 %2 的 %1 在 %3 上显示为 %4；窗口只保留网页安全色，取用最接近的 %5。</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Copy as %1</source>
+        <translation>复制为 %1</translation>
     </message>
 </context>
 <context>
