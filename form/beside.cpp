@@ -52,7 +52,7 @@ QPoint besidePositionClear(const QRect &other, const QList<QRect> &open, const Q
     return besidePosition(other, size, screen, leftFirst);
 }
 
-void placeBeside(QWidget *view, const QWidget *window, const QList<QRect> &open)
+void placeBeside(QWidget *view, QWidget *window, const QList<QRect> &open)
 {
     view->adjustSize();
     // Before the view is first shown its frame is unknown: it takes the window's.
@@ -64,9 +64,19 @@ void placeBeside(QWidget *view, const QWidget *window, const QList<QRect> &open)
     const QSize outer = view->frameGeometry().size() != view->size()
                             ? view->frameGeometry().size()
                             : view->size().grownBy(windowMargins);
-    const QScreen *screen = window->screen();
-    view->move(besidePositionClear(windowFrame, open, outer, screen->availableGeometry(),
-                                   window->layoutDirection() == Qt::RightToLeft));
+    const QRect screen = window->screen()->availableGeometry();
+    const bool leftFirst = window->layoutDirection() == Qt::RightToLeft;
+    const QPoint at = besidePositionClear(windowFrame, open, outer, screen, leftFirst);
+    const std::optional<BesideTogether> together =
+        QRect(at, outer).intersects(windowFrame)
+            ? besideTogether(windowFrame, outer, screen, leftFirst)
+            : std::nullopt;
+    if (together) {
+        window->move(together->windowAt);
+        view->move(together->besideAt);
+    } else {
+        view->move(at);
+    }
 }
 
 QPoint besidePosition(const QRect &other, const QSize &size, const QRect &screen, bool leftFirst)
@@ -95,4 +105,20 @@ QPoint besidePosition(const QRect &other, const QSize &size, const QRect &screen
     const int roomLeft = other.left() - screen.left();
     const int x = roomRight >= roomLeft ? screen.right() + 1 - size.width() : screen.left();
     return {within(x, size.width(), screen.left(), screen.width()), alongY};
+}
+
+std::optional<BesideTogether> besideTogether(const QRect &window, const QSize &size,
+                                             const QRect &screen, bool leftFirst)
+{
+    if (window.width() + size.width() > screen.width())
+        return std::nullopt;
+    const int alongY = within(window.top(), size.height(), screen.top(), screen.height());
+    // Leftwards for the other on the right, rightwards for it on the left.
+    const int toLeft = std::max(0, window.right() + size.width() - screen.right());
+    const int toRight = std::max(0, screen.left() + size.width() - window.left());
+    const bool onRight = leftFirst ? toLeft < toRight : toLeft <= toRight;
+    const QRect moved = window.translated(onRight ? -toLeft : toRight, 0);
+    const QPoint besideAt =
+        onRight ? QPoint(moved.right() + 1, alongY) : QPoint(moved.left() - size.width(), alongY);
+    return BesideTogether{moved.topLeft(), besideAt};
 }

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 class QWidget;
 
@@ -23,5 +24,20 @@ QPoint besidePosition(const QRect &other, const QSize &size, const QRect &screen
 QPoint besidePositionClear(const QRect &other, const QList<QRect> &open, const QSize &size,
                            const QRect &screen, bool leftFirst = false);
 
-// Moves a view that is about to open beside the window, clear of the open views' frames.
-void placeBeside(QWidget *view, const QWidget *window, const QList<QRect> &open = {});
+// Moves a view that is about to open beside the window, clear of the open views' frames;
+// where neither side of the window has room, the window and the view move as one group
+// (besideTogether), the user having asked to see both.
+void placeBeside(QWidget *view, QWidget *window, const QList<QRect> &open = {});
+
+// Where a window and another of this outer size beside it go when neither side of the window
+// has room: the window moves across by the least distance that puts the other beside it, both
+// whole on the screen (right first, or left first where the language reads from the right,
+// when both sides ask the same). Nothing when the screen is too narrow for the two side by
+// side.
+struct BesideTogether
+{
+    QPoint windowAt;
+    QPoint besideAt;
+};
+std::optional<BesideTogether> besideTogether(const QRect &window, const QSize &size,
+                                             const QRect &screen, bool leftFirst = false);

@@ -31,6 +31,11 @@ void ChannelStrip::paintEvent(QPaintEvent *)
     const QRect area = rect().adjusted(2, 2, -2, -2);
     painter.fillRect(area, palette().color(QPalette::Base));
     const int step = webSafe ? colour::unitsPerLevel : 1;
+    // Right to left the strip runs as the mirrored scroll bars do: 0 at the right end.
+    if (layoutDirection() == Qt::RightToLeft) {
+        painter.translate(width(), 0);
+        painter.scale(-1, 1);
+    }
     const auto columnOf = [&](int at) { return area.left() + at * area.width() / 256; };
     for (int at = 0; at <= 255; at += step) {
         // A web-safe level stands for the values nearest it.

@@ -13,20 +13,77 @@
 #include "websafe.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDrag>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <vector>
 
 using language::isolated;
 
 namespace {
+
+// A sample line as wide as the view lets it be: a longer one ends in "…", and shows whole in
+// its tool tip. The sample lines never make the view wider.
+class ElidedLabel : public QLabel
+{
+public:
+    ElidedLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setToolTip(text);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QRect area = contentsRect();
+        painter.drawText(area,
+                         int(Qt::AlignVCenter) |
+                             int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft)),
+                         fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    }
+};
+
+// The widest a label gets with any of these texts: its width from then on, so that the view
+// keeps one size whatever it shows.
+void reserveWidth(QLabel *label, const QStringList &texts)
+{
+    const QString shown = label->text();
+    int widest = 0;
+    for (const QString &text : texts) {
+        label->setText(text);
+        widest = std::max(widest, label->sizeHint().width());
+    }
+    label->setText(shown);
+    label->setMinimumWidth(widest);
+}
+
+// A text with each of its "x" stood in for by every character a figure or code may show, in
+// turn: "x.xx:1" gives "0.00:1" up to "9.99:1", "#xxxxxx" the codes "#000000" to "#FFFFFF".
+QStringList everyFigure(const QString &pattern, const QString &characters)
+{
+    QStringList texts;
+    for (const QChar character : characters)
+        texts << QString(pattern).replace(QLatin1Char('x'), character);
+    return texts;
+}
 
 QString fromStd(std::string_view text)
 {
@@ -173,6 +230,14 @@ QString runsReaching(const colour::ChannelStrip &reach, colour::StripReach least
     return runs.join(ContrastView::tr(" and ", "between two runs of values"));
 }
 
+// The suggestions' levels, a row each: text and background.
+constexpr std::array<colour::ContrastLevel, 3> suggestionLevels{colour::ContrastLevel::aaNormal,
+                                                                colour::ContrastLevel::aaaNormal,
+                                                                colour::ContrastLevel::nonText};
+
+// How long the colours must stay for the suggestions to be worked out while a bar is dragged.
+constexpr int settleMs = 120;
+
 } // namespace
 
 ContrastView::ContrastView(QWidget *parent) : QDialog(parent)
@@ -184,9 +249,8 @@ ContrastView::ContrastView(QWidget *parent) : QDialog(parent)
     spoken = new SpokenLines(this);
     createControls();
     placeControls();
+    keepOneSize();
     connectControls();
-    showFigures();
-    suggest();
 }
 
 void ContrastView::createControls()
@@ -205,17 +269,17 @@ void ContrastView::createControls()
     samples->setAccessibleDescription(
         tr("Large and normal text in the window's color on the background color"));
     // Large text as the guidelines count it: 18 points; normal text at 12.
-    lblLargeSample = new QLabel(tr("Large text, 18 points"), samples);
+    lblLargeSample = new ElidedLabel(tr("Large text, 18 points"), samples);
     QFont large = font();
     large.setPointSize(18);
     lblLargeSample->setFont(large);
     // Bold text counts as large from 14 points.
-    lblBoldSample = new QLabel(tr("Large text, 14 points bold"), samples);
+    lblBoldSample = new ElidedLabel(tr("Large text, 14 points bold"), samples);
     QFont bold = font();
     bold.setPointSize(14);
     bold.setBold(true);
     lblBoldSample->setFont(bold);
-    lblNormalSample = new QLabel(tr("Normal text, 12 points: the quick brown fox"), samples);
+    lblNormalSample = new ElidedLabel(tr("Normal text, 12 points: the quick brown fox"), samples);
     QFont normal = font();
     normal.setPointSize(12);
     lblNormalSample->setFont(normal);
@@ -233,6 +297,11 @@ void ContrastView::createControls()
     textSwatch = swatch(this, QStringLiteral("textSwatch"), tr("Text color swatch"));
     backgroundSwatch =
         swatch(this, QStringLiteral("backgroundSwatch"), tr("Background color swatch"));
+    // Each gives its colour by its menu and by a drag, as the window's swatch does.
+    for (QFrame *frame : {textSwatch, backgroundSwatch}) {
+        frame->setToolTip(tr("Drag the color out, or right-click to copy it"));
+        frame->installEventFilter(this);
+    }
     lblText = figure(this, QStringLiteral("lblText"));
     lblBackground = figure(this, QStringLiteral("lblBackground"));
 
@@ -245,27 +314,25 @@ void ContrastView::createControls()
             tr("Where this bar reaches AA and AAA for normal text, the other two held"));
     }
 
-    // The suggestions: text and background, for AA and for AAA. Each acts on its own key,
-    // a digit, the same in every language.
-    // A table: the nearest text colour and background (rows) for AA and AAA (columns).
-    lblSuggestionLevels[0] = new QLabel(tr("Nearest for AA"), this);
-    lblSuggestionLevels[1] = new QLabel(tr("Nearest for AAA"), this);
+    // The suggestions: text and background, for AA, for AAA, and for 3:1, the level of
+    // borders, icons and controls. Each acts on its own key, a digit, the same in every
+    // language.
+    // A table: the nearest text colour and background (columns) for each level (rows).
+    lblNearest = new QLabel(tr("Nearest"), this);
+    lblSuggestionLevels[0] = new QLabel(QStringLiteral("AA"), this);
+    lblSuggestionLevels[1] = new QLabel(QStringLiteral("AAA"), this);
+    lblSuggestionLevels[2] = new QLabel(levelText(colour::ContrastLevel::nonText), this);
     lblSuggestionKinds[0] = new QLabel(tr("Text"), this);
     lblSuggestionKinds[1] = new QLabel(tr("Background"), this);
     for (std::size_t index = 0; index < suggestions.size(); ++index) {
         Suggestion &suggestion = suggestions[index];
         suggestion.forText = index % 2 == 0;
-        suggestion.level =
-            index < 2 ? colour::ContrastLevel::aaNormal : colour::ContrastLevel::aaaNormal;
+        suggestion.level = suggestionLevels[index / 2];
         suggestion.button = new InstantPushButton(this);
         suggestion.button->setObjectName(QStringLiteral("cmdSuggestion%1").arg(index));
         suggestion.button->setAutoDefault(false);
-        suggestion.button->setToolTip(suggestion.forText ? tr("Set the window's color to this one")
-                                                         : tr("Take this color as the background"));
-        suggestion.button->setAccessibleDescription(suggestion.button->toolTip());
     }
     suggestClock.setSingleShot(true);
-    suggestClock.setInterval(120);
     connect(&suggestClock, &QTimer::timeout, this, &ContrastView::suggest);
 
     lblMessage = new QLabel(this);
@@ -300,6 +367,70 @@ void ContrastView::createControls()
     cmdClose = button(tr("&Close"), "cmdClose", tr("Close this window"));
 }
 
+// One size, whatever the view shows: each line as wide as its widest figure, the message with
+// room for four lines. The view then stands still beside the window.
+void ContrastView::keepOneSize()
+{
+    const QString digits = QStringLiteral("0123456789");
+    const QString hexDigits = QStringLiteral("0123456789ABCDEF");
+    QStringList ratios;
+    for (const QString &ratio : everyFigure(QStringLiteral("xx.xx:1"), digits))
+        ratios << tr("Contrast ratio %1").arg(isolated(ratio));
+    reserveWidth(lblRatio, ratios);
+    for (std::size_t index = 0; index < lblLevels.size(); ++index) {
+        QStringList verdicts;
+        for (const QString &verdict : {tr("passes"), tr("fails")})
+            verdicts << tr("%1 (%2): %3", "a level, the ratio it asks for, and whether the pair "
+                                          "passes")
+                            .arg(isolated(levelText(colour::contrastLevels[index]),
+                                          language::Argument::words),
+                                 isolated(ratioFigure(
+                                     colour::levelRatio(colour::contrastLevels[index]))),
+                                 isolated(verdict, language::Argument::words));
+        reserveWidth(lblLevels[index], verdicts);
+    }
+    QStringList lcs;
+    for (const QString &lc : everyFigure(QStringLiteral("-xxx.x"), digits))
+        lcs << tr("APCA Lc %1").arg(isolated(lc));
+    reserveWidth(lblLc, lcs);
+    QStringList uses;
+    for (colour::LcUse use :
+         {colour::LcUse::none, colour::LcUse::nonText, colour::LcUse::largeHeadlines,
+          colour::LcUse::contentText, colour::LcUse::bodyText, colour::LcUse::bodyTextPreferred})
+        uses << lcUseText(use);
+    reserveWidth(lblLcUse, uses);
+    QStringList texts;
+    QStringList grounds;
+    for (const QString &code : everyFigure(QStringLiteral("#xxxxxx"), hexDigits)) {
+        texts << tr("Text %1").arg(isolated(code));
+        grounds << tr("on background %1").arg(isolated(code));
+    }
+    reserveWidth(lblText, texts);
+    reserveWidth(lblBackground, grounds);
+    // The suggestions: a swatch, a code and a ratio, or "none".
+    QPushButton *measure = suggestions[0].button;
+    QPixmap swatchPicture(14, 14);
+    measure->setIcon(swatchPicture);
+    int widest = 0;
+    for (const QString &code : everyFigure(QStringLiteral("&1 #xxxxxx  xx.xx:1"), hexDigits)) {
+        measure->setText(isolated(code));
+        widest = std::max(widest, measure->sizeHint().width());
+    }
+    measure->setIcon({});
+    measure->setText(QStringLiteral("&1 ") + tr("none", "no colour reaches the level"));
+    widest = std::max(widest, measure->sizeHint().width());
+    measure->setText({});
+    for (const Suggestion &suggestion : suggestions)
+        suggestion.button->setMinimumWidth(widest);
+    // A message wraps within the view's width, on up to four lines.
+    lblMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    lblMessage->setFixedHeight(4 * lblMessage->fontMetrics().lineSpacing() +
+                               lblMessage->contentsMargins().top() +
+                               lblMessage->contentsMargins().bottom());
+    layout()->activate();
+    setFixedSize(sizeHint());
+}
+
 void ContrastView::placeControls()
 {
     auto *sampleLines = new QVBoxLayout(samples);
@@ -331,13 +462,14 @@ void ContrastView::placeControls()
     stripRows->setColumnStretch(1, 1);
 
     auto *suggestionRows = new QGridLayout;
-    for (std::size_t row = 0; row < 2; ++row) {
-        suggestionRows->addWidget(lblSuggestionLevels[row], 0, 1 + int(row));
-        suggestionRows->addWidget(lblSuggestionKinds[row], 1 + int(row), 0);
-    }
+    suggestionRows->addWidget(lblNearest, 0, 0);
+    for (std::size_t column = 0; column < lblSuggestionKinds.size(); ++column)
+        suggestionRows->addWidget(lblSuggestionKinds[column], 0, 1 + int(column));
+    for (std::size_t row = 0; row < lblSuggestionLevels.size(); ++row)
+        suggestionRows->addWidget(lblSuggestionLevels[row], 1 + int(row), 0);
     for (std::size_t index = 0; index < suggestions.size(); ++index)
-        suggestionRows->addWidget(suggestions[index].button, 1 + int(index % 2),
-                                  1 + int(index / 2));
+        suggestionRows->addWidget(suggestions[index].button, 1 + int(index / 2),
+                                  1 + int(index % 2));
 
     auto *buttons = new QGridLayout;
     buttons->addWidget(cmdPaste, 0, 0);
@@ -355,25 +487,16 @@ void ContrastView::placeControls()
     whole->addLayout(suggestionRows);
     whole->addWidget(lblMessage);
     whole->addLayout(buttons);
-    whole->setSizeConstraint(QLayout::SetFixedSize);
 
     // The Tab key goes from the figures to the buttons, in reading order.
-    QWidget *previous = lblText;
-    for (QWidget *next : std::initializer_list<QWidget *>{lblBackground, lblRatio}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
-    for (QWidget *next : lblLevels) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
-    for (QWidget *next : std::initializer_list<QWidget *>{
-             lblLc, lblLcUse, strips[0], strips[1], strips[2], suggestions[0].button,
-             suggestions[1].button, suggestions[2].button, suggestions[3].button, cmdPaste, cmdPick,
-             cmdSwap, cmdNearest, cmdClose}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
+    std::vector<QWidget *> order{lblText, lblBackground, lblRatio};
+    order.insert(order.end(), lblLevels.begin(), lblLevels.end());
+    order.insert(order.end(), {lblLc, lblLcUse, strips[0], strips[1], strips[2]});
+    for (const Suggestion &suggestion : suggestions)
+        order.push_back(suggestion.button);
+    order.insert(order.end(), {cmdPaste, cmdPick, cmdSwap, cmdNearest, cmdPasteText, cmdClose});
+    for (std::size_t index = 1; index < order.size(); ++index)
+        setTabOrder(order[index - 1], order[index]);
     // The view opens on its first button; Tab goes on through the buttons and round to the
     // figures.
     cmdPaste->setFocus();
@@ -390,6 +513,15 @@ void ContrastView::connectControls()
     for (Suggestion &suggestion : suggestions)
         connect(suggestion.button, &QPushButton::clicked, this,
                 [this, &suggestion] { takeSuggestion(suggestion); });
+    // Ctrl+C copies the pair as a style sheet writes it; a figure with selected text copies
+    // that text instead.
+    auto *copy = new QAction(this);
+    copy->setShortcut(QKeySequence::Copy);
+    addAction(copy);
+    connect(copy, &QAction::triggered, this, &ContrastView::copyPair);
+    for (QLabel *line : findChildren<QLabel *>())
+        if (line->focusPolicy() & Qt::TabFocus)
+            line->installEventFilter(this);
     // The main window's keys for paste and pick do the same here, for the background.
     for (const auto &[keys, button] :
          {std::pair{QKeySequence(QKeySequence::Paste), cmdPaste},
@@ -410,22 +542,41 @@ void ContrastView::setTextColour(const colour::Rgb &colour)
     text = taken;
     // A message spoke of the colours as they were.
     lblMessage->clear();
-    showFigures();
+    refresh();
 }
 
 void ContrastView::setBackground(const colour::Rgb &colour)
 {
     ground = colour::clamped(colour);
     lblMessage->clear();
+    refresh();
+}
+
+void ContrastView::setWebSafeOnly(bool webSafeOnly)
+{
+    if (webSafeOnly == webSafe)
+        return;
+    webSafe = webSafeOnly;
+    refresh();
+}
+
+void ContrastView::refresh()
+{
+    if (!isVisible()) {
+        figuresStale = true;
+        return;
+    }
     showFigures();
 }
 
-void ContrastView::showBeside(const QWidget *window, const QList<QRect> &open)
+void ContrastView::showBeside(QWidget *window, const QList<QRect> &open)
 {
     if (!isVisible())
         placeBeside(this, window, open);
-    if (suggestionsStale)
+    if (figuresStale) {
+        showFigures();
         suggest();
+    }
     show();
     raise();
     activateWindow();
@@ -461,11 +612,9 @@ void ContrastView::showFigures(const colour::Rgb &shownGround)
     showLine(lblBackground,
              tr("on background %1").arg(isolated(fromStd(colour::cssHex(shownGround)))));
     showStrips(shownGround);
-    // Dragging a bar asks for new suggestions many times a second; they are worked out when
-    // it stops (a click meanwhile works them out at once).
-    suggestionsStale = true;
+    figuresStale = false;
     suggestedGround = shownGround;
-    suggestClock.start();
+    markSuggestionsPending();
     paint(samples, qColourOf(shownGround), qColourOf(text));
     paint(textSwatch, qColourOf(text), qColourOf(text));
     paint(backgroundSwatch, qColourOf(shownGround), qColourOf(text));
@@ -487,7 +636,6 @@ void ContrastView::showLine(QLabel *line, const QString &words)
 // value; now 119, fails".
 void ContrastView::showStrips(const colour::Rgb &shownGround)
 {
-    const bool webSafe = webSafeOnly && webSafeOnly();
     const int step = webSafe ? colour::unitsPerLevel : 1;
     const std::array<int, 3> now{text.red, text.green, text.blue};
     for (std::size_t channel = 0; channel < strips.size(); ++channel) {
@@ -508,11 +656,32 @@ void ContrastView::showStrips(const colour::Rgb &shownGround)
     }
 }
 
+// A change shows the suggestions as being worked out. One change alone, or the three bars of
+// a paste, has its answers at the next turn of the event loop; while a bar is dragged, they are
+// worked out once it stops.
+void ContrastView::markSuggestionsPending()
+{
+    const bool dragging = sinceSuggested.isValid() && sinceSuggested.elapsed() < settleMs;
+    if (!(suggestClock.isActive() && suggestClock.interval() == 0))
+        suggestClock.start(dragging ? settleMs : 0);
+    if (suggestionsStale)
+        return;
+    suggestionsStale = true;
+    for (Suggestion &suggestion : suggestions) {
+        suggestion.colour.reset();
+        suggestion.button->setIcon({});
+        suggestion.button->setText(QStringLiteral("&%1 ").arg(suggestionNumber(suggestion)) +
+                                   QChar(0x2026));
+        nameSuggestion(suggestion, suggestion.forText ? tr("Text color being worked out")
+                                                      : tr("Background being worked out"));
+    }
+}
+
 void ContrastView::suggest()
 {
     suggestClock.stop();
     suggestionsStale = false;
-    const bool webSafe = webSafeOnly && webSafeOnly();
+    sinceSuggested.start();
     for (Suggestion &suggestion : suggestions) {
         suggestion.colour =
             suggestion.forText
@@ -526,17 +695,22 @@ void ContrastView::suggest()
 // level is shown and has nothing to do.
 void ContrastView::showSuggestion(Suggestion &suggestion)
 {
-    const int number = int(&suggestion - suggestions.data()) + 1;
+    const int number = suggestionNumber(suggestion);
     // The button shows the code and the ratio under its row and column; a screen reader hears
     // all of it: "AA: Text #767676, 4.54:1".
     QString caption;
     QString words;
+    // A level no colour reaches is said on its button, which Tab still reaches and which
+    // does nothing.
+    QString description = tr("Nothing to take: no color reaches this level here");
     if (!suggestion.colour) {
         caption = tr("none", "no colour reaches the level");
         words =
             suggestion.forText ? tr("No text color reaches it") : tr("No background reaches it");
         suggestion.button->setIcon({});
     } else {
+        description = suggestion.forText ? tr("Set the window's color to this one")
+                                         : tr("Take this color as the background");
         const colour::Rgb shown = *suggestion.colour;
         const colour::Rgb other = suggestion.forText ? suggestedGround : text;
         const QString code = fromStd(colour::cssHex(shown));
@@ -553,18 +727,31 @@ void ContrastView::showSuggestion(Suggestion &suggestion)
         frame.drawRect(swatchPicture.rect().adjusted(0, 0, -1, -1));
         suggestion.button->setIcon(swatchPicture);
     }
-    suggestion.button->setEnabled(suggestion.colour.has_value());
     suggestion.button->setText(QStringLiteral("&%1 ").arg(number) + caption);
-    const bool aaa = suggestion.level == colour::ContrastLevel::aaaNormal;
-    spoken->say(suggestion.button, QStringLiteral("%1: %2").arg(
-                                       aaa ? QStringLiteral("AAA") : QStringLiteral("AA"), words));
+    suggestion.button->setFlat(!suggestion.colour);
+    suggestion.button->setToolTip(description);
+    suggestion.button->setAccessibleDescription(description);
+    nameSuggestion(suggestion, words);
+}
+
+// A suggestion's name changes with what it shows, at once: what a screen reader hears of it is
+// what a click does.
+void ContrastView::nameSuggestion(Suggestion &suggestion, const QString &words)
+{
+    const QString level = suggestion.level == colour::ContrastLevel::aaNormal ? QStringLiteral("AA")
+                          : suggestion.level == colour::ContrastLevel::aaaNormal
+                              ? QStringLiteral("AAA")
+                              : levelText(suggestion.level);
+    const QString name = QStringLiteral("%1: %2").arg(level, words);
+    if (suggestion.button->accessibleName() != name)
+        suggestion.button->setAccessibleName(name);
 }
 
 void ContrastView::takeSuggestion(Suggestion &suggestion)
 {
-    if (suggestionsStale)
-        suggest();
-    if (!suggestion.colour || *suggestion.colour == (suggestion.forText ? text : ground))
+    // Being worked out, it shows no colour and applies none.
+    if (suggestionsStale || !suggestion.colour ||
+        *suggestion.colour == (suggestion.forText ? text : ground))
         return;
     if (suggestion.forText)
         emit colourChosen(*suggestion.colour);
@@ -611,15 +798,26 @@ void ContrastView::takeText(const QMimeData *offer)
     const ColourOffer offered = colourOffered(offer);
     if (offered.colour) {
         emit colourChosen(*offered.colour);
+        // A message about an earlier paste no longer holds.
+        lblMessage->clear();
         return;
     }
     if (offered.translucent) {
         const colour::Rgb seen = colour::blendedOver(*offered.translucent, offered.alpha, ground);
         emit colourChosen(seen);
-        tell(tr("%1 at alpha %2 over %3 is seen as %4: the window takes that color.")
-                 .arg(isolated(fromStd(colour::cssHex(*offered.translucent))),
-                      isolated(offered.alphaText), isolated(fromStd(colour::cssHex(ground))),
-                      isolated(fromStd(colour::cssHex(seen)))));
+        // The window follows at once; in web-safe-only mode it holds the nearest web-safe color.
+        const QString pasted = fromStd(colour::cssHex(*offered.translucent));
+        const QString over = fromStd(colour::cssHex(ground));
+        const QString seenCode = fromStd(colour::cssHex(seen));
+        if (text == seen)
+            tell(tr("%1 at alpha %2 over %3 is seen as %4: the window takes that color.")
+                     .arg(isolated(pasted), isolated(offered.alphaText), isolated(over),
+                          isolated(seenCode)));
+        else
+            tell(tr("%1 at alpha %2 over %3 is seen as %4; the window holds only web-safe "
+                    "colors and takes %5, the nearest.")
+                     .arg(isolated(pasted), isolated(offered.alphaText), isolated(over),
+                          isolated(seenCode), isolated(fromStd(colour::cssHex(text)))));
         return;
     }
     tell(offered.whyNot.isEmpty() ? tr("No color code in the clipboard: the text stays.")
@@ -642,6 +840,8 @@ void ContrastView::pickBackground()
             tell(message);
         });
     }
+    // A message about the background being replaced no longer holds.
+    lblMessage->clear();
     picker->start();
 }
 
@@ -664,7 +864,6 @@ void ContrastView::swapColours()
 
 void ContrastView::takeNearestPassing()
 {
-    const bool webSafe = webSafeOnly && webSafeOnly();
     const std::optional<colour::Rgb> nearest =
         colour::nearestReaching(text, ground, colour::ContrastLevel::aaNormal, webSafe);
     if (!nearest) {
@@ -678,6 +877,66 @@ void ContrastView::takeNearestPassing()
     }
     lblMessage->clear();
     emit colourChosen(*nearest);
+}
+
+void ContrastView::copyPair()
+{
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("color: %1; background-color: %2;")
+            .arg(fromStd(colour::cssHex(text)), fromStd(colour::cssHex(ground))));
+}
+
+bool ContrastView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *line = qobject_cast<QLabel *>(watched);
+        if (line && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy) &&
+            !line->hasSelectedText()) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+    if (watched != textSwatch && watched != backgroundSwatch)
+        return QDialog::eventFilter(watched, event);
+    const colour::Rgb shown = watched == textSwatch ? text : ground;
+    auto *frame = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        dragStart = static_cast<QMouseEvent *>(event)->position().toPoint();
+        return false;
+    case QEvent::MouseMove: {
+        const auto *move = static_cast<QMouseEvent *>(event);
+        if (!(move->buttons() & Qt::LeftButton) ||
+            (move->position().toPoint() - dragStart).manhattanLength() <
+                QApplication::startDragDistance())
+            return false;
+        auto *drag = new QDrag(frame);
+        drag->setMimeData(colourMimeData(colour::cssHex(shown), shown));
+        drag->exec(Qt::CopyAction);
+        return true;
+    }
+    case QEvent::ContextMenu:
+        showSwatchMenu(shown, static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The colour in each form a style sheet takes, one item each, as the window's swatch offers it.
+void ContrastView::showSwatchMenu(const colour::Rgb &shown, const QPoint &at)
+{
+    QMenu menu(this);
+    menu.setAccessibleName(tr("Color"));
+    for (colour::TextForm form : {colour::TextForm::hex, colour::TextForm::rgb,
+                                  colour::TextForm::hsl, colour::TextForm::oklch}) {
+        const std::string copied = colour::colourText(shown, form);
+        QAction *item = menu.addAction(tr("Copy as %1").arg(isolated(fromStd(copied))));
+        connect(item, &QAction::triggered, this,
+                [copied, shown] { copyColourToClipboard(copied, shown); });
+    }
+    menu.exec(at);
 }
 
 void ContrastView::tell(const QString &message)

@@ -5,9 +5,9 @@
 #include "contrast.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <array>
-#include <functional>
 #include <optional>
 
 class ChannelStrip;
@@ -35,20 +35,28 @@ public:
     colour::Rgb background() const { return ground; }
     void setTextColour(const colour::Rgb &colour);
     void setBackground(const colour::Rgb &colour);
-    // Asked when the nearest passing colour is wanted: whether it must be web-safe.
-    void setWebSafeOnly(std::function<bool()> asked) { webSafeOnly = std::move(asked); }
+    // Whether the window holds only web-safe colours: the strips and the suggestions follow.
+    void setWebSafeOnly(bool webSafeOnly);
     // Shows the view, raised, beside the window when it opens, never over it nor over the
-    // other views open (their frames).
-    void showBeside(const QWidget *window, const QList<QRect> &open = {});
+    // other views open (their frames): where neither side has room, the window moves across
+    // as little as lets the two stand side by side.
+    void showBeside(QWidget *window, const QList<QRect> &open = {});
 
 signals:
     // The main window's colour should become this one.
     void colourChosen(const colour::Rgb &colour);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void createControls();
     void placeControls();
+    void keepOneSize();
     void connectControls();
+    // Brings what the view shows up to date with the pair and the mode; a closed view only
+    // notes that it must, and does it when it opens.
+    void refresh();
     void showFigures() { showFigures(ground); }
     // All figures for the text on this background: the one taken, or while picking, the
     // colour under the pointer.
@@ -63,8 +71,11 @@ private:
     void swapColours();
     void takeNearestPassing();
     void tell(const QString &message);
-    // The nearest text colour and background that reach AA, and AAA: worked out once the
-    // colours have stayed a moment, shown before they act.
+    void copyPair();
+    void showSwatchMenu(const colour::Rgb &shown, const QPoint &at);
+    // The nearest text colour and background that reach AA, AAA and 3:1 for non-text: worked
+    // out once the colours have stayed a moment, shown before they act. Meanwhile each shows
+    // that it is being worked out, and a click on it does nothing.
     struct Suggestion
     {
         bool forText = true;
@@ -72,13 +83,21 @@ private:
         std::optional<colour::Rgb> colour;
         QPushButton *button = nullptr;
     };
+    int suggestionNumber(const Suggestion &suggestion) const
+    {
+        return int(&suggestion - suggestions.data()) + 1;
+    }
     void suggest();
+    void markSuggestionsPending();
     void showSuggestion(Suggestion &suggestion);
+    void nameSuggestion(Suggestion &suggestion, const QString &words);
     void takeSuggestion(Suggestion &suggestion);
 
     colour::Rgb text{0, 0, 0};
     colour::Rgb ground{255, 255, 255};
-    std::function<bool()> webSafeOnly;
+    bool webSafe = false;
+    // The pair or the mode changed while the view was closed.
+    bool figuresStale = true;
     SelectionReader *pasteReader = nullptr;
     SelectionReader *textReader = nullptr;
     ScreenPicker *picker = nullptr;
@@ -98,12 +117,15 @@ private:
     QLabel *lblBackground;
     std::array<QLabel *, 3> lblStrips{};
     std::array<ChannelStrip *, 3> strips{};
-    std::array<Suggestion, 4> suggestions{};
-    std::array<QLabel *, 2> lblSuggestionLevels{};
+    std::array<Suggestion, 6> suggestions{};
+    QLabel *lblNearest;
+    std::array<QLabel *, 3> lblSuggestionLevels{};
     std::array<QLabel *, 2> lblSuggestionKinds{};
     QTimer suggestClock;
+    QElapsedTimer sinceSuggested;
     bool suggestionsStale = true;
     colour::Rgb suggestedGround{255, 255, 255};
+    QPoint dragStart;
     QLabel *lblMessage;
     QPushButton *cmdPaste;
     QPushButton *cmdPasteText;

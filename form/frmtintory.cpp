@@ -175,6 +175,7 @@ void frmTintory::chkSafeOnly_Click()
     // uses it and the last one shows the finished colour. No position ever lies above its
     // maximum: positions shrink before the maximum does, and grow only after it has.
     Factor = mode.factor;
+    emit webSafeOnlyChanged(webSafeOnly);
     if (webSafeOnly) {
         for (ChannelScrollBar *bar : channels())
             bar->setValue(colour::nearestLevel(static_cast<std::int16_t>(bar->thumbPosition())));

@@ -61,6 +61,10 @@ public:
     // The clock the press-and-hold loop waits on; the window does not take ownership.
     void setHoldClock(HoldClock *clock) { holdClock = clock; }
 
+signals:
+    // Web-safe-only mode was switched on or off.
+    void webSafeOnlyChanged(bool webSafeOnly);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

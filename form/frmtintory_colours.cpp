@@ -337,7 +337,8 @@ void frmTintory::showContrast()
     // Made on first use; it stays, with its background, until the window ends.
     if (!contrastView) {
         contrastView = new ContrastView(this);
-        contrastView->setWebSafeOnly([this] { return Factor == colour::webSafeRange.factor; });
+        contrastView->setWebSafeOnly(Factor == colour::webSafeRange.factor);
+        connect(this, &frmTintory::webSafeOnlyChanged, contrastView, &ContrastView::setWebSafeOnly);
         connect(contrastView, &ContrastView::colourChosen, this, &frmTintory::takeColour);
     }
     contrastView->setTextColour(colour::clamped(shownColour()));

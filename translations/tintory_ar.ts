@@ -322,14 +322,6 @@
         <translation>لا يوجد رمز لون في الحافظة: يبقى النص كما هو.</translation>
     </message>
     <message>
-        <source>Nearest for AA</source>
-        <translation>الأقرب لـ AA</translation>
-    </message>
-    <message>
-        <source>Nearest for AAA</source>
-        <translation>الأقرب لـ AAA</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>النص</translation>
     </message>
@@ -341,6 +333,38 @@
         <source>none</source>
         <comment>no colour reaches the level</comment>
         <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>Drag the color out, or right-click to copy it</source>
+        <translation>اسحب اللون للخارج، أو انقر بالزر الأيمن لنسخه</translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation>الأقرب</translation>
+    </message>
+    <message>
+        <source>Text color being worked out</source>
+        <translation>لون النص قيد الحساب</translation>
+    </message>
+    <message>
+        <source>Background being worked out</source>
+        <translation>الخلفية قيد الحساب</translation>
+    </message>
+    <message>
+        <source>Nothing to take: no color reaches this level here</source>
+        <translation>لا شيء لأخذه: لا يبلغ أي لون هذا المستوى هنا</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4; the window holds only web-safe colors and takes %5, the nearest.</source>
+        <translation>يُرى %1 بشفافية ألفا %2 فوق %3 على أنه %4؛ لا تحمل النافذة إلا ألوانًا آمنة للويب، فتأخذ %5، الأقرب إليه.</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Copy as %1</source>
+        <translation>نسخ بصيغة %1</translation>
     </message>
 </context>
 <context>

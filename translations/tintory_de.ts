@@ -322,14 +322,6 @@
         <translation>Kein Farbcode in der Zwischenablage: Der Text bleibt unverändert.</translation>
     </message>
     <message>
-        <source>Nearest for AA</source>
-        <translation>Nächstgelegene für AA</translation>
-    </message>
-    <message>
-        <source>Nearest for AAA</source>
-        <translation>Nächstgelegene für AAA</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>Text</translation>
     </message>
@@ -341,6 +333,38 @@
         <source>none</source>
         <comment>no colour reaches the level</comment>
         <translation>keine</translation>
+    </message>
+    <message>
+        <source>Drag the color out, or right-click to copy it</source>
+        <translation>Die Farbe herausziehen oder mit der rechten Maustaste kopieren</translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation>Nächste</translation>
+    </message>
+    <message>
+        <source>Text color being worked out</source>
+        <translation>Textfarbe wird ermittelt</translation>
+    </message>
+    <message>
+        <source>Background being worked out</source>
+        <translation>Hintergrund wird ermittelt</translation>
+    </message>
+    <message>
+        <source>Nothing to take: no color reaches this level here</source>
+        <translation>Nichts zu übernehmen: Keine Farbe erreicht hier diese Stufe</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4; the window holds only web-safe colors and takes %5, the nearest.</source>
+        <translation>%1 mit Alpha %2 über %3 erscheint als %4; das Fenster hält nur websichere Farben und nimmt %5, die nächste.</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Copy as %1</source>
+        <translation>Als %1 kopieren</translation>
     </message>
 </context>
 <context>

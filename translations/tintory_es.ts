@@ -322,14 +322,6 @@
         <translation>No hay ningún código de color en el portapapeles: el texto no cambia.</translation>
     </message>
     <message>
-        <source>Nearest for AA</source>
-        <translation>Más cercano para AA</translation>
-    </message>
-    <message>
-        <source>Nearest for AAA</source>
-        <translation>Más cercano para AAA</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>Texto</translation>
     </message>
@@ -341,6 +333,38 @@
         <source>none</source>
         <comment>no colour reaches the level</comment>
         <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Drag the color out, or right-click to copy it</source>
+        <translation>Arrastre el color fuera, o haga clic derecho para copiarlo</translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation>Más cercano</translation>
+    </message>
+    <message>
+        <source>Text color being worked out</source>
+        <translation>Calculando el color del texto</translation>
+    </message>
+    <message>
+        <source>Background being worked out</source>
+        <translation>Calculando el fondo</translation>
+    </message>
+    <message>
+        <source>Nothing to take: no color reaches this level here</source>
+        <translation>Nada que tomar: ningún color alcanza este nivel aquí</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4; the window holds only web-safe colors and takes %5, the nearest.</source>
+        <translation>%1 con alfa %2 sobre %3 se ve como %4; la ventana solo admite colores seguros para la web y toma %5, el más cercano.</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Copy as %1</source>
+        <translation>Copiar como %1</translation>
     </message>
 </context>
 <context>

@@ -322,14 +322,6 @@
         <translation>Aucun code de couleur dans le presse-papiers&#x202f;: le texte ne change pas.</translation>
     </message>
     <message>
-        <source>Nearest for AA</source>
-        <translation>Plus proche pour AA</translation>
-    </message>
-    <message>
-        <source>Nearest for AAA</source>
-        <translation>Plus proche pour AAA</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>Texte</translation>
     </message>
@@ -341,6 +333,38 @@
         <source>none</source>
         <comment>no colour reaches the level</comment>
         <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Drag the color out, or right-click to copy it</source>
+        <translation>Faites glisser la couleur, ou cliquez du bouton droit pour la copier</translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation>Le plus proche</translation>
+    </message>
+    <message>
+        <source>Text color being worked out</source>
+        <translation>Couleur du texte en cours de calcul</translation>
+    </message>
+    <message>
+        <source>Background being worked out</source>
+        <translation>Fond en cours de calcul</translation>
+    </message>
+    <message>
+        <source>Nothing to take: no color reaches this level here</source>
+        <translation>Rien à prendre&#x202f;: aucune couleur n’atteint ce niveau ici</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4; the window holds only web-safe colors and takes %5, the nearest.</source>
+        <translation>%1 avec l’alpha %2 sur %3 apparaît comme %4&#x202f;; la fenêtre ne garde que des couleurs web sûres et prend %5, la plus proche.</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Copy as %1</source>
+        <translation>Copier en %1</translation>
     </message>
 </context>
 <context>

@@ -322,14 +322,6 @@
         <translation>クリップボードにカラーコードがありません。テキストの色はそのままです。</translation>
     </message>
     <message>
-        <source>Nearest for AA</source>
-        <translation>AA を満たす最も近い色</translation>
-    </message>
-    <message>
-        <source>Nearest for AAA</source>
-        <translation>AAA を満たす最も近い色</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>テキスト</translation>
     </message>
@@ -341,6 +333,38 @@
         <source>none</source>
         <comment>no colour reaches the level</comment>
         <translation>なし</translation>
+    </message>
+    <message>
+        <source>Drag the color out, or right-click to copy it</source>
+        <translation>色をドラッグして取り出すか、右クリックでコピーします</translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation>最も近い色</translation>
+    </message>
+    <message>
+        <source>Text color being worked out</source>
+        <translation>テキストの色を計算中</translation>
+    </message>
+    <message>
+        <source>Background being worked out</source>
+        <translation>背景色を計算中</translation>
+    </message>
+    <message>
+        <source>Nothing to take: no color reaches this level here</source>
+        <translation>取れる色はありません。ここではこのレベルに届く色がありません</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4; the window holds only web-safe colors and takes %5, the nearest.</source>
+        <translation>アルファ %2 の %1 は %3 の上で %4 に見えます。ウィンドウはウェブセーフカラーだけを保つため、最も近い %5 を取ります。</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Copy as %1</source>
+        <translation>%1 としてコピー</translation>
     </message>
 </context>
 <context>
@@ -842,6 +866,14 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>「%1」は別の場所の値 (var()、env()、attr()) を使うため、ここではわかりません。</translation>
     </message>
     <message>
+        <source>write error: %1</source>
+        <translation>書き込みエラー: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>標準入力を読み込めません: %1</translation>
+    </message>
+    <message>
         <source>nearest: none, no web-safe color reaches %1 on this background</source>
         <translation>最も近い色: なし。この背景で %1 を満たす Web セーフカラーはありません</translation>
     </message>
@@ -877,14 +909,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <source>seen: %1, %2 at alpha %3 over %4</source>
         <comment>the color seen, the text&apos;s color, its alpha, the background</comment>
         <translation>見える色: %1。%2 をアルファ %3 で %4 に重ねた色</translation>
-    </message>
-    <message>
-        <source>write error: %1</source>
-        <translation>書き込みエラー: %1</translation>
-    </message>
-    <message>
-        <source>cannot read standard input: %1</source>
-        <translation>標準入力を読み込めません: %1</translation>
     </message>
 </context>
 <context>
@@ -1066,20 +1090,20 @@ Ctrl+C でコピー、Ctrl+V で貼り付け、Ctrl+P で画面から色を取�
         <translation>ドロップされたものに不透明な色がありません: %1</translation>
     </message>
     <message>
-        <source>&amp;Keep Color</source>
-        <translation>色を保存(&amp;K)</translation>
-    </message>
-    <message>
-        <source>Kept %1 in the palette (Ctrl+Shift+O shows it)</source>
-        <translation>%1 をパレットに保存しました（Ctrl+Shift+O で表示）</translation>
-    </message>
-    <message>
         <source>Type a co&amp;lor...</source>
         <translation>色を入力(&amp;L)...</translation>
     </message>
     <message>
+        <source>&amp;Keep Color</source>
+        <translation>色を保存(&amp;K)</translation>
+    </message>
+    <message>
         <source>P&amp;alette...</source>
         <translation>パレット(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Kept %1 in the palette (Ctrl+Shift+O shows it)</source>
+        <translation>%1 をパレットに保存しました（Ctrl+Shift+O で表示）</translation>
     </message>
 </context>
 <context>

@@ -322,14 +322,6 @@
         <translation>Nenhum código de cor na área de transferência: o texto continua o mesmo.</translation>
     </message>
     <message>
-        <source>Nearest for AA</source>
-        <translation>Mais próxima para AA</translation>
-    </message>
-    <message>
-        <source>Nearest for AAA</source>
-        <translation>Mais próxima para AAA</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>Texto</translation>
     </message>
@@ -341,6 +333,38 @@
         <source>none</source>
         <comment>no colour reaches the level</comment>
         <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Drag the color out, or right-click to copy it</source>
+        <translation>Arraste a cor para fora ou clique com o botão direito para copiá-la</translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation>Mais próxima</translation>
+    </message>
+    <message>
+        <source>Text color being worked out</source>
+        <translation>Calculando a cor do texto</translation>
+    </message>
+    <message>
+        <source>Background being worked out</source>
+        <translation>Calculando o fundo</translation>
+    </message>
+    <message>
+        <source>Nothing to take: no color reaches this level here</source>
+        <translation>Nada a usar: nenhuma cor alcança este nível aqui</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4; the window holds only web-safe colors and takes %5, the nearest.</source>
+        <translation>%1 com alfa %2 sobre %3 é visto como %4; a janela guarda só cores seguras para a web e pega %5, a mais próxima.</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Copy as %1</source>
+        <translation>Copiar como %1</translation>
     </message>
 </context>
 <context>

@@ -322,14 +322,6 @@
         <translation>剪贴板中没有颜色代码：文本颜色保持不变。</translation>
     </message>
     <message>
-        <source>Nearest for AA</source>
-        <translation>达到 AA 的最近颜色</translation>
-    </message>
-    <message>
-        <source>Nearest for AAA</source>
-        <translation>达到 AAA 的最近颜色</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>文本</translation>
     </message>
@@ -341,6 +333,38 @@
         <source>none</source>
         <comment>no colour reaches the level</comment>
         <translation>无</translation>
+    </message>
+    <message>
+        <source>Drag the color out, or right-click to copy it</source>
+        <translation>拖出该颜色，或右键单击复制它</translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation>最接近</translation>
+    </message>
+    <message>
+        <source>Text color being worked out</source>
+        <translation>正在计算文本颜色</translation>
+    </message>
+    <message>
+        <source>Background being worked out</source>
+        <translation>正在计算背景</translation>
+    </message>
+    <message>
+        <source>Nothing to take: no color reaches this level here</source>
+        <translation>无可取用：此处没有颜色能达到该级别</translation>
+    </message>
+    <message>
+        <source>%1 at alpha %2 over %3 is seen as %4; the window holds only web-safe colors and takes %5, the nearest.</source>
+        <translation>alpha 为 %2 的 %1 在 %3 上显示为 %4；窗口只保留网页安全色，取用最接近的 %5。</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Copy as %1</source>
+        <translation>复制为 %1</translation>
     </message>
 </context>
 <context>
@@ -841,6 +865,14 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>“%1”取自别处的值（var()、env() 或 attr()），这里无从得知。</translation>
     </message>
     <message>
+        <source>write error: %1</source>
+        <translation>写入错误：%1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>无法读取标准输入：%1</translation>
+    </message>
+    <message>
         <source>nearest: none, no web-safe color reaches %1 on this background</source>
         <translation>最近颜色：无，此背景上没有网页安全色达到 %1</translation>
     </message>
@@ -876,14 +908,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <source>seen: %1, %2 at alpha %3 over %4</source>
         <comment>the color seen, the text&apos;s color, its alpha, the background</comment>
         <translation>显示为：%1，即 %2 以 alpha %3 叠加在 %4 上</translation>
-    </message>
-    <message>
-        <source>write error: %1</source>
-        <translation>写入错误：%1</translation>
-    </message>
-    <message>
-        <source>cannot read standard input: %1</source>
-        <translation>无法读取标准输入：%1</translation>
     </message>
 </context>
 <context>
@@ -1065,20 +1089,20 @@ Ctrl+C 复制颜色，Ctrl+V 粘贴颜色，Ctrl+P 从屏幕取色；
         <translation>拖放的内容中没有不透明的颜色：%1</translation>
     </message>
     <message>
-        <source>&amp;Keep Color</source>
-        <translation>保存颜色(&amp;K)</translation>
-    </message>
-    <message>
-        <source>Kept %1 in the palette (Ctrl+Shift+O shows it)</source>
-        <translation>已将 %1 保存到调色板（按 Ctrl+Shift+O 查看）</translation>
-    </message>
-    <message>
         <source>Type a co&amp;lor...</source>
         <translation>输入颜色(&amp;L)...</translation>
     </message>
     <message>
+        <source>&amp;Keep Color</source>
+        <translation>保存颜色(&amp;K)</translation>
+    </message>
+    <message>
         <source>P&amp;alette...</source>
         <translation>调色板(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Kept %1 in the palette (Ctrl+Shift+O shows it)</source>
+        <translation>已将 %1 保存到调色板（按 Ctrl+Shift+O 查看）</translation>
     </message>
 </context>
 <context>

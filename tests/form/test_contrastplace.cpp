@@ -1,12 +1,18 @@
 // Where the contrast view opens, on a real X server with a real window manager (openbox, on a
 // private display of the size TINTORY_TEST_SCREEN gives): beside the main window, on the side
-// with room on that screen, never over it; on a screen too small for the two side by side,
-// all of it on the screen.
+// with room on that screen, never over it; with room on neither side, the two move as one group
+// as little as puts them side by side; on a screen too narrow for that, all of it on the
+// screen. It keeps its size whatever it shows, and its suggestions apply what they show.
 
 #include "childserver.h"
+#include "colourtext.h"
+#include "contrast.h"
 #include "contrastview.h"
 #include "windowfixture.h"
 
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -16,7 +22,28 @@ class TestContrastPlace : public QObject
 private slots:
     void opensBesideTheWindow_data();
     void opensBesideTheWindow();
+    void aSuggestionAppliesWhatItShows();
 };
+
+namespace {
+
+ContrastView *openByKey(Window &w)
+{
+    QApplication::setActiveWindow(&w.form);
+    QTest::keyClick(&w.form, Qt::Key_T, Qt::ControlModifier);
+    auto *view = w.form.findChild<ContrastView *>();
+    if (view && !QTest::qWaitForWindowExposed(view))
+        qWarning("the contrast view was not shown");
+    return view;
+}
+
+colour::Rgb windowColour(Window &w)
+{
+    const QList<int> at = w.positions();
+    return {at[0], at[1], at[2]};
+}
+
+} // namespace
 
 void TestContrastPlace::opensBesideTheWindow_data()
 {
@@ -40,13 +67,12 @@ void TestContrastPlace::opensBesideTheWindow()
     QTRY_COMPARE(w.form.frameGeometry().topLeft(), mainAt);
     const QRect main = w.form.frameGeometry();
 
-    QApplication::setActiveWindow(&w.form);
-    QTest::keyClick(&w.form, Qt::Key_T, Qt::ControlModifier);
-    auto *view = w.form.findChild<ContrastView *>();
-    QVERIFY(view && QTest::qWaitForWindowExposed(view));
+    auto *view = openByKey(w);
+    QVERIFY(view);
     QTRY_VERIFY(view->frameGeometry() != view->geometry());
     QTest::qWait(200); // the window manager's last word on the place
     const QRect opened = view->frameGeometry();
+    const QRect mainNow = w.form.frameGeometry();
     const QString where = QStringLiteral("main window %1,%2 %3x%4, view %5,%6 %7x%8 on %9x%10")
                               .arg(main.x())
                               .arg(main.y())
@@ -58,7 +84,7 @@ void TestContrastPlace::opensBesideTheWindow()
                               .arg(opened.height())
                               .arg(screen.width())
                               .arg(screen.height());
-    qInfo("%s", qPrintable(where));
+    qInfo("%s, main window now at %d,%d", qPrintable(where), mainNow.x(), mainNow.y());
     // All of it on the screen; one taller than the screen starts at its top.
     if (opened.height() <= screen.height())
         QVERIFY2(screen.contains(opened), qPrintable(where));
@@ -67,34 +93,91 @@ void TestContrastPlace::opensBesideTheWindow()
     QVERIFY2(opened.left() >= screen.left() && opened.right() <= screen.right(), qPrintable(where));
     const bool roomRight = screen.right() - main.right() >= opened.width();
     const bool roomLeft = main.left() - screen.left() >= opened.width();
+    const bool roomForBoth = main.width() + opened.width() <= screen.width();
+    // A laptop's screen has room for the two side by side, the view's frame included.
+    if (screen.width() >= 1024)
+        QVERIFY2(roomForBoth && opened.height() <= screen.height(), qPrintable(where));
+    if (roomRight || roomLeft)
+        QCOMPARE(mainNow, main);
     if (roomRight)
         QVERIFY2(opened.left() == main.right() + 1, qPrintable(where));
     else if (roomLeft)
         QVERIFY2(opened.right() == main.left() - 1, qPrintable(where));
-    else if (screen.bottom() - main.bottom() < opened.height() &&
-             main.top() - screen.top() < opened.height())
+    else if (roomForBoth) {
+        // The two moved across as one group, as little as puts them side by side.
+        const int least = std::min(main.right() + opened.width() - screen.right(),
+                                   screen.left() + opened.width() - main.left());
+        QCOMPARE(std::abs(mainNow.left() - main.left()), least);
+        QCOMPARE(mainNow.top(), main.top());
+        QVERIFY2(screen.contains(mainNow), qPrintable(where));
+        QVERIFY2(opened.left() == mainNow.right() + 1 || opened.right() == mainNow.left() - 1,
+                 qPrintable(where));
+    } else if (screen.bottom() - main.bottom() < opened.height() &&
+               main.top() - screen.top() < opened.height())
         // No room anywhere: at the screen's edge on the roomier side.
         QVERIFY2(opened.left() == screen.left() || opened.right() == screen.right(),
                  qPrintable(where));
-    if (roomRight || roomLeft)
-        QVERIFY2(!opened.intersects(main), qPrintable(where));
+    if (roomForBoth)
+        QVERIFY2(!opened.intersects(mainNow), qPrintable(where));
+
+    // A transparent text pasted grows no line and no message: the view keeps its size.
+    QApplication::setActiveWindow(view);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QGuiApplication::clipboard()->setText(QStringLiteral("rgba(0,0,0,0.6)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(!view->findChild<QLabel *>("lblMessage")->text().isEmpty());
+    QTest::qWait(200);
+    QCOMPARE(view->frameGeometry(), opened);
 
     // Closed and opened again after the window moved, it opens beside it again.
     QTest::keyClick(view, Qt::Key_Escape);
     QTRY_VERIFY(!view->isVisible());
-    if (roomRight || roomLeft) {
-        const QPoint movedTo = mainAt + QPoint(0, 30);
+    if (roomForBoth) {
+        const QPoint movedTo = mainNow.topLeft() + QPoint(0, 30);
         w.form.move(movedTo);
         QTRY_COMPARE(w.form.frameGeometry().topLeft(), movedTo);
         QApplication::setActiveWindow(&w.form);
         QTest::keyClick(&w.form, Qt::Key_T, Qt::ControlModifier);
         QVERIFY(QTest::qWaitForWindowExposed(view));
         QTRY_VERIFY2(!view->frameGeometry().intersects(w.form.frameGeometry()), qPrintable(where));
-        // Lined up with its top, as far as the screen lets it.
+        // Lined up with its top, as far as the screen lets it (one taller than the screen is
+        // where the window manager lets it be).
         const int height = view->frameGeometry().height();
-        QTRY_COMPARE(view->frameGeometry().top(),
-                     std::max(screen.top(), std::min(movedTo.y(), screen.bottom() + 1 - height)));
+        if (height <= screen.height())
+            QTRY_COMPARE(
+                view->frameGeometry().top(),
+                std::max(screen.top(), std::min(movedTo.y(), screen.bottom() + 1 - height)));
     }
+}
+
+// Right after a paste, with the real clipboard, a suggestion applies the colour it shows, or,
+// while it shows that it is being worked out, nothing.
+void TestContrastPlace::aSuggestionAppliesWhatItShows()
+{
+    Window w;
+    w.form.takeColour({0x77, 0x77, 0x77});
+    auto *view = openByKey(w);
+    QVERIFY(view);
+    auto *suggestion = view->findChild<QPushButton *>("cmdSuggestion0");
+    QTRY_VERIFY(suggestion->text().startsWith(QStringLiteral("&1 #767676")));
+    QApplication::setActiveWindow(view);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QGuiApplication::clipboard()->setText(QStringLiteral("#FF0000"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(windowColour(w), (colour::Rgb{255, 0, 0}));
+    for (int click = 0; click < 2; ++click) {
+        const QString shown = suggestion->text().mid(3, 7);
+        const bool pending = !shown.startsWith(QLatin1Char('#'));
+        QTest::mouseClick(suggestion, Qt::LeftButton);
+        const QString applied = QString::fromStdString(colour::cssHex(windowColour(w)));
+        QCOMPARE(applied, pending ? QStringLiteral("#FF0000") : shown);
+        if (!pending)
+            break;
+        QTRY_VERIFY(suggestion->text().contains(QLatin1Char('#')));
+    }
+    QCOMPARE(QString::fromStdString(colour::cssHex(windowColour(w))), QStringLiteral("#EE0701"));
 }
 
 int main(int argc, char **argv)

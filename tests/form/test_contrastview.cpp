@@ -61,6 +61,8 @@ private slots:
     void suggestionsShowBeforeTheyAct();
     void stripsSayWhereEachBarPasses_data();
     void stripsSayWhereEachBarPasses();
+    void webSafeOnlyIsFollowedAtOnce();
+    void aClosedViewCatchesUpWhenOpened();
 
 private:
     ContrastView *openByKey();
@@ -382,6 +384,16 @@ void TestContrastView::aMirroredLayoutKeepsTheLinesInTheLanguagesOrder()
     QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 5.99:1"));
     QCOMPARE(label("lblText")->text(), QStringLiteral("Text #FFFFFF"));
     QCOMPARE(label("lblBackground")->text(), QStringLiteral("on background #336699"));
+    // The strips run as the mirrored bars do: red at 0x20 is marked near the right end.
+    w->setPositions(0x20, 0xC8, 0xF0);
+    QWidget *strip = view->findChild<QWidget *>("strip0");
+    const QImage drawn = strip->grab().toImage();
+    const QColor marker = strip->palette().color(QPalette::WindowText);
+    int markedAt = -1;
+    for (int x = 0; x < drawn.width(); ++x)
+        if (drawn.pixelColor(x, 4) == marker)
+            markedAt = x;
+    QVERIFY2(markedAt > drawn.width() * 3 / 4, qPrintable(QString::number(markedAt)));
 }
 
 void TestContrastView::nearestPassingColour_data()
@@ -445,6 +457,20 @@ void TestContrastView::everyControlIsNamedAndReachedByTab()
     }
     for (const char *name : {"cmdPaste", "cmdPick", "cmdSwap", "cmdNearest"})
         QVERIFY2(!button(name)->accessibleDescription().isEmpty(), name);
+    // The buttons in reading order: Paste Text, then Close.
+    QStringList buttons;
+    button("cmdPaste")->setFocus();
+    for (int step = 0; step < 6; ++step) {
+        buttons << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(buttons, (QStringList{"cmdPaste", "cmdPick", "cmdSwap", "cmdNearest", "cmdPasteText",
+                                   "cmdClose"}));
+    // Ctrl+C copies the pair as a style sheet writes it.
+    view->setBackground({0xD9, 0xD2, 0xC5});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("color: #000000; background-color: #D9D2C5;"));
     QVERIFY(!view->findChild<QWidget *>("samples")->accessibleName().isEmpty());
 }
 
@@ -466,10 +492,8 @@ void TestContrastView::aScreenReaderHearsEveryLine_data()
                        "Non-text (3.00:1): passes",
                        "APCA Lc 106.0",
                        "Body text, as preferred (Lc 90 or more)"}
-        << QStringList{"cmdSuggestion0", "cmdSuggestion1", "cmdSuggestion2", "cmdSuggestion3",
-                       "lblLc",          "lblLcUse",       "lblLevel0",      "lblLevel2",
-                       "lblLevel3",      "lblRatio",       "lblText",        "strip0",
-                       "strip1",         "strip2"};
+        << QStringList{"lblLc",    "lblLcUse", "lblLevel0", "lblLevel2", "lblLevel3",
+                       "lblRatio", "lblText",  "strip0",    "strip1",    "strip2"};
     QTest::newRow("to a failing pair, #777777 on white")
         << colour::Rgb{0, 0, 0} << colour::Rgb{0x77, 0x77, 0x77}
         << QStringList{"Text #777777",
@@ -482,14 +506,13 @@ void TestContrastView::aScreenReaderHearsEveryLine_data()
                        "Non-text (3.00:1): passes",
                        "APCA Lc 71.1",
                        "Other content text, not body text (Lc 60)"}
-        << QStringList{"cmdSuggestion0", "cmdSuggestion1", "cmdSuggestion2", "cmdSuggestion3",
-                       "lblLc",          "lblLcUse",       "lblLevel0",      "lblLevel2",
-                       "lblLevel3",      "lblRatio",       "lblText",        "strip0",
-                       "strip1",         "strip2"};
+        << QStringList{"lblLc",    "lblLcUse", "lblLevel0", "lblLevel2", "lblLevel3",
+                       "lblRatio", "lblText",  "strip0",    "strip1",    "strip2"};
 }
 
 // Each line's accessible name is all it shows, and a screen reader is told of a change once
-// the bars stop: once per line that changed, never for a line that did not.
+// the bars stop: once per line that changed, never for a line that did not. (A suggestion's
+// name follows what it shows at once: it says what a click does.)
 void TestContrastView::aScreenReaderHearsEveryLine()
 {
     QFETCH(colour::Rgb, from);
@@ -533,6 +556,14 @@ void TestContrastView::aScreenReaderHearsTheMessage()
     QGuiApplication::clipboard()->setText(QStringLiteral("navy"));
     QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
     QTRY_VERIFY(heard("lblMessage").isEmpty());
+    // A text pasted after a failed background paste takes the message away, even when the
+    // window's color stays as it was.
+    QGuiApplication::clipboard()->setText(QStringLiteral("hello"));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(label("lblMessage")->text(), message);
+    QGuiApplication::clipboard()->setText(QStringLiteral("#000000"));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(label("lblMessage")->text(), QString());
 }
 
 // A text colour with transparency, pasted as the view's text, is measured as it is seen over
@@ -557,6 +588,16 @@ void TestContrastView::aTextWithTransparencyIsTakenAsSeen()
     QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(hexOf(windowColour()), QStringLiteral("#000080"));
     QCOMPARE(label("lblMessage")->text(), QString());
+    // In web-safe-only mode the window holds the nearest web-safe color, and the view says so.
+    view->setBackground({255, 255, 255});
+    QTest::mouseClick(w->get<QCheckBox>("chkSafeOnly"), Qt::LeftButton);
+    QGuiApplication::clipboard()->setText(QStringLiteral("rgba(0,0,0,0.5)"));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(hexOf(windowColour()), QStringLiteral("#999999"));
+    QCOMPARE(label("lblText")->text(), QStringLiteral("Text #999999"));
+    QCOMPARE(label("lblMessage")->text(),
+             QStringLiteral("#000000 at alpha 0.5 over #FFFFFF is seen as #808080; the window "
+                            "holds only web-safe colors and takes #999999, the nearest."));
 }
 
 void TestContrastView::suggestionsShowBeforeTheyAct_data()
@@ -594,9 +635,15 @@ void TestContrastView::suggestionsShowBeforeTheyAct()
         {"Background %1, %2", nearest(background, text, ContrastLevel::aaNormal), text},
         {"Text %1, %2", nearest(text, background, ContrastLevel::aaaNormal), background},
         {"No background reaches it", nearest(background, text, ContrastLevel::aaaNormal), text},
+        {"Text %1, %2", nearest(text, background, ContrastLevel::nonText), background},
+        {"Background %1, %2", nearest(background, text, ContrastLevel::nonText), text},
     };
     QVERIFY(!expected[3].colour);
-    for (int index = 0; index < 4; ++index) {
+    const QString levels[] = {"AA: ", "AA: ", "AAA: ", "AAA: ", "Non-text: ", "Non-text: "};
+    const ContrastLevel reached[] = {ContrastLevel::aaNormal,  ContrastLevel::aaNormal,
+                                     ContrastLevel::aaaNormal, ContrastLevel::aaaNormal,
+                                     ContrastLevel::nonText,   ContrastLevel::nonText};
+    for (int index = 0; index < 6; ++index) {
         // The button shows the code and ratio; a screen reader hears the level and the kind.
         QString words = QString::fromLatin1(expected[index].words);
         QString caption = QStringLiteral("none");
@@ -605,18 +652,22 @@ void TestContrastView::suggestionsShowBeforeTheyAct()
                 colour::ratioText(colour::contrastRatio(*suggested, expected[index].other)));
             words = words.arg(hexOf(*suggested), ratio);
             caption = QStringLiteral("%1  %2").arg(hexOf(*suggested), ratio);
-            QVERIFY(colour::reachesLevel(*suggested, expected[index].other,
-                                         index < 2 ? ContrastLevel::aaNormal
-                                                   : ContrastLevel::aaaNormal));
+            QVERIFY(colour::reachesLevel(*suggested, expected[index].other, reached[index]));
         }
         QPushButton *suggestion = button(qPrintable(QStringLiteral("cmdSuggestion%1").arg(index)));
         QTRY_COMPARE(suggestion->text(), QStringLiteral("&%1 ").arg(index + 1) + caption);
-        QTRY_COMPARE(QAccessible::queryAccessibleInterface(suggestion)->text(QAccessible::Name),
-                     (index < 2 ? QStringLiteral("AA: ") : QStringLiteral("AAA: ")) + words);
-        QCOMPARE(suggestion->isEnabled(), expected[index].colour.has_value());
+        QCOMPARE(QAccessible::queryAccessibleInterface(suggestion)->text(QAccessible::Name),
+                 levels[index] + words);
+        // One with no colour is still reached by Tab, and says there is nothing to take.
+        QVERIFY(suggestion->isEnabled());
+        QCOMPARE(suggestion->accessibleDescription().startsWith(QStringLiteral("Nothing to take")),
+                 !expected[index].colour.has_value());
     }
-    // Shown, nothing changed. The AA background's key takes it; then a click takes the
-    // AAA text colour for the new background, at once, before the suggestions settle.
+    Window::press(button("cmdSuggestion3"), Window::Press::Click);
+    QCOMPARE(view->background(), background);
+    // Shown, nothing changed. The AA background's key takes it; at once the suggestions show
+    // that they are being worked out, and a click on one applies nothing until it shows its
+    // colour, which a click then applies.
     QCOMPARE(view->textColour(), text);
     QCOMPARE(view->background(), background);
     QApplication::setActiveWindow(view);
@@ -624,9 +675,16 @@ void TestContrastView::suggestionsShowBeforeTheyAct()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
     QTRY_COMPARE(hexOf(view->background()), hexOf(*expected[1].colour));
     QCOMPARE(view->textColour(), text);
+    QCOMPARE(button("cmdSuggestion2")->text(), QStringLiteral("&3 \u2026"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(button("cmdSuggestion2"))->text(QAccessible::Name),
+        QStringLiteral("AAA: Text color being worked out"));
     Window::press(button("cmdSuggestion2"), Window::Press::Click);
-    QCOMPARE(hexOf(windowColour()),
-             hexOf(*nearest(text, *expected[1].colour, ContrastLevel::aaaNormal)));
+    QCOMPARE(windowColour(), text);
+    const QString aaaText = hexOf(*nearest(text, *expected[1].colour, ContrastLevel::aaaNormal));
+    QTRY_VERIFY(button("cmdSuggestion2")->text().startsWith(QStringLiteral("&3 ") + aaaText));
+    Window::press(button("cmdSuggestion2"), Window::Press::Click);
+    QCOMPARE(hexOf(windowColour()), aaaText);
     QCOMPARE(hexOf(view->background()), hexOf(*expected[1].colour));
 }
 
@@ -696,6 +754,54 @@ void TestContrastView::stripsSayWhereEachBarPasses()
                 ->text(QAccessible::Name),
             expected);
     }
+}
+
+// Web Safe Only switched where the window's colour stays (black is web-safe): the suggestions
+// follow the mode at once, and a suggestion applies what it shows, which
+// reaches its level in the window.
+void TestContrastView::webSafeOnlyIsFollowedAtOnce()
+{
+    w->form.takeColour({0x59, 0x59, 0x59});
+    chooseFromSwatchMenu(QStringLiteral("Use as &Background"));
+    w->form.takeColour({0, 0, 0});
+    using colour::ContrastLevel;
+    const colour::Rgb black{0, 0, 0};
+    const colour::Rgb grey{0x59, 0x59, 0x59};
+    QPushButton *suggestion = button("cmdSuggestion0");
+    const auto shows = [&](bool webSafe) {
+        return QStringLiteral("&1 ") +
+               hexOf(*colour::nearestReaching(black, grey, ContrastLevel::aaNormal, webSafe));
+    };
+    QTRY_VERIFY(suggestion->text().startsWith(shows(false)));
+    QCOMPARE(shows(false), QStringLiteral("&1 #D0D0D0"));
+    QTest::mouseClick(w->get<QCheckBox>("chkSafeOnly"), Qt::LeftButton);
+    QCOMPARE(windowColour(), black);
+    QVERIFY(!suggestion->text().contains(QStringLiteral("#D0D0D0")));
+    QTRY_VERIFY(suggestion->text().startsWith(shows(true)));
+    Window::press(suggestion, Window::Press::Click);
+    QCOMPARE(hexOf(windowColour()), shows(true).mid(3));
+    QVERIFY(colour::reachesLevel(windowColour(), grey, ContrastLevel::aaNormal));
+}
+
+// A closed view works nothing out: its lines stay as they were, and no screen reader hears of
+// them; opened, it shows the pair as it is now.
+void TestContrastView::aClosedViewCatchesUpWhenOpened()
+{
+    QVERIFY(openByKey());
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!view->isVisible());
+    listen();
+    for (int value = 0; value <= 0x77; value += 7)
+        w->setPositions(value, value, value);
+    w->setPositions(0x77, 0x77, 0x77);
+    QTest::qWait(SpokenLines::settleMilliseconds + 150);
+    QCOMPARE(label("lblText")->text(), QStringLiteral("Text #000000"));
+    QCOMPARE(button("cmdSuggestion0")->text(), QStringLiteral("&1 #000000  21.00:1"));
+    QVERIFY(announced->isEmpty());
+    QVERIFY(openByKey());
+    QCOMPARE(label("lblText")->text(), QStringLiteral("Text #777777"));
+    QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 4.47:1"));
+    QCOMPARE(button("cmdSuggestion0")->text(), QStringLiteral("&1 #767676  4.54:1"));
 }
 
 QTEST_MAIN(TestContrastView)
