@@ -2,20 +2,23 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace colour {
 
 std::string fixedPoint(long long units, int decimals)
 {
-    const std::string sign = units < 0 ? "-" : "";
-    std::string digits = std::to_string(std::llabs(units));
+    const bool negative = units < 0;
+    const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(units)
+                                                  : static_cast<unsigned long long>(units);
+    std::string digits = std::to_string(magnitude);
+    const std::string sign = negative ? "-" : "";
     if (decimals <= 0)
         return sign + digits;
-    if (digits.size() <= static_cast<std::size_t>(decimals))
-        digits.insert(0, decimals + 1 - digits.size(), '0');
-    digits.insert(digits.size() - decimals, 1, '.');
-    return sign + digits;
+    const auto places = static_cast<std::size_t>(decimals);
+    if (digits.size() <= places)
+        digits = std::string(places + 1 - digits.size(), '0') + digits;
+    const std::size_t whole = digits.size() - places;
+    return sign + digits.substr(0, whole) + '.' + digits.substr(whole);
 }
 
 std::string shortDecimal(double value, int decimals)
