@@ -189,6 +189,10 @@ void frmTintory::createControls()
     lblAuthor = new QLabel(this);
     for (QLineEdit *readout : {txtCode, txtName, txtWebSafe})
         readout->setStyle(cachedPanelStyle());
+    // The captions are plain words: told so, a label does not look through each for markup,
+    // which would bring the rich-text code into memory at every start.
+    for (QLabel *label : {lblRed, lblGreen, lblBlue, lblName, lblWebSafe, lblAuthor})
+        label->setTextFormat(Qt::PlainText);
 
     // Object names are the controls' own names, so tests and tools can find them.
     const std::initializer_list<std::pair<QWidget *, const char *>> names{
