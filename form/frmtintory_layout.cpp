@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QIcon>
 #include <QImageReader>
@@ -97,10 +98,14 @@ void growIntoFreeRoom(QWidget *control, int end)
 }
 
 // Reads one of the pictures, naming its format: left to guess, the toolkit loads every
-// image-format plug-in to ask each whether it can read the file.
+// image-format plug-in to ask each whether it can read the file. The pictures are built into
+// the program, so they are read straight from it, without a read buffer in between.
 QPixmap drawing(const QString &name)
 {
-    QImageReader reader(QStringLiteral(":/pictures/%1.bmp").arg(name), "bmp");
+    QFile file(QStringLiteral(":/pictures/%1.bmp").arg(name));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    QImageReader reader(&file, "bmp");
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
 }
