@@ -2,8 +2,8 @@
    together at the head of its code, so that the code in memory for the whole run is little
    more than what the start used (the kernel maps a program's code in 64 KiB blocks around
    each place touched). Written by scripts/startup-order; a function missing here still works,
-   only from further away. The translations' catalogues go after the other constant data: only
-   one of them is read, and only in its language. */
+   only from further away. The translations' catalogues go behind the unwinding tables, away
+   from the constant data the start reads: only one of them is read, and only in its language. */
 SECTIONS
 {
   .text.start :
@@ -96,4 +96,4 @@ SECTIONS
     *qrc_catalogues.cpp.o(.rodata.*qt_resource_data*)
   }
 }
-INSERT AFTER .rodata;
+INSERT AFTER .eh_frame;
