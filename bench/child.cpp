@@ -42,9 +42,32 @@ long residentKiB(pid_t pid)
     return -1;
 }
 
+SharedMemory sharedMemory(pid_t pid)
+{
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    if (!rollup)
+        return {};
+    SharedMemory memory{0, 0};
+    std::string key;
+    while (rollup >> key) {
+        long value = 0;
+        if (key == "Pss:" && rollup >> value)
+            memory.proportionalKiB = value;
+        else if ((key == "Private_Clean:" || key == "Private_Dirty:") && rollup >> value)
+            memory.uniqueKiB += value;
+        rollup.ignore(1 << 12, '\n');
+    }
+    return memory;
+}
+
 long Child::residentKiB() const
 {
     return ::residentKiB(pid);
+}
+
+SharedMemory Child::sharedMemory() const
+{
+    return ::sharedMemory(pid);
 }
 
 std::chrono::nanoseconds Child::processorTime() const

@@ -86,6 +86,8 @@ struct Run
     double startProcessorMs = 0; // processor time the process used up to its first paint
     double pickStartMs = 0;      // tintory --pick, from its start to its grab of the pointer
     double residentMiB = 0;
+    double proportionalMiB = 0; // PSS and USS, read with the resident set
+    double uniqueMiB = 0;
     double responseMs = 0;
     double pasteMs = 0;
     double holdSharePercent = -1;
@@ -314,6 +316,9 @@ Run measureOnce(XDisplay &screen, const Options &options, bool isProgram)
     const auto painted = measureStart(screen, *window, child, run, launched);
     std::this_thread::sleep_until(painted + 1s);
     run.residentMiB = static_cast<double>(child.residentKiB()) / 1024;
+    const SharedMemory shared = child.sharedMemory();
+    run.proportionalMiB = static_cast<double>(shared.proportionalKiB) / 1024;
+    run.uniqueMiB = static_cast<double>(shared.uniqueKiB) / 1024;
     measureResponse(screen, *window, run);
     measurePaste(screen, *window, options, run);
     if (isProgram) {
@@ -376,6 +381,12 @@ std::vector<Row> tabulate(const std::vector<Run> &program, const std::vector<Run
     const auto residentMiB = [](const Run &run, std::vector<double> &v) {
         v.push_back(run.residentMiB);
     };
+    const auto proportionalMiB = [](const Run &run, std::vector<double> &v) {
+        v.push_back(run.proportionalMiB);
+    };
+    const auto uniqueMiB = [](const Run &run, std::vector<double> &v) {
+        v.push_back(run.uniqueMiB);
+    };
     const auto responseMs = [](const Run &run, std::vector<double> &v) {
         v.push_back(run.responseMs);
     };
@@ -400,7 +411,13 @@ std::vector<Row> tabulate(const std::vector<Run> &program, const std::vector<Run
         explanatoryRow("   --pick, start to grab (ms)", 1, collect(program, pickStartMs),
                        collect(floor, startMs)),
         comparedRow("2. Memory, RSS (MiB)", 1, collect(program, residentMiB),
-                    collect(floor, residentMiB), 1.10),
+                    collect(floor, residentMiB), 1.07),
+        // Beside it, for the record: the share of the shared libraries' pages each process
+        // counts, and the pages it alone holds (its own heap, its own file's pages).
+        explanatoryRow("   Memory, PSS (MiB)", 1, collect(program, proportionalMiB),
+                       collect(floor, proportionalMiB)),
+        explanatoryRow("   Memory, USS (MiB)", 1, collect(program, uniqueMiB),
+                       collect(floor, uniqueMiB)),
         comparedRow("3. Response to a click (ms)", 2, collect(program, responseMs),
                     collect(floor, responseMs), 1.10),
         // Against the floor's own paste: the clipboard read through Qt, as any Qt program reads it.

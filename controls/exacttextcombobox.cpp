@@ -7,7 +7,12 @@
 
 ExactTextComboBox::ExactTextComboBox(QWidget *parent) : QComboBox(parent)
 {
-    setEditable(true);
+    // Made editable by giving it its text field, as setEditable(true) does, but without
+    // setEditable's making of the list, its scrollers and its delegates at start-up: the list is
+    // made, as it would be made now, when it is first opened.
+    auto *edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    setLineEdit(edit);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     connect(lineEdit(), &QLineEdit::textEdited, this, &ExactTextComboBox::Change);

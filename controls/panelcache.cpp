@@ -7,6 +7,7 @@
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOptionFrame>
+#include <bit>
 
 namespace {
 
@@ -29,7 +30,8 @@ private:
     QPixmap panel(const QStyleOptionFrame &frame, QPainter *painter, const QWidget *widget) const
     {
         const qreal ratio = painter->device()->devicePixelRatioF();
-        // Everything the panel's look depends on: its size, state, colours and frame.
+        // Everything the panel's look depends on: its size, state, colours and frame; the ratio
+        // by its exact bits, which needs no decimal formatting of a floating-point number.
         const QString key = QStringLiteral("tintory-panel-%1x%2-%3-%4-%5-%6-%7")
                                 .arg(frame.rect.width())
                                 .arg(frame.rect.height())
@@ -37,7 +39,7 @@ private:
                                 .arg(frame.palette.cacheKey())
                                 .arg(frame.lineWidth)
                                 .arg(int(frame.features))
-                                .arg(ratio);
+                                .arg(std::bit_cast<quint64>(ratio));
         QPixmap cached;
         if (QPixmapCache::find(key, &cached))
             return cached;

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QIcon>
 #include <QImageReader>
@@ -97,10 +98,14 @@ void growIntoFreeRoom(QWidget *control, int end)
 }
 
 // Reads one of the pictures, naming its format: left to guess, the toolkit loads every
-// image-format plug-in to ask each whether it can read the file.
+// image-format plug-in to ask each whether it can read the file. The pictures are built into
+// the program, so they are read straight from it, without a read buffer in between.
 QPixmap drawing(const QString &name)
 {
-    QImageReader reader(QStringLiteral(":/pictures/%1.bmp").arg(name), "bmp");
+    QFile file(QStringLiteral(":/pictures/%1.bmp").arg(name));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    QImageReader reader(&file, "bmp");
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
 }
@@ -189,6 +194,10 @@ void frmTintory::createControls()
     lblAuthor = new QLabel(this);
     for (QLineEdit *readout : {txtCode, txtName, txtWebSafe})
         readout->setStyle(cachedPanelStyle());
+    // The captions are plain words: told so, a label does not look through each for markup,
+    // which would bring the rich-text code into memory at every start.
+    for (QLabel *label : {lblRed, lblGreen, lblBlue, lblName, lblWebSafe, lblAuthor})
+        label->setTextFormat(Qt::PlainText);
 
     // Object names are the controls' own names, so tests and tools can find them.
     const std::initializer_list<std::pair<QWidget *, const char *>> names{
