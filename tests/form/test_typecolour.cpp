@@ -132,8 +132,8 @@ void TestTypeColour::enterTakesTheTypedColour()
     QCOMPARE(line.description(), QStringLiteral("#00FF00"));
 
     typeInto(line, typed);
-    const QString isolated = QChar(0x2066) + reading + QChar(0x2069);
-    QCOMPARE(line.reading->text(), isolated);
+    // Left to right the code stands as it is; right to left it is isolated (test_catalogues).
+    QCOMPARE(line.reading->text(), reading);
     QCOMPARE(line.preview(), QColor(reading));
     QTRY_COMPARE(line.description(), reading);
     // Nothing is taken before Enter.
