@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>COLOR</source>
-        <translation>COLOR</translation>
+        <translation>色</translation>
     </message>
     <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>FORM</source>
-        <translation>FORM</translation>
+        <translation>形式</translation>
     </message>
     <message>
         <source>Open no window: pick a color from the screen as Ctrl+P does, write it to standard output and exit.</source>
@@ -462,8 +462,8 @@
   -display DISPLAY  The X server to use (X11 only).
 </source>
         <translation>Qt 自身のオプションも使えます。たとえば:
-  -platform NAME    このプラットフォームでウィンドウを開きます: xcb、wayland、offscreen。
-  -style NAME       このスタイルでコントロールを描きます (例: Fusion)。
+  -platform 名前    このプラットフォームでウィンドウを開きます: xcb、wayland、offscreen。
+  -style 名前       このスタイルでコントロールを描きます (例: Fusion)。
   -display DISPLAY  使用する X サーバー (X11 のみ)。
 </translation>
     </message>
@@ -495,7 +495,7 @@ whether it is web-safe.</source>
     </message>
     <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
-        <translation>TEXT&gt; &lt;BACKGROUND</translation>
+        <translation>テキスト&gt; &lt;背景</translation>
     </message>
     <message>
         <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
@@ -559,7 +559,7 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>Start showing COLOR, given as a paste takes it: any CSS color (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name) or r, g, b.</source>
-        <translation>COLOR を表示して起動します。貼り付けと同じ形式で指定します: 任意の CSS の色 (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color()、または色の名前)、または r, g, b。</translation>
+        <translation>&lt;色&gt; を表示して起動します。貼り付けと同じ形式で指定します: 任意の CSS の色 (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color()、または色の名前)、または r, g, b。</translation>
     </message>
     <message>
         <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
@@ -571,11 +571,11 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>Open no window: write the color of TEXT (any CSS color) in the form --format names, #RRGGBB without it. With - as TEXT, convert each line of standard input, one answer a line.</source>
-        <translation>ウィンドウを開かずに、TEXT (任意の CSS の色) の色を --format が指定する形式 (指定がなければ #RRGGBB) で書き出します。TEXT に - を指定すると、標準入力の各行を変換し、1 行に 1 つの答えを書き出します。</translation>
+        <translation>ウィンドウを開かずに、&lt;テキスト&gt; (任意の CSS の色) の色を --format が指定する形式 (指定がなければ #RRGGBB) で書き出します。&lt;テキスト&gt; に - を指定すると、標準入力の各行を変換し、1 行に 1 つの答えを書き出します。</translation>
     </message>
     <message>
         <source>TEXT</source>
-        <translation>TEXT</translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>--convert takes one color, or - to read one color a line from standard input.</source>
@@ -621,11 +621,11 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
-        <translation>ウィンドウを開かずに、BACKGROUND の上の TEXT のコントラスト比、達するレベル、APCA Lc を書き出し、通常のテキストの AA に届かないときは、それに達する最も近い色 (--web-safe では Web セーフカラー) を書き出します。AAA についても同様です。透明度のある TEXT は BACKGROUND の上で見える色で測ります。</translation>
+        <translation>ウィンドウを開かずに、&lt;背景&gt; の上の &lt;テキスト&gt; のコントラスト比、達するレベル、APCA Lc を書き出し、通常のテキストの AA に届かないときは、それに達する最も近い色 (--web-safe では Web セーフカラー) を書き出します。AAA についても同様です。透明度のある &lt;テキスト&gt; は &lt;背景&gt; の上で見える色で測ります。</translation>
     </message>
     <message>
         <source>Open no window: keep the color of TEXT (any CSS color, web-safe with --web-safe) at the end of the palette. With - as TEXT, keep one color a line of standard input.</source>
-        <translation>ウィンドウを開かずに、TEXT (任意の CSS の色。--web-safe ではウェブセーフカラー) の色をパレットの末尾に取っておきます。TEXT に - を指定すると、標準入力の 1 行ごとに 1 色を取っておきます。</translation>
+        <translation>ウィンドウを開かずに、&lt;テキスト&gt; (任意の CSS の色。--web-safe ではウェブセーフカラー) の色をパレットの末尾に取っておきます。&lt;テキスト&gt; に - を指定すると、標準入力の 1 行ごとに 1 色を取っておきます。</translation>
     </message>
     <message>
         <source>Open no window: write the kept colors, one a line, in the form --format names (#RRGGBB without it), each followed by a tab and its name when it has one; --format gpl writes a GIMP palette, --format css CSS custom properties.</source>
