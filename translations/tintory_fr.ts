@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Normal text, 12 points: the quick brown fox</source>
-        <translation>Texte normal, 12 points&#x202f;: portez ce vieux whisky au juge blond</translation>
+        <translation>Texte normal, 12 points&#x202f;: portez ce vieux whisky</translation>
     </message>
     <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>

@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Normal text, 12 points: the quick brown fox</source>
-        <translation>通常のテキスト、12 ポイント：いろはにほへと ちりぬるを</translation>
+        <translation>通常のテキスト、12 ポイント：いろはにほへと</translation>
     </message>
     <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>
