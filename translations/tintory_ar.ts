@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
-        <translation>عند انتهاء النافذة، اكتب لونها في المخرج القياسي كما ينسخه Ctrl+C.</translation>
+        <translation>عند إغلاق النافذة، اكتب لونها في المخرج القياسي كما ينسخه Ctrl+C.</translation>
     </message>
     <message>
         <source>FORM</source>

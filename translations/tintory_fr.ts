@@ -560,7 +560,7 @@ ou une couleur est erronée&#x202f;; 3 quand aucune couleur ne peut être préle
     </message>
     <message>
         <source>Start showing COLOR, given as a paste takes it: any CSS color (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name) or r, g, b.</source>
-        <translation>Démarrer sur COULEUR, donnée comme un collage la prend&#x202f;: toute couleur CSS (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() ou un nom) ou r, g, b.</translation>
+        <translation>Démarrer sur COULEUR, écrite comme pour un collage&#x202f;: toute couleur CSS (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() ou un nom) ou r, g, b.</translation>
     </message>
     <message>
         <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Not a color; type a code such as %1, or a color name</source>
-        <translation>色ではありません。%1 のようなコードか色の名前を入力してください</translation>
+        <translation>色ではありません。%1 のようなカラーコードか色の名前を入力してください</translation>
     </message>
     <message>
         <source>Type a color</source>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
-        <translation>ウィンドウが終わるとき、その色を Ctrl+C でコピーされる形で標準出力に書き出します。</translation>
+        <translation>ウィンドウを閉じたとき、その色を Ctrl+C でコピーされる形で標準出力に書き出します。</translation>
     </message>
     <message>
         <source>FORM</source>
@@ -491,7 +491,7 @@ man tintory
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
         <translation>Tintory は Web ページ用のカラーミキサーです。3 本のスクロールバーで赤・緑・青を設定すると、
-ウィンドウに色、そのコード、名前、Web セーフかどうかが表示されます。</translation>
+ウィンドウに色、そのカラーコード、名前、Web セーフかどうかが表示されます。</translation>
     </message>
     <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
@@ -543,15 +543,15 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
-        <translation>「%1」 は固有の色を持ちません。ここでは色は不透明です。</translation>
+        <translation>「%1」は固有の色を持ちません。ここでは色は不透明です。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
-        <translation>「%1」 は周りのテキストの色を表しますが、ここではわかりません。</translation>
+        <translation>「%1」は周りのテキストの色を表しますが、ここではわかりません。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a color.</source>
-        <translation>「%1」 は色ではありません。</translation>
+        <translation>「%1」は色ではありません。</translation>
     </message>
     <message>
         <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
@@ -843,7 +843,7 @@ Ctrl+C でコピー、Ctrl+V で貼り付け、Ctrl+P で画面から色を取�
     </message>
     <message>
         <source>Code format</source>
-        <translation>コード形式</translation>
+        <translation>カラーコードの形式</translation>
     </message>
     <message>
         <source>Brighten</source>

@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
-        <translation>窗口结束时，按 Ctrl+C 复制的形式将其颜色写到标准输出。</translation>
+        <translation>窗口关闭时，按 Ctrl+C 复制的形式将其颜色写到标准输出。</translation>
     </message>
     <message>
         <source>FORM</source>
@@ -542,15 +542,15 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
-        <translation>“%1” 没有自己的颜色；这里的颜色都是不透明的。</translation>
+        <translation>“%1”没有自己的颜色；这里的颜色都是不透明的。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
-        <translation>“%1” 代表周围文本的颜色，这里无从得知。</translation>
+        <translation>“%1”代表周围文本的颜色，这里无从得知。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a color.</source>
-        <translation>“%1” 不是颜色。</translation>
+        <translation>“%1”不是颜色。</translation>
     </message>
     <message>
         <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
@@ -620,7 +620,7 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
-        <translation>不打开窗口：输出 &lt;文本&gt; 在 &lt;背景&gt; 上的对比度比值、达到的级别、APCA Lc，未达到普通文本 AA 级时还输出达到该级别的最接近颜色（与 --web-safe 一起使用时为网页安全色），AAA 级亦然。带透明度的 &lt;文本&gt; 按其在 &lt;背景&gt; 上显示的颜色测量。</translation>
+        <translation>不打开窗口：输出 &lt;文本&gt; 在 &lt;背景&gt; 上的对比度、达到的级别、APCA Lc，未达到普通文本 AA 级时还输出达到该级别的最接近颜色（与 --web-safe 一起使用时为网页安全色），AAA 级亦然。带透明度的 &lt;文本&gt; 按其在 &lt;背景&gt; 上显示的颜色测量。</translation>
     </message>
     <message>
         <source>Open no window: keep the color of TEXT (any CSS color, web-safe with --web-safe) at the end of the palette. With - as TEXT, keep one color a line of standard input.</source>
