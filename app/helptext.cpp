@@ -1,5 +1,7 @@
 #include "helptext.h"
 
+#include "language.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -79,14 +81,15 @@ struct Piece
 };
 
 // The pieces of a word: whole, or cut between two wide characters where Chinese and
-// Japanese may break a line.
+// Japanese may break a line, but never inside a value's name in angle brackets ("<テキスト>").
 void addPiecesOf(const QString &word, bool spaced, QList<Piece> &pieces)
 {
     const QList<uint> characters = word.toUcs4();
     QString piece;
+    bool inValueName = false;
     for (qsizetype i = 0; i < characters.size(); ++i) {
         const char32_t c = characters[i];
-        if (i > 0 && !piece.isEmpty()) {
+        if (i > 0 && !piece.isEmpty() && !inValueName) {
             const char32_t before = characters[i - 1];
             if ((isWide(before) || isWide(c)) && !closes(c) && !opens(before)) {
                 pieces.append({piece, spaced});
@@ -95,6 +98,8 @@ void addPiecesOf(const QString &word, bool spaced, QList<Piece> &pieces)
             }
         }
         piece += QString::fromUcs4(&c, 1);
+        if (c == U'<' || c == U'>')
+            inValueName = c == U'<';
     }
     if (!piece.isEmpty())
         pieces.append({piece, spaced});
@@ -115,6 +120,16 @@ QString joinedLines(const QString &text)
         joined += line;
     }
     return joined;
+}
+
+// A row's names, their spaces around them kept, standing isolated in a language that reads
+// right to left: a translated value name ("<نص>") then stays inside its column on a terminal
+// that orders a line by its letters' direction, rather than joining the description.
+QString isolatedNames(const QString &names)
+{
+    const QString words = names.trimmed();
+    const qsizetype before = names.indexOf(words);
+    return names.left(before) + language::isolated(words) + names.mid(before + words.size());
 }
 
 } // namespace
@@ -174,7 +189,7 @@ QString laidOut(const QString &paragraph)
             continue;
         }
         flush();
-        const QString names = match.captured(1);
+        const QString names = isolatedNames(match.captured(1));
         const int column = displayWidth(names);
         const QStringList description =
             flowed(match.captured(2), std::max(terminalWidth - column, 20));
@@ -198,7 +213,7 @@ QString optionsTable(const QList<std::pair<QString, QString>> &rows)
     QString out;
     for (const auto &[names, description] : rows) {
         const QString padding(column, QLatin1Char(' '));
-        QString first = QString(indent, QLatin1Char(' ')) + names;
+        QString first = QString(indent, QLatin1Char(' ')) + isolatedNames(names);
         const int shown = displayWidth(first);
         if (shown + gap > column)
             out += first + QLatin1Char('\n') + padding;

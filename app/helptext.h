@@ -3,7 +3,9 @@
 // --help laid out for a terminal: lines at most 80 columns wide as the terminal shows them,
 // where an East Asian wide character takes two columns and a combining mark none, broken
 // between words (or between two wide characters, as Chinese and Japanese break), never
-// inside a colour form such as rgb(r, g, b).
+// inside a colour form such as rgb(r, g, b). In a language that reads right to left, the names
+// of each row of options stand isolated, so that their column holds on a terminal that orders
+// a line by its letters' direction.
 
 #include <QList>
 #include <QString>

@@ -82,7 +82,8 @@ QString captionOf(QWidget *control)
 }
 
 // A caption that would be cut widens its control into the free room after it (before it,
-// right to left), up to `end` twips from the window's written left edge. The captions as
+// right to left), up to `end` twips from the window's written left edge; a button widens by
+// its style's margin too, so that its caption does not touch its frame. The captions as
 // written fit their places, so an English window keeps the written layout exactly; a longer
 // word in another language is shown whole.
 void growIntoFreeRoom(QWidget *control, int end)
@@ -91,9 +92,13 @@ void growIntoFreeRoom(QWidget *control, int end)
         control->fontMetrics().horizontalAdvance(captionOf(control)) - captionRoom(control);
     if (missing <= 0)
         return;
+    const int margin =
+        qobject_cast<QPushButton *>(control)
+            ? control->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control)
+            : 0;
     const QRect window = control->parentWidget()->rect();
     QRect written = QStyle::visualRect(control->layoutDirection(), window, control->geometry());
-    written.setWidth(std::min(written.width() + missing, twips(end) - written.left()));
+    written.setWidth(std::min(written.width() + missing + margin, twips(end) - written.left()));
     control->setGeometry(QStyle::visualRect(control->layoutDirection(), window, written));
 }
 

@@ -637,15 +637,15 @@
     </message>
     <message>
         <source>COLOR</source>
-        <translation>COLOR</translation>
+        <translation>لون</translation>
     </message>
     <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
-        <translation>عند انتهاء النافذة، اكتب لونها في المخرج القياسي كما ينسخه Ctrl+C.</translation>
+        <translation>عند إغلاق النافذة، اكتب لونها في المخرج القياسي كما ينسخه Ctrl+C.</translation>
     </message>
     <message>
         <source>FORM</source>
-        <translation>FORM</translation>
+        <translation>تنسيق</translation>
     </message>
     <message>
         <source>Open no window: pick a color from the screen as Ctrl+P does, write it to standard output and exit.</source>
@@ -662,8 +662,8 @@
   -display DISPLAY  The X server to use (X11 only).
 </source>
         <translation>تعمل خيارات Qt الخاصة أيضًا، ومنها:
-  -platform NAME    افتح النافذة على هذه المنصة: xcb أو wayland أو offscreen.
-  -style NAME       ارسم عناصر التحكم بهذا النمط، مثل Fusion.
+  -platform اسم     افتح النافذة على هذه المنصة: xcb أو wayland أو offscreen.
+  -style اسم        ارسم عناصر التحكم بهذا النمط، مثل Fusion.
   -display DISPLAY  خادم X المستخدم (X11 فقط).
 </translation>
     </message>
@@ -695,7 +695,7 @@ whether it is web-safe.</source>
     </message>
     <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
-        <translation>TEXT&gt; &lt;BACKGROUND</translation>
+        <translation>نص&gt; &lt;خلفية</translation>
     </message>
     <message>
         <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
@@ -758,7 +758,7 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>Start showing COLOR, given as a paste takes it: any CSS color (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name) or r, g, b.</source>
-        <translation>ابدأ بعرض COLOR، مكتوبًا كما يقبله اللصق: أي لون CSS (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() أو اسم) أو r, g, b.</translation>
+        <translation>ابدأ بعرض &lt;لون&gt;، مكتوبًا كما يقبله اللصق: أي لون CSS (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() أو اسم) أو r, g, b.</translation>
     </message>
     <message>
         <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
@@ -770,11 +770,11 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>Open no window: write the color of TEXT (any CSS color) in the form --format names, #RRGGBB without it. With - as TEXT, convert each line of standard input, one answer a line.</source>
-        <translation>لا تفتح نافذة: اكتب لون TEXT (أي لون CSS) بالصيغة التي يسميها --format، و#RRGGBB من دونه. ومع - بدل TEXT حوّل كل سطر من الدخل القياسي، جوابًا واحدًا لكل سطر.</translation>
+        <translation>لا تفتح نافذة: اكتب لون &lt;نص&gt; (أي لون CSS) بالصيغة التي يسميها --format، و#RRGGBB من دونه. ومع - بدل &lt;نص&gt; حوّل كل سطر من الدخل القياسي، جوابًا واحدًا لكل سطر.</translation>
     </message>
     <message>
         <source>TEXT</source>
-        <translation>TEXT</translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>--convert takes one color, or - to read one color a line from standard input.</source>
@@ -820,11 +820,11 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
-        <translation>لا تفتح نافذة: اكتب نسبة تباين TEXT على BACKGROUND، والمستويات التي يبلغها، وقيمة APCA Lc، وإن قصُر عن AA للنص العادي فأقرب لون يبلغه (لون آمن للويب مع --web-safe)، وكذلك لـ AAA. يُقاس TEXT ذو الشفافية كما يُرى فوق BACKGROUND.</translation>
+        <translation>لا تفتح نافذة: اكتب نسبة تباين &lt;نص&gt; على &lt;خلفية&gt;، والمستويات التي يبلغها، وقيمة APCA Lc، وإن قصُر عن AA للنص العادي فأقرب لون يبلغه (لون آمن للويب مع --web-safe)، وكذلك لـ AAA. يُقاس &lt;نص&gt; ذو الشفافية كما يُرى فوق &lt;خلفية&gt;.</translation>
     </message>
     <message>
         <source>Open no window: keep the color of TEXT (any CSS color, web-safe with --web-safe) at the end of the palette. With - as TEXT, keep one color a line of standard input.</source>
-        <translation>لا تفتح نافذة: احتفظ بلون TEXT (أي لون CSS، والآمن للويب مع --web-safe) في آخر لوحة الألوان. ومع - بدل TEXT احتفظ بلون واحد من كل سطر من الدخل القياسي.</translation>
+        <translation>لا تفتح نافذة: احتفظ بلون &lt;نص&gt; (أي لون CSS، والآمن للويب مع --web-safe) في آخر لوحة الألوان. ومع - بدل &lt;نص&gt; احتفظ بلون واحد من كل سطر من الدخل القياسي.</translation>
     </message>
     <message>
         <source>Open no window: write the kept colors, one a line, in the form --format names (#RRGGBB without it), each followed by a tab and its name when it has one; --format gpl writes a GIMP palette, --format css CSS custom properties.</source>

@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Normal text, 12 points: the quick brown fox</source>
-        <translation>Normaler Text, 12 Punkt: Franz jagt im komplett verwahrlosten Taxi</translation>
+        <translation>Normaler Text, 12 Punkt: Franz jagt im Taxi</translation>
     </message>
     <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>

@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Normal text, 12 points: the quick brown fox</source>
-        <translation>Texto normal, 12 puntos: el veloz murciélago hindú comía feliz cardillo y kiwi</translation>
+        <translation>Texto normal, 12 puntos: el veloz murciélago hindú</translation>
     </message>
     <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Take the text color from the clipboard (Ctrl+Shift+V); one with transparency is taken as it is seen over the background</source>
-        <translation>Tomar el color del texto del portapapeles (Ctrl+Mayús+V); uno con transparencia se toma como se ve sobre el fondo</translation>
+        <translation>Tomar el color del texto del portapapeles (Control+Mayúsculas+V); uno con transparencia se toma como se ve sobre el fondo</translation>
     </message>
     <message>
         <source>%1 at alpha %2 over %3 is seen as %4: the window takes that color.</source>
@@ -692,7 +692,7 @@ green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
         <translation>Tintory, un mezclador de colores para páginas web: tres barras de desplazamiento
 ajustan el rojo, el verde y el azul, y la ventana muestra el color, su código, su
-nombre y si es seguro para la web.</translation>
+nombre y si es seguro para web.</translation>
     </message>
     <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
@@ -760,7 +760,7 @@ texto normal, 1 si no.
     </message>
     <message>
         <source>Start showing COLOR, given as a paste takes it: any CSS color (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name) or r, g, b.</source>
-        <translation>Empezar mostrando COLOR, dado como lo toma un pegado: cualquier color CSS (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() o un nombre) o r, g, b.</translation>
+        <translation>Empezar mostrando COLOR, escrito como se acepta al pegar: cualquier color CSS (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() o un nombre) o r, g, b.</translation>
     </message>
     <message>
         <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
@@ -822,11 +822,11 @@ texto normal, 1 si no.
     </message>
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
-        <translation>No abrir ninguna ventana: escribir la relación de contraste de TEXTO sobre FONDO, los niveles que alcanza, su Lc APCA y, si no llega a AA para texto normal, el color más cercano que lo alcanza (seguro web con --web-safe), y lo mismo para AAA. Un TEXTO con transparencia se mide como se ve sobre FONDO.</translation>
+        <translation>No abrir ninguna ventana: escribir la relación de contraste de TEXTO sobre FONDO, los niveles que alcanza, su Lc APCA y, si no llega a AA para texto normal, el color más cercano que lo alcanza (seguro para web con --web-safe), y lo mismo para AAA. Un TEXTO con transparencia se mide como se ve sobre FONDO.</translation>
     </message>
     <message>
         <source>Open no window: keep the color of TEXT (any CSS color, web-safe with --web-safe) at the end of the palette. With - as TEXT, keep one color a line of standard input.</source>
-        <translation>No abrir ninguna ventana: guardar el color de TEXTO (cualquier color CSS, seguro para la web con --web-safe) al final de la paleta. Con - como TEXTO, guardar un color por línea de la entrada estándar.</translation>
+        <translation>No abrir ninguna ventana: guardar el color de TEXTO (cualquier color CSS, seguro para web con --web-safe) al final de la paleta. Con - como TEXTO, guardar un color por línea de la entrada estándar.</translation>
     </message>
     <message>
         <source>Open no window: write the kept colors, one a line, in the form --format names (#RRGGBB without it), each followed by a tab and its name when it has one; --format gpl writes a GIMP palette, --format css CSS custom properties.</source>
@@ -968,7 +968,7 @@ texto normal, 1 si no.
     </message>
     <message>
         <source>Websafe Color Tintory</source>
-        <translation>Tintory – colores seguros para la web</translation>
+        <translation>Tintory – colores seguros para web</translation>
     </message>
     <message>
         <source>&amp;Red</source>

@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Normal text, 12 points: the quick brown fox</source>
-        <translation>Texte normal, 12 points&#x202f;: portez ce vieux whisky au juge blond</translation>
+        <translation>Texte normal, 12 points&#x202f;: portez ce vieux whisky</translation>
     </message>
     <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>
@@ -760,7 +760,7 @@ ou une couleur est erronée&#x202f;; 3 quand aucune couleur ne peut être préle
     </message>
     <message>
         <source>Start showing COLOR, given as a paste takes it: any CSS color (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name) or r, g, b.</source>
-        <translation>Démarrer sur COULEUR, donnée comme un collage la prend&#x202f;: toute couleur CSS (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() ou un nom) ou r, g, b.</translation>
+        <translation>Démarrer sur COULEUR, écrite comme pour un collage&#x202f;: toute couleur CSS (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() ou un nom) ou r, g, b.</translation>
     </message>
     <message>
         <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>

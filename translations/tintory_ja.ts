@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Not a color; type a code such as %1, or a color name</source>
-        <translation>色ではありません。%1 のようなコードか色の名前を入力してください</translation>
+        <translation>色ではありません。%1 のようなカラーコードか色の名前を入力してください</translation>
     </message>
     <message>
         <source>Type a color</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Normal text, 12 points: the quick brown fox</source>
-        <translation>通常のテキスト、12 ポイント：いろはにほへと ちりぬるを</translation>
+        <translation>通常のテキスト、12 ポイント：いろはにほへと</translation>
     </message>
     <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>
@@ -637,15 +637,15 @@
     </message>
     <message>
         <source>COLOR</source>
-        <translation>COLOR</translation>
+        <translation>色</translation>
     </message>
     <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
-        <translation>ウィンドウが終わるとき、その色を Ctrl+C でコピーされる形で標準出力に書き出します。</translation>
+        <translation>ウィンドウを閉じたとき、その色を Ctrl+C でコピーされる形で標準出力に書き出します。</translation>
     </message>
     <message>
         <source>FORM</source>
-        <translation>FORM</translation>
+        <translation>形式</translation>
     </message>
     <message>
         <source>Open no window: pick a color from the screen as Ctrl+P does, write it to standard output and exit.</source>
@@ -662,8 +662,8 @@
   -display DISPLAY  The X server to use (X11 only).
 </source>
         <translation>Qt 自身のオプションも使えます。たとえば:
-  -platform NAME    このプラットフォームでウィンドウを開きます: xcb、wayland、offscreen。
-  -style NAME       このスタイルでコントロールを描きます (例: Fusion)。
+  -platform 名前    このプラットフォームでウィンドウを開きます: xcb、wayland、offscreen。
+  -style 名前       このスタイルでコントロールを描きます (例: Fusion)。
   -display DISPLAY  使用する X サーバー (X11 のみ)。
 </translation>
     </message>
@@ -691,11 +691,11 @@ man tintory
 green and blue, and the window shows the color, its code, its name and
 whether it is web-safe.</source>
         <translation>Tintory は Web ページ用のカラーミキサーです。3 本のスクロールバーで赤・緑・青を設定すると、
-ウィンドウに色、そのコード、名前、Web セーフかどうかが表示されます。</translation>
+ウィンドウに色、そのカラーコード、名前、Web セーフかどうかが表示されます。</translation>
     </message>
     <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
-        <translation>TEXT&gt; &lt;BACKGROUND</translation>
+        <translation>テキスト&gt; &lt;背景</translation>
     </message>
     <message>
         <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
@@ -743,15 +743,15 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
-        <translation>「%1」 は固有の色を持ちません。ここでは色は不透明です。</translation>
+        <translation>「%1」は固有の色を持ちません。ここでは色は不透明です。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
-        <translation>「%1」 は周りのテキストの色を表しますが、ここではわかりません。</translation>
+        <translation>「%1」は周りのテキストの色を表しますが、ここではわかりません。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a color.</source>
-        <translation>「%1」 は色ではありません。</translation>
+        <translation>「%1」は色ではありません。</translation>
     </message>
     <message>
         <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
@@ -759,7 +759,7 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>Start showing COLOR, given as a paste takes it: any CSS color (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name) or r, g, b.</source>
-        <translation>COLOR を表示して起動します。貼り付けと同じ形式で指定します: 任意の CSS の色 (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color()、または色の名前)、または r, g, b。</translation>
+        <translation>&lt;色&gt; を表示して起動します。貼り付けと同じ形式で指定します: 任意の CSS の色 (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color()、または色の名前)、または r, g, b。</translation>
     </message>
     <message>
         <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
@@ -771,11 +771,11 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>Open no window: write the color of TEXT (any CSS color) in the form --format names, #RRGGBB without it. With - as TEXT, convert each line of standard input, one answer a line.</source>
-        <translation>ウィンドウを開かずに、TEXT (任意の CSS の色) の色を --format が指定する形式 (指定がなければ #RRGGBB) で書き出します。TEXT に - を指定すると、標準入力の各行を変換し、1 行に 1 つの答えを書き出します。</translation>
+        <translation>ウィンドウを開かずに、&lt;テキスト&gt; (任意の CSS の色) の色を --format が指定する形式 (指定がなければ #RRGGBB) で書き出します。&lt;テキスト&gt; に - を指定すると、標準入力の各行を変換し、1 行に 1 つの答えを書き出します。</translation>
     </message>
     <message>
         <source>TEXT</source>
-        <translation>TEXT</translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>--convert takes one color, or - to read one color a line from standard input.</source>
@@ -821,11 +821,11 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
-        <translation>ウィンドウを開かずに、BACKGROUND の上の TEXT のコントラスト比、達するレベル、APCA Lc を書き出し、通常のテキストの AA に届かないときは、それに達する最も近い色 (--web-safe では Web セーフカラー) を書き出します。AAA についても同様です。透明度のある TEXT は BACKGROUND の上で見える色で測ります。</translation>
+        <translation>ウィンドウを開かずに、&lt;背景&gt; の上の &lt;テキスト&gt; のコントラスト比、達するレベル、APCA Lc を書き出し、通常のテキストの AA に届かないときは、それに達する最も近い色 (--web-safe では Web セーフカラー) を書き出します。AAA についても同様です。透明度のある &lt;テキスト&gt; は &lt;背景&gt; の上で見える色で測ります。</translation>
     </message>
     <message>
         <source>Open no window: keep the color of TEXT (any CSS color, web-safe with --web-safe) at the end of the palette. With - as TEXT, keep one color a line of standard input.</source>
-        <translation>ウィンドウを開かずに、TEXT (任意の CSS の色。--web-safe ではウェブセーフカラー) の色をパレットの末尾に取っておきます。TEXT に - を指定すると、標準入力の 1 行ごとに 1 色を取っておきます。</translation>
+        <translation>ウィンドウを開かずに、&lt;テキスト&gt; (任意の CSS の色。--web-safe ではウェブセーフカラー) の色をパレットの末尾に取っておきます。&lt;テキスト&gt; に - を指定すると、標準入力の 1 行ごとに 1 色を取っておきます。</translation>
     </message>
     <message>
         <source>Open no window: write the kept colors, one a line, in the form --format names (#RRGGBB without it), each followed by a tab and its name when it has one; --format gpl writes a GIMP palette, --format css CSS custom properties.</source>
@@ -1043,7 +1043,7 @@ Ctrl+C でコピー、Ctrl+V で貼り付け、Ctrl+P で画面から色を取�
     </message>
     <message>
         <source>Code format</source>
-        <translation>コード形式</translation>
+        <translation>カラーコードの形式</translation>
     </message>
     <message>
         <source>Brighten</source>

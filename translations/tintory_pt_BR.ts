@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Normal text, 12 points: the quick brown fox</source>
-        <translation>Texto normal, 12 pontos: um pequeno jabuti xereta viu dez cegonhas felizes</translation>
+        <translation>Texto normal, 12 pontos: um pequeno jabuti xereta</translation>
     </message>
     <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>
@@ -760,7 +760,7 @@ par alcança AA para texto normal, 1 quando não.
     </message>
     <message>
         <source>Start showing COLOR, given as a paste takes it: any CSS color (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name) or r, g, b.</source>
-        <translation>Começar mostrando COR, dada como uma colagem a aceita: qualquer cor CSS (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() ou um nome) ou r, g, b.</translation>
+        <translation>Começar mostrando COR, no formato aceito ao colar: qualquer cor CSS (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() ou um nome) ou r, g, b.</translation>
     </message>
     <message>
         <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>

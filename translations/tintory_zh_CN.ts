@@ -637,15 +637,15 @@
     </message>
     <message>
         <source>COLOR</source>
-        <translation>COLOR</translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>When the window ends, write its color to standard output as Ctrl+C copies it.</source>
-        <translation>窗口结束时，按 Ctrl+C 复制的形式将其颜色写到标准输出。</translation>
+        <translation>窗口关闭时，按 Ctrl+C 复制的形式将其颜色写到标准输出。</translation>
     </message>
     <message>
         <source>FORM</source>
-        <translation>FORM</translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Open no window: pick a color from the screen as Ctrl+P does, write it to standard output and exit.</source>
@@ -662,8 +662,8 @@
   -display DISPLAY  The X server to use (X11 only).
 </source>
         <translation>Qt 自身的选项也可以使用，其中包括：
-  -platform NAME    在此平台上打开窗口：xcb、wayland、offscreen。
-  -style NAME       以此样式绘制控件，例如 Fusion。
+  -platform 名称    在此平台上打开窗口：xcb、wayland、offscreen。
+  -style 名称       以此样式绘制控件，例如 Fusion。
   -display DISPLAY  要使用的 X 服务器（仅限 X11）。
 </translation>
     </message>
@@ -695,7 +695,7 @@ whether it is web-safe.</source>
     </message>
     <message>
         <source>TEXT&gt; &lt;BACKGROUND</source>
-        <translation>TEXT&gt; &lt;BACKGROUND</translation>
+        <translation>文本&gt; &lt;背景</translation>
     </message>
     <message>
         <source>Exit status: 0 when the window was closed or a color was picked; 1 when a pick was
@@ -742,15 +742,15 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
-        <translation>“%1” 没有自己的颜色；这里的颜色都是不透明的。</translation>
+        <translation>“%1”没有自己的颜色；这里的颜色都是不透明的。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
-        <translation>“%1” 代表周围文本的颜色，这里无从得知。</translation>
+        <translation>“%1”代表周围文本的颜色，这里无从得知。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a color.</source>
-        <translation>“%1” 不是颜色。</translation>
+        <translation>“%1”不是颜色。</translation>
     </message>
     <message>
         <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
@@ -758,7 +758,7 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>Start showing COLOR, given as a paste takes it: any CSS color (#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name) or r, g, b.</source>
-        <translation>启动时显示 COLOR，格式与粘贴相同：任何 CSS 颜色（#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() 或颜色名称）或 r, g, b。</translation>
+        <translation>启动时显示 &lt;颜色&gt;，格式与粘贴相同：任何 CSS 颜色（#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() 或颜色名称）或 r, g, b。</translation>
     </message>
     <message>
         <source>Start in Web Safe Only mode, the color rounded to web-safe; with --pick or --convert, write the nearest web-safe color.</source>
@@ -770,11 +770,11 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>Open no window: write the color of TEXT (any CSS color) in the form --format names, #RRGGBB without it. With - as TEXT, convert each line of standard input, one answer a line.</source>
-        <translation>不打开窗口：以 --format 指定的格式（未指定时为 #RRGGBB）输出 TEXT（任何 CSS 颜色）的颜色。TEXT 为 - 时，转换标准输入的每一行，每行一个结果。</translation>
+        <translation>不打开窗口：以 --format 指定的格式（未指定时为 #RRGGBB）输出 &lt;文本&gt;（任何 CSS 颜色）的颜色。&lt;文本&gt; 为 - 时，转换标准输入的每一行，每行一个结果。</translation>
     </message>
     <message>
         <source>TEXT</source>
-        <translation>TEXT</translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>--convert takes one color, or - to read one color a line from standard input.</source>
@@ -820,11 +820,11 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     </message>
     <message>
         <source>Open no window: write the contrast ratio of TEXT on BACKGROUND, the levels it reaches, its APCA Lc and, when it falls short of AA for normal text, the nearest color that reaches it (web-safe with --web-safe), and for AAA too. A TEXT with transparency is measured as seen over BACKGROUND.</source>
-        <translation>不打开窗口：输出 TEXT 在 BACKGROUND 上的对比度比值、达到的级别、APCA Lc，未达到普通文本 AA 级时还输出达到该级别的最接近颜色（与 --web-safe 一起使用时为网页安全色），AAA 级亦然。带透明度的 TEXT 按其在 BACKGROUND 上显示的颜色测量。</translation>
+        <translation>不打开窗口：输出 &lt;文本&gt; 在 &lt;背景&gt; 上的对比度、达到的级别、APCA Lc，未达到普通文本 AA 级时还输出达到该级别的最接近颜色（与 --web-safe 一起使用时为网页安全色），AAA 级亦然。带透明度的 &lt;文本&gt; 按其在 &lt;背景&gt; 上显示的颜色测量。</translation>
     </message>
     <message>
         <source>Open no window: keep the color of TEXT (any CSS color, web-safe with --web-safe) at the end of the palette. With - as TEXT, keep one color a line of standard input.</source>
-        <translation>不打开窗口：将 TEXT（任何 CSS 颜色，使用 --web-safe 时为网页安全色）的颜色保留到调色板末尾。TEXT 为 - 时，从标准输入每行保留一个颜色。</translation>
+        <translation>不打开窗口：将 &lt;文本&gt;（任何 CSS 颜色，使用 --web-safe 时为网页安全色）的颜色保留到调色板末尾。&lt;文本&gt; 为 - 时，从标准输入每行保留一个颜色。</translation>
     </message>
     <message>
         <source>Open no window: write the kept colors, one a line, in the form --format names (#RRGGBB without it), each followed by a tab and its name when it has one; --format gpl writes a GIMP palette, --format css CSS custom properties.</source>

@@ -94,7 +94,29 @@ print(max(width(line) for line in open(sys.argv[1], encoding="utf-8").read().spl
     for form in 'rgb(r, g, b)' 'hsl(h, s%, l%)' 'oklch(l% c h)'; do
         check "--help in $language keeps $form on one line" has out "$form"
     done
+    check "--help in $language keeps each <value name> on one line" \
+        awk '{ if (gsub(/</, "<") != gsub(/>/, ">")) exit 1 }' "$scratch/out"
 done
+
+# Every language names an option's values in its own words, and the description names the
+# value as the option's line does: in capitals, or where the script has none, in its angle
+# brackets.
+while IFS='|' read -r language colour values named; do
+    run "$language" --help
+    check "--help in $language names --colour's value in its words" \
+        has out "--colour, --color <$colour>"
+    check "--help in $language names --contrast's values in its words" has out "--contrast <$values>"
+    check "--help in $language's description names the value as the option does" \
+        test "$(grep -oF -- "$named" "$scratch/out" | wc -l)" -ge 2
+done <<'END'
+de|FARBE|TEXT> <HINTERGRUND|FARBE
+fr|COULEUR|TEXTE> <FOND|COULEUR
+es|COLOR|TEXTO> <FONDO|COLOR
+pt_BR|COR|TEXTO> <FUNDO|COR
+ja|色|テキスト> <背景|<色>
+zh_CN|颜色|文本> <背景|<颜色>
+ar|لون|نص> <خلفية|<لون>
+END
 
 # --contrast: the ratio's and the Lc lines stay as scripts read them; the levels', the
 # nearest and the seen lines are in the user's language, their codes and figures as they are,
