@@ -23,6 +23,16 @@ constexpr bool isSurroundingSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
+// A text without the surrounding white space of isSurroundingSpace.
+constexpr std::string_view trimmedSpace(std::string_view text)
+{
+    while (!text.empty() && isSurroundingSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSurroundingSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 // The white space allowed inside a colour text.
 constexpr bool isBlank(char c)
 {

@@ -13,15 +13,6 @@ namespace colour {
 
 namespace {
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isSurroundingSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSurroundingSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool endsWithIgnoringCase(std::string_view text, std::string_view ending)
 {
     return text.size() >= ending.size() &&
@@ -45,14 +36,15 @@ Declared declaredValue(std::string_view text)
     scanner.skipBlanks();
     const bool hasProperty = !property.empty() && scanner.take(':');
     if (hasProperty)
-        text = trimmed(scanner.remaining());
+        text = trimmedSpace(scanner.remaining());
     if (text.ends_with(';'))
-        text = trimmed(text.substr(0, text.size() - 1));
+        text = trimmedSpace(text.substr(0, text.size() - 1));
     constexpr std::string_view important = "important";
     if (endsWithIgnoringCase(text, important)) {
-        const std::string_view before = trimmed(text.substr(0, text.size() - important.size()));
+        const std::string_view before =
+            trimmedSpace(text.substr(0, text.size() - important.size()));
         if (before.ends_with('!'))
-            text = trimmed(before.substr(0, before.size() - 1));
+            text = trimmedSpace(before.substr(0, before.size() - 1));
     }
     return {text, hasProperty && !property.starts_with("--")};
 }
@@ -215,7 +207,7 @@ ColourReading readColour(std::string_view text)
 {
     if (text.size() > maxColourTextLength)
         return refused(Refusal::tooLong);
-    const Declared declared = declaredValue(trimmed(text));
+    const Declared declared = declaredValue(trimmedSpace(text));
     ColourReading reading = readValue(declared.value);
     if (declared.shorthand && !reading.colour && reading.refusal == Refusal::notAColour)
         return readShorthand(declared.value);

@@ -56,15 +56,6 @@ bool isUtf8(std::string_view text)
     return true;
 }
 
-std::string_view trimmedBlanks(std::string_view text)
-{
-    while (!text.empty() && isSurroundingSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSurroundingSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 // The next line of `rest`, without its line end (LF, CRLF or a lone CR at its end).
 std::string_view nextLine(std::string_view &rest)
 {
@@ -85,7 +76,7 @@ std::string_view withoutByteOrderMark(std::string_view text)
 
 bool isHeader(std::string_view line)
 {
-    return trimmedBlanks(line) == gimpHeader;
+    return trimmedSpace(line) == gimpHeader;
 }
 
 // "R G B name": three components from 0 to 255 with blanks between and before them.
@@ -108,7 +99,7 @@ std::optional<PaletteEntry> colourLine(std::string_view line)
         if (!line.empty() && !isBlank(line.front()))
             return std::nullopt;
     }
-    std::string_view name = trimmedBlanks(line);
+    std::string_view name = trimmedSpace(line);
     if (name == unnamed)
         name = {};
     return PaletteEntry{{values[0], values[1], values[2]}, std::string(name)};
@@ -314,11 +305,11 @@ PaletteReading readGimpPalette(std::string_view text)
     Palette palette;
     for (std::size_t number = 2; !rest.empty(); ++number) {
         const std::string_view line = nextLine(rest);
-        const std::string_view content = trimmedBlanks(line);
+        const std::string_view content = trimmedSpace(line);
         if (content.empty() || content.starts_with('#') || content.starts_with("Columns:"))
             continue;
         if (content.starts_with("Name:")) {
-            palette.title = std::string(trimmedBlanks(content.substr(5)));
+            palette.title = std::string(trimmedSpace(content.substr(5)));
             continue;
         }
         std::optional<PaletteEntry> entry = colourLine(line);

@@ -66,15 +66,10 @@ PaletteFile::Outcome readFile(const QString &path)
         outcome.palette.title = newPaletteTitle;
         return outcome;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        outcome.problem =
-            translate("palette", "The palette %1 cannot be read (%2); check that you may "
-                                 "read it.")
-                .arg(isolated(shownPath(path)), isolated(file.errorString()));
-        return outcome;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         outcome.problem =
             translate("palette", "The palette %1 cannot be read (%2); check that you may "
                                  "read it.")

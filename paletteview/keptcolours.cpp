@@ -12,6 +12,13 @@ std::size_t distance(std::size_t a, std::size_t b)
     return a > b ? a - b : b - a;
 }
 
+// Puts a colour in at its place, or at the end when the palette has grown shorter meanwhile.
+void insertAt(std::vector<colour::PaletteEntry> &entries, std::size_t at,
+              const colour::PaletteEntry &entry)
+{
+    entries.insert(entries.begin() + std::ptrdiff_t(std::min(at, entries.size())), entry);
+}
+
 } // namespace
 
 KeptColours::KeptColours(QString path, QObject *parent) : QObject(parent), file(std::move(path))
@@ -54,9 +61,8 @@ void KeptColours::keep(const colour::Rgb &colour)
 void KeptColours::add(const std::vector<colour::PaletteEntry> &added, std::size_t at)
 {
     change([added, at](colour::Palette &palette) {
-        auto &entries = palette.entries;
-        entries.insert(entries.begin() + std::ptrdiff_t(std::min(at, entries.size())),
-                       added.begin(), added.end());
+        for (std::size_t index = 0; index < added.size(); ++index)
+            insertAt(palette.entries, at + index, added[index]);
     });
 }
 
@@ -78,10 +84,8 @@ void KeptColours::restore(const std::vector<Placed> &removed)
     std::vector<Placed> inOrder = removed;
     std::ranges::sort(inOrder, {}, &Placed::index);
     change([inOrder](colour::Palette &palette) {
-        auto &entries = palette.entries;
         for (const Placed &placed : inOrder)
-            entries.insert(entries.begin() + std::ptrdiff_t(std::min(placed.index, entries.size())),
-                           placed.entry);
+            insertAt(palette.entries, placed.index, placed.entry);
     });
 }
 
@@ -119,8 +123,7 @@ std::vector<KeptColours::Placed> KeptColours::move(const std::vector<Placed> &mo
             entries.erase(entries.begin() + std::ptrdiff_t(at));
         std::ranges::sort(in, {}, &Placed::index);
         for (const Placed &placed : in)
-            entries.insert(entries.begin() + std::ptrdiff_t(std::min(placed.index, entries.size())),
-                           placed.entry);
+            insertAt(entries, placed.index, placed.entry);
     });
     return landed;
 }
@@ -193,14 +196,13 @@ void KeptColours::readFile()
     const Stamp before = stampNow();
     const PaletteFile::Outcome outcome = file.read();
     read = true;
+    readStamp = before;
     if (!outcome.ok) {
         // The colours shown stay as they were, with the changes made here.
-        readStamp = before;
         setProblem(outcome.problem);
         show();
         return;
     }
-    readStamp = before;
     onDisk = outcome.palette;
     if (unwritten.empty())
         setProblem({});
