@@ -122,6 +122,8 @@ check "after each kill the palette reads whole, every colour kept" $whole
 echo "killed while keeping: $((${#kept[@]} - 1)) of 40 reported success first"
 tintory --keep white
 check "a keep after the kills succeeds" test "$status" -eq 0
+# Whatever the program said when it did not, for the log.
+[ "$status" -eq 0 ] || { cat "$scratch/err"; ls -la "$data/tintory"; }
 
 # A file that is not a palette: its bytes stay, and the one line names it.
 for broken in 'not UTF-8|GIMP Palette\n1 2 3 caf\xe9\n' 'no header|my notes\n#3a7bc8\n' \
