@@ -18,8 +18,10 @@ namespace {
 // instant it was made) is taken as left behind. A lock whose process has ended is taken at
 // once.
 constexpr auto staleLockAge = 8s;
-// How long a change waits for another program's change to end.
-constexpr auto lockWait = 10s;
+// How long a change waits for another program's change to end, or for a lock left behind to
+// grow stale: well past staleLockAge, since the toolkit looks at the lock again only after
+// waits that double up to 5 s (at 6.3 s, then at 11.3 s).
+constexpr auto lockWait = 20s;
 
 // The title a palette written first by this program takes, as GIMP lists it.
 const char *const newPaletteTitle = "Tintory";
