@@ -1,14 +1,67 @@
 #include "spokenlines.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
 
-SpokenLines::SpokenLines(QObject *parent) : QObject(parent)
+namespace {
+
+// The two widgets behind a notice, known to the accessibility factory by their class names.
+class NoticeBoard : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+class NoticeLine : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+// A screen reader reads a notification out when it appears; inside a status bar it reads its
+// words alone, without saying "notification" first.
+QAccessibleInterface *noticeAccessible(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String("NoticeBoard"))
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    if (className == QLatin1String("NoticeLine"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+SpokenLines::SpokenLines(QObject *parent, QWidget *window) : QObject(parent)
 {
     quiet.setSingleShot(true);
     quiet.setInterval(settleMilliseconds);
     connect(&quiet, &QTimer::timeout, this, &SpokenLines::settle);
+    if (!window)
+        return;
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(noticeAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    // Nothing to see: both have no size and stand outside the window's layout.
+    noticeBoard = new NoticeBoard(window);
+    noticeBoard->setObjectName(QStringLiteral("noticeBoard"));
+    noticeBoard->setGeometry(0, 0, 0, 0);
+    noticeLine = new NoticeLine(noticeBoard);
+    noticeLine->setObjectName(QStringLiteral("noticeLine"));
+    noticeLine->setGeometry(0, 0, 0, 0);
+    noticeLine->hide();
+    // A child made after its window was shown stays hidden until told otherwise.
+    noticeBoard->show();
 }
 
 void SpokenLines::say(QWidget *line, const QString &words)
@@ -27,6 +80,18 @@ void SpokenLines::say(QWidget *line, const QString &words)
     quiet.start();
 }
 
+void SpokenLines::notice(const QObject *source, const QString &words, Repeat repeat)
+{
+    const auto waiting =
+        std::find_if(pendingNotices.begin(), pendingNotices.end(),
+                     [source](const PendingNotice &entry) { return entry.source == source; });
+    if (waiting != pendingNotices.end())
+        *waiting = {source, words, repeat};
+    else
+        pendingNotices.push_back({source, words, repeat});
+    quiet.start();
+}
+
 void SpokenLines::settle()
 {
     quiet.stop();
@@ -37,4 +102,29 @@ void SpokenLines::settle()
         entry.line->setAccessibleName(entry.words);
         emit announced(entry.line.data());
     }
+    // Each notice would cut the one before it short: what changed is read as one.
+    QStringList changed;
+    for (const PendingNotice &entry : std::exchange(pendingNotices, {})) {
+        QString &last = lastNoticed[entry.source];
+        if (entry.words.isEmpty() || (entry.words == last && entry.repeat == Repeat::never))
+            continue;
+        last = entry.words;
+        changed << entry.words;
+    }
+    if (!changed.isEmpty())
+        showNotice(changed.join(QLatin1Char(' ')));
 }
+
+// A notice is heard when its line appears (QAccessible::ObjectShow): the line goes away and
+// comes back with the new words.
+void SpokenLines::showNotice(const QString &words)
+{
+    if (noticeLine) {
+        noticeLine->hide();
+        noticeLine->setAccessibleName(words);
+        noticeLine->show();
+    }
+    emit noticed(words);
+}
+
+#include "spokenlines.moc"

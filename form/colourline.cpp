@@ -136,9 +136,13 @@ ColourLine::ColourLine(QWidget *parent) : QFrame(parent, Qt::Popup)
     describeClock.setSingleShot(true);
     describeClock.setInterval(SpokenLines::settleMilliseconds);
     connect(&describeClock, &QTimer::timeout, this, &ColourLine::describeNow);
+    // The notices appear in the main window: a screen reader reads one out with no words of
+    // the window around it.
+    spoken = new SpokenLines(this, parent);
     connect(txtTyped, &QLineEdit::textChanged, this, [this] {
         showReading();
         describeClock.start();
+        spoken->notice(lblReading, heard);
     });
     connect(txtTyped, &QLineEdit::returnPressed, this, &ColourLine::enter);
     // The line's window takes the keys only after the field has the focus, and a screen reader
@@ -204,6 +208,7 @@ void ColourLine::enter()
     if (!reading.colour) {
         // The reading below already says why; a screen reader hears it now.
         describeNow();
+        spoken->notice(lblReading, heard, SpokenLines::Repeat::always);
         return;
     }
     if (entered.isEmpty() || entered.last() != text)

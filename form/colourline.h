@@ -8,6 +8,7 @@
 
 class QLabel;
 class QLineEdit;
+class SpokenLines;
 class TypedSwatch;
 
 // A line to type a colour into, in a small popup below the window's code box. It reads any
@@ -50,6 +51,9 @@ private:
     // has settled, as the window's changing lines are.
     QString heard;
     QTimer describeClock;
+    // A screen reader reads a changed description only when asked: the reading is also
+    // read out as a notice, wherever the focus is.
+    SpokenLines *spoken;
     QStringList entered;    // what was entered in this run, oldest first
     qsizetype recalled = 0; // the entry shown; entered.size() while the user's own text shows
     QString draft;          // the user's own text, while an earlier entry shows

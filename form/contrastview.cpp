@@ -246,7 +246,7 @@ ContrastView::ContrastView(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("Contrast"));
     setAccessibleName(tr("Contrast"));
     setAccessibleDescription(tr("How well text in the window's color reads on a background color"));
-    spoken = new SpokenLines(this);
+    spoken = new SpokenLines(this, parentWidget());
     createControls();
     placeControls();
     keepOneSize();
@@ -595,19 +595,27 @@ void ContrastView::showFigures(const colour::Rgb &shownGround)
     // In a right-to-left language each figure and code stands as one whole, isolated:
     // "#FFFFFF" would otherwise show its "#" at the far end.
     const double ratio = colour::contrastRatio(text, shownGround);
-    showLine(lblRatio, tr("Contrast ratio %1").arg(isolated(ratioFigure(ratio))));
+    const QString ratioWords = tr("Contrast ratio %1").arg(isolated(ratioFigure(ratio)));
+    showLine(lblRatio, ratioWords);
+    QStringList levelWords;
     for (std::size_t index = 0; index < lblLevels.size(); ++index) {
         const colour::ContrastLevel level = colour::contrastLevels[index];
-        showLine(lblLevels[index],
-                 tr("%1 (%2): %3", "a level, the ratio it asks for, and whether the pair passes")
-                     .arg(isolated(levelText(level), language::Argument::words),
-                          isolated(ratioFigure(colour::levelRatio(level))),
-                          isolated(colour::reachesRatio(ratio, level) ? tr("passes") : tr("fails"),
-                                   language::Argument::words)));
+        levelWords.append(
+            tr("%1 (%2): %3", "a level, the ratio it asks for, and whether the pair passes")
+                .arg(isolated(levelText(level), language::Argument::words),
+                     isolated(ratioFigure(colour::levelRatio(level))),
+                     isolated(colour::reachesRatio(ratio, level) ? tr("passes") : tr("fails"),
+                              language::Argument::words)));
+        showLine(lblLevels[index], levelWords.back());
     }
     const double lc = colour::apcaContrast(text, shownGround);
     showLine(lblLc, tr("APCA Lc %1").arg(isolated(fromStd(colour::lcText(lc)))));
     showLine(lblLcUse, lcUseText(colour::lcUse(lc)));
+    // Heard wherever the focus is, once the pair has settled: the ratio and the AA verdict
+    // for normal text. At opening, a screen reader reads the whole view instead.
+    if (isVisible())
+        spoken->notice(lblRatio,
+                       withoutDirectionMarks(ratioWords + QStringLiteral(". ") + levelWords[0]));
     showLine(lblText, tr("Text %1").arg(isolated(fromStd(colour::cssHex(text)))));
     showLine(lblBackground,
              tr("on background %1").arg(isolated(fromStd(colour::cssHex(shownGround)))));
@@ -942,4 +950,6 @@ void ContrastView::showSwatchMenu(const colour::Rgb &shown, const QPoint &at)
 void ContrastView::tell(const QString &message)
 {
     lblMessage->setText(message);
+    // Said again when it comes again: the user asked again.
+    spoken->notice(lblMessage, withoutDirectionMarks(message), SpokenLines::Repeat::always);
 }
