@@ -9,6 +9,7 @@
 #include "instantbuttons.h"
 #include "language.h"
 #include "spokenlines.h"
+#include "stripwords.h"
 #include "suggestionpanel.h"
 
 #include <QAction>

@@ -6,6 +6,7 @@
 #include "contrastwords.h"
 #include "language.h"
 #include "spokenlines.h"
+#include "stripwords.h"
 #include "suggestionpanel.h"
 #include "websafe.h"
 
