@@ -2,6 +2,7 @@
 
 #include "colourtext.h"
 #include "contrast.h"
+#include "contrastwords.h"
 #include "language.h"
 
 #include <QStringList>
@@ -14,31 +15,13 @@ using language::Argument;
 using language::isolated;
 using language::translate;
 
-// A level's name in the user's language, as the Contrast view shows it.
-QString shownLevelName(colour::ContrastLevel level)
-{
-    switch (level) {
-    case colour::ContrastLevel::aaNormal:
-        return translate("ContrastView", "AA normal text");
-    case colour::ContrastLevel::aaLarge:
-        return translate("ContrastView", "AA large text");
-    case colour::ContrastLevel::aaaNormal:
-        return translate("ContrastView", "AAA normal text");
-    case colour::ContrastLevel::aaaLarge:
-        return translate("ContrastView", "AAA large text");
-    case colour::ContrastLevel::nonText:
-        return translate("ContrastView", "Non-text");
-    }
-    return QString::fromStdString(std::string(colour::levelName(level)));
-}
-
 // "passes: AA normal text, AA large text" or "passes: none", in the user's language.
 QString levelsLine(double ratio)
 {
     QStringList reached;
     for (colour::ContrastLevel level : colour::contrastLevels) {
         if (colour::reachesRatio(ratio, level))
-            reached << shownLevelName(level);
+            reached << levelText(level);
     }
     if (reached.isEmpty())
         return translate("commandline", "passes: none");
@@ -66,7 +49,7 @@ QString nearestLine(const colour::Rgb &text, const colour::Rgb &background,
                                                      "reaches %1 on this background")
                           : translate("commandline",
                                       "nearest AAA: none, no color reaches %1 on this background");
-        return none.arg(isolated(shownLevelName(level), Argument::words));
+        return none.arg(isolated(levelText(level), Argument::words));
     }
     const QString found =
         aa            ? webSafeOnly ? translate("commandline", "nearest: %1 (web-safe) reaches %2")
@@ -74,7 +57,7 @@ QString nearestLine(const colour::Rgb &text, const colour::Rgb &background,
                    : webSafeOnly ? translate("commandline", "nearest AAA: %1 (web-safe) reaches %2")
                       : translate("commandline", "nearest AAA: %1 reaches %2");
     return found.arg(isolated(QString::fromStdString(colour::cssHex(*nearest))),
-                     isolated(shownLevelName(level), Argument::words));
+                     isolated(levelText(level), Argument::words));
 }
 
 // The answer, with a line naming the colour seen for a text with transparency after Lc. The

@@ -1,5 +1,7 @@
 #include "spokenlines.h"
 
+#include "language.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QStringList>
@@ -64,8 +66,9 @@ SpokenLines::SpokenLines(QObject *parent, QWidget *window) : QObject(parent)
     noticeBoard->show();
 }
 
-void SpokenLines::say(QWidget *line, const QString &words)
+void SpokenLines::say(QWidget *line, const QString &shownWords)
 {
+    const QString words = language::withoutDirectionMarks(shownWords);
     if (!named.contains(line)) {
         named.insert(line);
         line->setAccessibleName(words);
@@ -80,8 +83,9 @@ void SpokenLines::say(QWidget *line, const QString &words)
     quiet.start();
 }
 
-void SpokenLines::notice(const QObject *source, const QString &words, Repeat repeat)
+void SpokenLines::notice(const QObject *source, const QString &shownWords, Repeat repeat)
 {
+    const QString words = language::withoutDirectionMarks(shownWords);
     const auto waiting =
         std::find_if(pendingNotices.begin(), pendingNotices.end(),
                      [source](const PendingNotice &entry) { return entry.source == source; });

@@ -27,8 +27,9 @@ public:
     // The notices appear in the window; without one, nothing is noticed.
     explicit SpokenLines(QObject *parent, QWidget *window = nullptr);
 
-    // The line's words from now on. A line's first words are its name at once; later ones once
-    // they have settled.
+    // The line's words from now on, as shown: a screen reader gets them without the marks that
+    // order them on screen. A line's first words are its name at once; later ones once they
+    // have settled.
     void say(QWidget *line, const QString &words);
 
     // Words a screen reader reads out once they have settled, wherever the focus is: those of

@@ -79,12 +79,6 @@ Reading readTyped(const QString &text)
                               .arg(language::isolated(QStringLiteral("#3A7BC8")))};
 }
 
-QString withoutDirectionMarks(QString words)
-{
-    static const QString marks = QStringLiteral("\u200E\u200F\u2066\u2067\u2068\u2069");
-    return words.removeIf([](QChar c) { return marks.contains(c); });
-}
-
 QStringList cssNames()
 {
     QStringList names;
@@ -188,7 +182,7 @@ void ColourLine::showReading()
     const QChar fromTheRight(0x200F);
     lblReading->setText(layoutDirection() == Qt::RightToLeft ? fromTheRight + reading.words
                                                              : reading.words);
-    heard = withoutDirectionMarks(reading.words);
+    heard = language::withoutDirectionMarks(reading.words);
     // The popup grows downwards for a reason that takes more lines.
     if (isVisible())
         resize(width(), heightForWidth(width()));

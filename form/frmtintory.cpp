@@ -91,7 +91,7 @@ void frmTintory::ShowColor()
     const std::int16_t g = effective(hsbGreen, Factor);
     const std::int16_t b = effective(hsbBlue, Factor);
     showReadout(colour::readout(r, g, b, codeFormat()));
-    followInContrast();
+    emit shownColourChanged(colour::clamped(shownColour()));
     followInPalette();
 }
 

@@ -40,6 +40,7 @@ struct Rgb;
 class frmTintory : public QWidget
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("rgb.h")
 public:
     explicit frmTintory(QWidget *parent = nullptr);
     ~frmTintory() override;
@@ -62,8 +63,12 @@ public:
     void setHoldClock(HoldClock *clock) { holdClock = clock; }
 
 signals:
+    // The colour the readout shows changed (the views beside the window follow it).
+    void shownColourChanged(const colour::Rgb &colour);
     // Web-safe-only mode was switched on or off.
     void webSafeOnlyChanged(bool webSafeOnly);
+    // The user asked for the window's colour as the contrast view's background.
+    void backgroundChosen(const colour::Rgb &colour);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -134,7 +139,6 @@ private:
     // The contrast view: opened by its key or the swatch's menu, following the colour shown.
     void showContrast();
     void useAsBackground();
-    void followInContrast();
     // The kept colours: Ctrl+D keeps the window's colour at the end of the palette, and the
     // Palette view shows them all. The palette is read when first needed.
     KeptColours *keptColours();

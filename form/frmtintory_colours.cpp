@@ -335,26 +335,22 @@ void frmTintory::typeColour()
 void frmTintory::showContrast()
 {
     // Made on first use; it stays, with its background, until the window ends.
+    // The pair and the mode flow in by signals from then on.
     if (!contrastView) {
-        contrastView = new ContrastView(this);
-        contrastView->setWebSafeOnly(Factor == colour::webSafeRange.factor);
+        contrastView = new ContrastView(colour::clamped(shownColour()),
+                                        Factor == colour::webSafeRange.factor, this);
+        connect(this, &frmTintory::shownColourChanged, contrastView, &ContrastView::setTextColour);
         connect(this, &frmTintory::webSafeOnlyChanged, contrastView, &ContrastView::setWebSafeOnly);
+        connect(this, &frmTintory::backgroundChosen, contrastView, &ContrastView::setBackground);
         connect(contrastView, &ContrastView::colourChosen, this, &frmTintory::takeColour);
     }
-    contrastView->setTextColour(colour::clamped(shownColour()));
     contrastView->showBeside(this, openViewsBut(contrastView));
 }
 
 void frmTintory::useAsBackground()
 {
     showContrast();
-    contrastView->setBackground(colour::clamped(shownColour()));
-}
-
-void frmTintory::followInContrast()
-{
-    if (contrastView)
-        contrastView->setTextColour(colour::clamped(shownColour()));
+    emit backgroundChosen(colour::clamped(shownColour()));
 }
 
 KeptColours *frmTintory::keptColours()

@@ -120,6 +120,12 @@ QString translate(const char *context, const char *sourceText, const char *disam
     return QString::fromUtf8(sourceText);
 }
 
+QString withoutDirectionMarks(QString text)
+{
+    static const QString marks = QStringLiteral("\u200E\u200F\u2066\u2067\u2068\u2069");
+    return text.removeIf([](QChar c) { return marks.contains(c); });
+}
+
 QString isolated(const QString &text, Argument kind)
 {
     if (!readsRightToLeft())

@@ -57,6 +57,10 @@ template <std::integral Number> QString isolated(Number number)
     return isolated(QString::number(number));
 }
 
+// A text as a screen reader says it: without the marks and isolates that only order it on
+// screen.
+QString withoutDirectionMarks(QString text);
+
 // Whether the loaded program catalogue is of a language that reads right to left.
 bool readsRightToLeft();
 

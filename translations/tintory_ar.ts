@@ -46,26 +46,6 @@
 <context>
     <name>ContrastView</name>
     <message>
-        <source>AA normal text</source>
-        <translation>نص عادي AA</translation>
-    </message>
-    <message>
-        <source>AA large text</source>
-        <translation>نص كبير AA</translation>
-    </message>
-    <message>
-        <source>AAA normal text</source>
-        <translation>نص عادي AAA</translation>
-    </message>
-    <message>
-        <source>AAA large text</source>
-        <translation>نص كبير AAA</translation>
-    </message>
-    <message>
-        <source>Non-text</source>
-        <translation>غير نصي</translation>
-    </message>
-    <message>
         <source>Contrast</source>
         <translation>التباين</translation>
     </message>
@@ -189,30 +169,6 @@
     <message>
         <source>No opaque color in the clipboard: %1; the background stays.</source>
         <translation>لا يوجد لون معتم في الحافظة: %1؛ تبقى الخلفية كما هي.</translation>
-    </message>
-    <message>
-        <source>Body text, as preferred (Lc 90 or more)</source>
-        <translation>نص المتن، كما يُفضَّل (Lc 90 أو أكثر)</translation>
-    </message>
-    <message>
-        <source>Body text, at the least (Lc 75)</source>
-        <translation>نص المتن، في الحد الأدنى (Lc 75)</translation>
-    </message>
-    <message>
-        <source>Other content text, not body text (Lc 60)</source>
-        <translation>نصوص المحتوى الأخرى، لا نص المتن (Lc 60)</translation>
-    </message>
-    <message>
-        <source>Large headlines only (Lc 45)</source>
-        <translation>العناوين الكبيرة فقط (Lc 45)</translation>
-    </message>
-    <message>
-        <source>Non-text only, not for text (Lc 30)</source>
-        <translation>لغير النص فقط، لا للنص (Lc 30)</translation>
-    </message>
-    <message>
-        <source>Not for text (below Lc 30)</source>
-        <translation>لا يصلح للنص (أقل من Lc 30)</translation>
     </message>
     <message>
         <source>Red</source>
@@ -908,6 +864,53 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>cannot read standard input: %1</source>
         <translation>تعذّرت قراءة الدخل القياسي: %1</translation>
+    </message>
+</context>
+<context>
+    <name>contrastwords</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>نص عادي AA</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>نص كبير AA</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>نص عادي AAA</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>نص كبير AAA</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>غير نصي</translation>
+    </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>نص المتن، كما يُفضَّل (Lc 90 أو أكثر)</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>نص المتن، في الحد الأدنى (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>نصوص المحتوى الأخرى، لا نص المتن (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>العناوين الكبيرة فقط (Lc 45)</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>لغير النص فقط، لا للنص (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>لا يصلح للنص (أقل من Lc 30)</translation>
     </message>
 </context>
 <context>

@@ -46,26 +46,6 @@
 <context>
     <name>ContrastView</name>
     <message>
-        <source>AA normal text</source>
-        <translation>AA normaler Text</translation>
-    </message>
-    <message>
-        <source>AA large text</source>
-        <translation>AA großer Text</translation>
-    </message>
-    <message>
-        <source>AAA normal text</source>
-        <translation>AAA normaler Text</translation>
-    </message>
-    <message>
-        <source>AAA large text</source>
-        <translation>AAA großer Text</translation>
-    </message>
-    <message>
-        <source>Non-text</source>
-        <translation>Nicht-Text</translation>
-    </message>
-    <message>
         <source>Contrast</source>
         <translation>Kontrast</translation>
     </message>
@@ -189,30 +169,6 @@
     <message>
         <source>No opaque color in the clipboard: %1; the background stays.</source>
         <translation>Keine deckende Farbe in der Zwischenablage: %1; der Hintergrund bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>Body text, as preferred (Lc 90 or more)</source>
-        <translation>Fließtext, wie empfohlen (Lc 90 oder mehr)</translation>
-    </message>
-    <message>
-        <source>Body text, at the least (Lc 75)</source>
-        <translation>Fließtext, Minimum (Lc 75)</translation>
-    </message>
-    <message>
-        <source>Other content text, not body text (Lc 60)</source>
-        <translation>Anderer Inhaltstext, kein Fließtext (Lc 60)</translation>
-    </message>
-    <message>
-        <source>Large headlines only (Lc 45)</source>
-        <translation>Nur große Überschriften (Lc 45)</translation>
-    </message>
-    <message>
-        <source>Non-text only, not for text (Lc 30)</source>
-        <translation>Nur Nicht-Text, nicht für Text (Lc 30)</translation>
-    </message>
-    <message>
-        <source>Not for text (below Lc 30)</source>
-        <translation>Nicht für Text (unter Lc 30)</translation>
     </message>
     <message>
         <source>Red</source>
@@ -910,6 +866,53 @@ eine Farbe falsch ist; 3, wenn hier keine Farbe aufgenommen werden kann. Mit --c
     <message>
         <source>cannot read standard input: %1</source>
         <translation>die Standardeingabe kann nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>contrastwords</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>AA normaler Text</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>AA großer Text</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>AAA normaler Text</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>AAA großer Text</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>Nicht-Text</translation>
+    </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>Fließtext, wie empfohlen (Lc 90 oder mehr)</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>Fließtext, Minimum (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>Anderer Inhaltstext, kein Fließtext (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>Nur große Überschriften (Lc 45)</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>Nur Nicht-Text, nicht für Text (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>Nicht für Text (unter Lc 30)</translation>
     </message>
 </context>
 <context>

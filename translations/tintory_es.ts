@@ -46,26 +46,6 @@
 <context>
     <name>ContrastView</name>
     <message>
-        <source>AA normal text</source>
-        <translation>AA texto normal</translation>
-    </message>
-    <message>
-        <source>AA large text</source>
-        <translation>AA texto grande</translation>
-    </message>
-    <message>
-        <source>AAA normal text</source>
-        <translation>AAA texto normal</translation>
-    </message>
-    <message>
-        <source>AAA large text</source>
-        <translation>AAA texto grande</translation>
-    </message>
-    <message>
-        <source>Non-text</source>
-        <translation>No textual</translation>
-    </message>
-    <message>
         <source>Contrast</source>
         <translation>Contraste</translation>
     </message>
@@ -189,30 +169,6 @@
     <message>
         <source>No opaque color in the clipboard: %1; the background stays.</source>
         <translation>No hay un color opaco en el portapapeles: %1; el fondo no cambia.</translation>
-    </message>
-    <message>
-        <source>Body text, as preferred (Lc 90 or more)</source>
-        <translation>Cuerpo de texto, recomendado (Lc 90 o más)</translation>
-    </message>
-    <message>
-        <source>Body text, at the least (Lc 75)</source>
-        <translation>Cuerpo de texto, mínimo (Lc 75)</translation>
-    </message>
-    <message>
-        <source>Other content text, not body text (Lc 60)</source>
-        <translation>Otro texto de contenido, no para cuerpo de texto (Lc 60)</translation>
-    </message>
-    <message>
-        <source>Large headlines only (Lc 45)</source>
-        <translation>Solo titulares grandes (Lc 45)</translation>
-    </message>
-    <message>
-        <source>Non-text only, not for text (Lc 30)</source>
-        <translation>Solo no textual, no para texto (Lc 30)</translation>
-    </message>
-    <message>
-        <source>Not for text (below Lc 30)</source>
-        <translation>No apto para texto (menos de Lc 30)</translation>
     </message>
     <message>
         <source>Red</source>
@@ -910,6 +866,53 @@ texto normal, 1 si no.
     <message>
         <source>cannot read standard input: %1</source>
         <translation>no se puede leer la entrada estándar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>contrastwords</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>AA texto normal</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>AA texto grande</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>AAA texto normal</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>AAA texto grande</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>No textual</translation>
+    </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>Cuerpo de texto, recomendado (Lc 90 o más)</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>Cuerpo de texto, mínimo (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>Otro texto de contenido, no para cuerpo de texto (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>Solo titulares grandes (Lc 45)</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>Solo no textual, no para texto (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>No apto para texto (menos de Lc 30)</translation>
     </message>
 </context>
 <context>

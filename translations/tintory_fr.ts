@@ -46,26 +46,6 @@
 <context>
     <name>ContrastView</name>
     <message>
-        <source>AA normal text</source>
-        <translation>AA texte normal</translation>
-    </message>
-    <message>
-        <source>AA large text</source>
-        <translation>AA texte de grande taille</translation>
-    </message>
-    <message>
-        <source>AAA normal text</source>
-        <translation>AAA texte normal</translation>
-    </message>
-    <message>
-        <source>AAA large text</source>
-        <translation>AAA texte de grande taille</translation>
-    </message>
-    <message>
-        <source>Non-text</source>
-        <translation>Contenu non textuel</translation>
-    </message>
-    <message>
         <source>Contrast</source>
         <translation>Contraste</translation>
     </message>
@@ -189,30 +169,6 @@
     <message>
         <source>No opaque color in the clipboard: %1; the background stays.</source>
         <translation>Aucune couleur opaque dans le presse-papiers&#x202f;: %1&#x202f;; le fond ne change pas.</translation>
-    </message>
-    <message>
-        <source>Body text, as preferred (Lc 90 or more)</source>
-        <translation>Texte courant, recommandé (Lc 90 ou plus)</translation>
-    </message>
-    <message>
-        <source>Body text, at the least (Lc 75)</source>
-        <translation>Texte courant, au minimum (Lc 75)</translation>
-    </message>
-    <message>
-        <source>Other content text, not body text (Lc 60)</source>
-        <translation>Autre texte de contenu, pas le texte courant (Lc 60)</translation>
-    </message>
-    <message>
-        <source>Large headlines only (Lc 45)</source>
-        <translation>Grands titres seulement (Lc 45)</translation>
-    </message>
-    <message>
-        <source>Non-text only, not for text (Lc 30)</source>
-        <translation>Contenu non textuel seulement, pas pour du texte (Lc 30)</translation>
-    </message>
-    <message>
-        <source>Not for text (below Lc 30)</source>
-        <translation>Pas pour du texte (sous Lc 30)</translation>
     </message>
     <message>
         <source>Red</source>
@@ -910,6 +866,53 @@ ou une couleur est erronée&#x202f;; 3 quand aucune couleur ne peut être préle
     <message>
         <source>cannot read standard input: %1</source>
         <translation>impossible de lire l’entrée standard&#x202f;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>contrastwords</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>AA texte normal</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>AA texte de grande taille</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>AAA texte normal</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>AAA texte de grande taille</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>Contenu non textuel</translation>
+    </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>Texte courant, recommandé (Lc 90 ou plus)</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>Texte courant, au minimum (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>Autre texte de contenu, pas le texte courant (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>Grands titres seulement (Lc 45)</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>Contenu non textuel seulement, pas pour du texte (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>Pas pour du texte (sous Lc 30)</translation>
     </message>
 </context>
 <context>

@@ -46,26 +46,6 @@
 <context>
     <name>ContrastView</name>
     <message>
-        <source>AA normal text</source>
-        <translation>AA 通常のテキスト</translation>
-    </message>
-    <message>
-        <source>AA large text</source>
-        <translation>AA 大きな文字</translation>
-    </message>
-    <message>
-        <source>AAA normal text</source>
-        <translation>AAA 通常のテキスト</translation>
-    </message>
-    <message>
-        <source>AAA large text</source>
-        <translation>AAA 大きな文字</translation>
-    </message>
-    <message>
-        <source>Non-text</source>
-        <translation>非テキスト</translation>
-    </message>
-    <message>
         <source>Contrast</source>
         <translation>コントラスト</translation>
     </message>
@@ -189,30 +169,6 @@
     <message>
         <source>No opaque color in the clipboard: %1; the background stays.</source>
         <translation>クリップボードに不透明な色がありません: %1。背景はそのままです。</translation>
-    </message>
-    <message>
-        <source>Body text, as preferred (Lc 90 or more)</source>
-        <translation>本文に推奨 (Lc 90 以上)</translation>
-    </message>
-    <message>
-        <source>Body text, at the least (Lc 75)</source>
-        <translation>本文の最低限 (Lc 75)</translation>
-    </message>
-    <message>
-        <source>Other content text, not body text (Lc 60)</source>
-        <translation>本文以外の内容テキスト (Lc 60)</translation>
-    </message>
-    <message>
-        <source>Large headlines only (Lc 45)</source>
-        <translation>大きな見出しのみ（Lc 45）</translation>
-    </message>
-    <message>
-        <source>Non-text only, not for text (Lc 30)</source>
-        <translation>非テキストのみ、テキストには不可 (Lc 30)</translation>
-    </message>
-    <message>
-        <source>Not for text (below Lc 30)</source>
-        <translation>テキストには不可（Lc 30 未満）</translation>
     </message>
     <message>
         <source>Red</source>
@@ -909,6 +865,53 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <source>seen: %1, %2 at alpha %3 over %4</source>
         <comment>the color seen, the text&apos;s color, its alpha, the background</comment>
         <translation>見える色: %1。%2 をアルファ %3 で %4 に重ねた色</translation>
+    </message>
+</context>
+<context>
+    <name>contrastwords</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>AA 通常のテキスト</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>AA 大きな文字</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>AAA 通常のテキスト</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>AAA 大きな文字</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>非テキスト</translation>
+    </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>本文に推奨 (Lc 90 以上)</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>本文の最低限 (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>本文以外の内容テキスト (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>大きな見出しのみ（Lc 45）</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>非テキストのみ、テキストには不可 (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>テキストには不可（Lc 30 未満）</translation>
     </message>
 </context>
 <context>

@@ -46,26 +46,6 @@
 <context>
     <name>ContrastView</name>
     <message>
-        <source>AA normal text</source>
-        <translation>AA texto normal</translation>
-    </message>
-    <message>
-        <source>AA large text</source>
-        <translation>AA texto grande</translation>
-    </message>
-    <message>
-        <source>AAA normal text</source>
-        <translation>AAA texto normal</translation>
-    </message>
-    <message>
-        <source>AAA large text</source>
-        <translation>AAA texto grande</translation>
-    </message>
-    <message>
-        <source>Non-text</source>
-        <translation>Não textual</translation>
-    </message>
-    <message>
         <source>Contrast</source>
         <translation>Contraste</translation>
     </message>
@@ -189,30 +169,6 @@
     <message>
         <source>No opaque color in the clipboard: %1; the background stays.</source>
         <translation>Nenhuma cor opaca na área de transferência: %1; o fundo continua o mesmo.</translation>
-    </message>
-    <message>
-        <source>Body text, as preferred (Lc 90 or more)</source>
-        <translation>Texto corrido, como preferido (Lc 90 ou mais)</translation>
-    </message>
-    <message>
-        <source>Body text, at the least (Lc 75)</source>
-        <translation>Texto corrido, no mínimo (Lc 75)</translation>
-    </message>
-    <message>
-        <source>Other content text, not body text (Lc 60)</source>
-        <translation>Outro texto de conteúdo, não para texto corrido (Lc 60)</translation>
-    </message>
-    <message>
-        <source>Large headlines only (Lc 45)</source>
-        <translation>Só títulos grandes (Lc 45)</translation>
-    </message>
-    <message>
-        <source>Non-text only, not for text (Lc 30)</source>
-        <translation>Só não textual, não para texto (Lc 30)</translation>
-    </message>
-    <message>
-        <source>Not for text (below Lc 30)</source>
-        <translation>Não serve para texto (abaixo de Lc 30)</translation>
     </message>
     <message>
         <source>Red</source>
@@ -910,6 +866,53 @@ par alcança AA para texto normal, 1 quando não.
     <message>
         <source>cannot read standard input: %1</source>
         <translation>não foi possível ler a entrada padrão: %1</translation>
+    </message>
+</context>
+<context>
+    <name>contrastwords</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>AA texto normal</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>AA texto grande</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>AAA texto normal</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>AAA texto grande</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>Não textual</translation>
+    </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>Texto corrido, como preferido (Lc 90 ou mais)</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>Texto corrido, no mínimo (Lc 75)</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>Outro texto de conteúdo, não para texto corrido (Lc 60)</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>Só títulos grandes (Lc 45)</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>Só não textual, não para texto (Lc 30)</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>Não serve para texto (abaixo de Lc 30)</translation>
     </message>
 </context>
 <context>

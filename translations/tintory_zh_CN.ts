@@ -46,26 +46,6 @@
 <context>
     <name>ContrastView</name>
     <message>
-        <source>AA normal text</source>
-        <translation>AA 普通文本</translation>
-    </message>
-    <message>
-        <source>AA large text</source>
-        <translation>AA 大号文本</translation>
-    </message>
-    <message>
-        <source>AAA normal text</source>
-        <translation>AAA 普通文本</translation>
-    </message>
-    <message>
-        <source>AAA large text</source>
-        <translation>AAA 大号文本</translation>
-    </message>
-    <message>
-        <source>Non-text</source>
-        <translation>非文本</translation>
-    </message>
-    <message>
         <source>Contrast</source>
         <translation>对比度</translation>
     </message>
@@ -189,30 +169,6 @@
     <message>
         <source>No opaque color in the clipboard: %1; the background stays.</source>
         <translation>剪贴板中没有不透明的颜色：%1；背景保持不变。</translation>
-    </message>
-    <message>
-        <source>Body text, as preferred (Lc 90 or more)</source>
-        <translation>正文，推荐（Lc 90 及以上）</translation>
-    </message>
-    <message>
-        <source>Body text, at the least (Lc 75)</source>
-        <translation>正文，最低要求（Lc 75）</translation>
-    </message>
-    <message>
-        <source>Other content text, not body text (Lc 60)</source>
-        <translation>其他内容文本，不宜作正文（Lc 60）</translation>
-    </message>
-    <message>
-        <source>Large headlines only (Lc 45)</source>
-        <translation>仅限大标题（Lc 45）</translation>
-    </message>
-    <message>
-        <source>Non-text only, not for text (Lc 30)</source>
-        <translation>仅限非文本，不可用于文本（Lc 30）</translation>
-    </message>
-    <message>
-        <source>Not for text (below Lc 30)</source>
-        <translation>不可用于文本（低于 Lc 30）</translation>
     </message>
     <message>
         <source>Red</source>
@@ -908,6 +864,53 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <source>seen: %1, %2 at alpha %3 over %4</source>
         <comment>the color seen, the text&apos;s color, its alpha, the background</comment>
         <translation>显示为：%1，即 %2 以 alpha %3 叠加在 %4 上</translation>
+    </message>
+</context>
+<context>
+    <name>contrastwords</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>AA 普通文本</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>AA 大号文本</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>AAA 普通文本</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>AAA 大号文本</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>非文本</translation>
+    </message>
+    <message>
+        <source>Body text, as preferred (Lc 90 or more)</source>
+        <translation>正文，推荐（Lc 90 及以上）</translation>
+    </message>
+    <message>
+        <source>Body text, at the least (Lc 75)</source>
+        <translation>正文，最低要求（Lc 75）</translation>
+    </message>
+    <message>
+        <source>Other content text, not body text (Lc 60)</source>
+        <translation>其他内容文本，不宜作正文（Lc 60）</translation>
+    </message>
+    <message>
+        <source>Large headlines only (Lc 45)</source>
+        <translation>仅限大标题（Lc 45）</translation>
+    </message>
+    <message>
+        <source>Non-text only, not for text (Lc 30)</source>
+        <translation>仅限非文本，不可用于文本（Lc 30）</translation>
+    </message>
+    <message>
+        <source>Not for text (below Lc 30)</source>
+        <translation>不可用于文本（低于 Lc 30）</translation>
     </message>
 </context>
 <context>

@@ -11,8 +11,11 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
@@ -48,6 +51,8 @@ private slots:
     void swapInWebSafeModeSaysWhatWasSnapped();
     void aMessageGoesWhenTheColoursChange();
     void eachColourHasItsLabelledSwatch();
+    void eachSwatchGivesItsOwnColour_data();
+    void eachSwatchGivesItsOwnColour();
     void aFocusedFigureShowsAFrame();
     void aMirroredLayoutKeepsTheLinesInTheLanguagesOrder();
     void nearestPassingColour_data();
@@ -350,6 +355,60 @@ void TestContrastView::eachColourHasItsLabelledSwatch()
         QVERIFY(named->geometry().left() - frame->geometry().right() < 12);
         QCOMPARE(frame->geometry().center().y(), named->geometry().center().y());
     }
+}
+
+// Each swatch gives its own colour, as the window's swatch does: its menu copies it, and a
+// drag from it carries it as colour data and as its code.
+void TestContrastView::eachSwatchGivesItsOwnColour_data()
+{
+    QTest::addColumn<QString>("swatch");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("text") << QStringLiteral("textSwatch") << QColor(0x33, 0x66, 0x99);
+    QTest::newRow("background") << QStringLiteral("backgroundSwatch") << QColor(0xFF, 0xCC, 0x00);
+}
+
+void TestContrastView::eachSwatchGivesItsOwnColour()
+{
+    QFETCH(QString, swatch);
+    QFETCH(QColor, colour);
+    const QString code = colour.name(QColor::HexRgb).toUpper();
+    w->setPositions(0x33, 0x66, 0x99);
+    QVERIFY(openByKey());
+    view->setBackground({0xFF, 0xCC, 0x00});
+    QWidget *frame = view->findChild<QWidget *>(swatch);
+    QGuiApplication::clipboard()->clear();
+
+    QStringList items;
+    QTimer::singleShot(0, view, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *item : menu->actions())
+            items << item->text();
+        menu->actions().constFirst()->trigger();
+        menu->close();
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, frame->rect().center(),
+                              frame->mapToGlobal(frame->rect().center()));
+    QApplication::sendEvent(frame, &request);
+    QCOMPARE(items.value(0), QStringLiteral("Copy as ") + code);
+    QCOMPARE(QGuiApplication::clipboard()->text(), code);
+    QCOMPARE(qvariant_cast<QColor>(QGuiApplication::clipboard()->mimeData()->colorData()), colour);
+
+    // A drag: on this platform it ends at once, and what it carried stays with the swatch.
+    const auto send = [frame](QEvent::Type type, QPoint at, Qt::MouseButton button) {
+        QMouseEvent event(type, at, frame->mapToGlobal(at), button, Qt::LeftButton, {});
+        QApplication::sendEvent(frame, &event);
+    };
+    send(QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton);
+    send(QEvent::MouseMove, {20, 20}, Qt::NoButton);
+    const auto *drag = frame->findChild<QDrag *>();
+    QVERIFY(drag);
+    QCOMPARE(drag->mimeData()->text(), code);
+    QCOMPARE(qvariant_cast<QColor>(drag->mimeData()->colorData()), colour);
+    // Giving a colour changes neither.
+    QCOMPARE(view->textColour(), (colour::Rgb{0x33, 0x66, 0x99}));
+    QCOMPARE(view->background(), (colour::Rgb{0xFF, 0xCC, 0x00}));
 }
 
 // A figure line with the focus wears a frame in the highlight colour; without it, none.

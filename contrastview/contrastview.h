@@ -2,13 +2,8 @@
 
 #include "rgb.h"
 
-#include "contrast.h"
-
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <array>
-#include <optional>
 
 class ChannelStrip;
 class QFrame;
@@ -18,29 +13,33 @@ class QPushButton;
 class ScreenPicker;
 class SelectionReader;
 class SpokenLines;
+class SuggestionPanel;
 
 // Whether the window's colour reads as text on a background colour: samples of large and
 // normal text, the contrast ratio with each level it reaches, and APCA's Lc. A window of its
-// own beside the main one, left open while the user mixes: the text colour follows the main
-// window. The background comes by paste, by a pick from the screen, by the main window's
-// "Use as Background", or by Swap; Swap and the nearest passing colour hand a colour back to
-// the main window, which takes it as a paste does (colourChosen).
+// own beside the main one, left open while the user mixes. The pair and the mode flow in by
+// its slots: the text colour follows the main window's, and so does web-safe-only mode. The
+// background comes by paste, by a pick from the screen, by the main window's "Use as
+// Background", or by Swap; Swap and the nearest passing colour hand a colour back to the main
+// window, which takes it as a paste does (colourChosen).
 class ContrastView : public QDialog
 {
     Q_OBJECT
 public:
-    explicit ContrastView(QWidget *parent);
+    ContrastView(const colour::Rgb &textColour, bool webSafeOnly, QWidget *parent);
 
     colour::Rgb textColour() const { return text; }
     colour::Rgb background() const { return ground; }
-    void setTextColour(const colour::Rgb &colour);
-    void setBackground(const colour::Rgb &colour);
-    // Whether the window holds only web-safe colours: the strips and the suggestions follow.
-    void setWebSafeOnly(bool webSafeOnly);
     // Shows the view, raised, beside the window when it opens, never over it nor over the
     // other views open (their frames): where neither side has room, the window moves across
     // as little as lets the two stand side by side.
     void showBeside(QWidget *window, const QList<QRect> &open = {});
+
+public slots:
+    void setTextColour(const colour::Rgb &colour);
+    void setBackground(const colour::Rgb &colour);
+    // Whether the window holds only web-safe colours: the strips and the suggestions follow.
+    void setWebSafeOnly(bool webSafeOnly);
 
 signals:
     // The main window's colour should become this one.
@@ -64,34 +63,18 @@ private:
     void showLine(QLabel *line, const QString &words);
     void showStrips(const colour::Rgb &shownGround);
     bool readsRightToLeft() const;
+    // The ways colours come in and go out, and what the view says of them.
     void pasteBackground();
     void pasteText();
     void takeText(const QMimeData *offer);
     void pickBackground();
     void swapColours();
     void takeNearestPassing();
+    void takeSuggestedText(const colour::Rgb &colour);
+    void takeSuggestedBackground(const colour::Rgb &colour);
     void tell(const QString &message);
     void copyPair();
     void showSwatchMenu(const colour::Rgb &shown, const QPoint &at);
-    // The nearest text colour and background that reach AA, AAA and 3:1 for non-text: worked
-    // out once the colours have stayed a moment, shown before they act. Meanwhile each shows
-    // that it is being worked out, and a click on it does nothing.
-    struct Suggestion
-    {
-        bool forText = true;
-        colour::ContrastLevel level = colour::ContrastLevel::aaNormal;
-        std::optional<colour::Rgb> colour;
-        QPushButton *button = nullptr;
-    };
-    int suggestionNumber(const Suggestion &suggestion) const
-    {
-        return int(&suggestion - suggestions.data()) + 1;
-    }
-    void suggest();
-    void markSuggestionsPending();
-    void showSuggestion(Suggestion &suggestion);
-    void nameSuggestion(Suggestion &suggestion, const QString &words);
-    void takeSuggestion(Suggestion &suggestion);
 
     colour::Rgb text{0, 0, 0};
     colour::Rgb ground{255, 255, 255};
@@ -117,14 +100,7 @@ private:
     QLabel *lblBackground;
     std::array<QLabel *, 3> lblStrips{};
     std::array<ChannelStrip *, 3> strips{};
-    std::array<Suggestion, 6> suggestions{};
-    QLabel *lblNearest;
-    std::array<QLabel *, 3> lblSuggestionLevels{};
-    std::array<QLabel *, 2> lblSuggestionKinds{};
-    QTimer suggestClock;
-    QElapsedTimer sinceSuggested;
-    bool suggestionsStale = true;
-    colour::Rgb suggestedGround{255, 255, 255};
+    SuggestionPanel *suggestions;
     QPoint dragStart;
     QLabel *lblMessage;
     QPushButton *cmdPaste;
