@@ -1,5 +1,6 @@
 #include "contrastview.h"
 
+#include "accesskey.h"
 #include "beside.h"
 #include "channelstrip.h"
 #include "colourcopy.h"
@@ -177,14 +178,6 @@ QString levelText(colour::ContrastLevel level)
     return fromStd(colour::levelName(level));
 }
 
-// A caption as a screen reader says it: without its access key, whether marked in the word
-// ("&Close") or added after it in brackets, as East Asian captions do ("閉じる(&C)").
-QString withoutAccessKey(const QString &caption)
-{
-    static const QRegularExpression addedKey(QStringLiteral("\\s*\\(&[^)]\\)"));
-    return QString(caption).remove(addedKey).remove(QLatin1Char('&'));
-}
-
 // A line as a screen reader says it: without the marks that only order it on screen.
 QString withoutDirectionMarks(const QString &line)
 {
@@ -345,7 +338,7 @@ void ContrastView::createControls()
         // An access key acts at once, as on the main window.
         auto *pushButton = new InstantPushButton(text, this);
         pushButton->setObjectName(QLatin1String(name));
-        pushButton->setAccessibleName(withoutAccessKey(text));
+        pushButton->setAccessibleName(spokenCaption(text));
         pushButton->setAccessibleDescription(description);
         pushButton->setToolTip(description);
         pushButton->setAutoDefault(false);

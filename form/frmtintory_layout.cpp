@@ -3,6 +3,7 @@
 
 #include "frmtintory.h"
 
+#include "accesskey.h"
 #include "channelscrollbar.h"
 #include "colourswatch.h"
 #include "exacttextcombobox.h"
@@ -68,17 +69,7 @@ int captionRoom(QWidget *control)
 QString captionOf(QWidget *control)
 {
     const auto *label = qobject_cast<QLabel *>(control);
-    const QString text = label ? label->text() : qobject_cast<QAbstractButton *>(control)->text();
-    // "&x" shows as "x" and "&&" as "&". A loop, not a regular expression: this runs at
-    // start-up, where compiling one costs memory for the whole run.
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && ++i == text.size())
-            break;
-        shown += text[i];
-    }
-    return shown;
+    return shownCaption(label ? label->text() : qobject_cast<QAbstractButton *>(control)->text());
 }
 
 // A caption that would be cut widens its control into the free room after it (before it,

@@ -3,6 +3,7 @@
 // view's are unique and act, the contrast view's lines are read as they show, a right-to-left
 // language mirrors the window, and codes and copies never change with the language.
 
+#include "accesskey.h"
 #include "colourswatch.h"
 #include "contrast.h"
 #include "contrastview.h"
@@ -66,20 +67,13 @@ QString caption(QWidget *control)
     return qobject_cast<QAbstractButton *>(control)->text();
 }
 
-// What a caption shows: its text without the mark of its access key ("&&" shows "&").
-QString shown(QString text)
-{
-    static const QRegularExpression mark(QStringLiteral("&(&?)"));
-    return text.replace(mark, QStringLiteral("\\1"));
-}
-
 QString shownText(QWidget *control)
 {
     if (auto *box = qobject_cast<QLineEdit *>(control))
         return box->text();
     if (auto *combo = qobject_cast<QComboBox *>(control))
         return combo->currentText();
-    return shown(caption(control));
+    return shownCaption(caption(control));
 }
 
 // Why the captions' access keys fail, or empty when each has one and no two share it.
