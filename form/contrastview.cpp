@@ -575,14 +575,6 @@ void ContrastView::showBeside(QWidget *window, const QList<QRect> &open)
     activateWindow();
 }
 
-// Whether the user's language reads from the right: its catalogue says so, as Qt's own do.
-// A layout mirrored for another reason (-reverse) leaves the lines as the language reads them.
-bool ContrastView::readsRightToLeft() const
-{
-    return tr("LTR", "The direction of this language: RTL where it reads from right to left, "
-                     "LTR otherwise") == QLatin1String("RTL");
-}
-
 void ContrastView::showFigures(const colour::Rgb &shownGround)
 {
     // In a right-to-left language each figure and code stands as one whole, isolated:
@@ -617,12 +609,9 @@ void ContrastView::showFigures(const colour::Rgb &shownGround)
 // the accessible name of its label.
 void ContrastView::showLine(QLabel *line, const QString &words)
 {
-    // In a right-to-left language every line reads from the right, even one that starts with
-    // a Latin word.
-    const bool rightToLeft = readsRightToLeft();
     // Named first: a label without a name of its own would announce every new text at once.
     spoken->say(line, withoutDirectionMarks(words));
-    line->setText(rightToLeft ? QChar(0x200F) + words : words);
+    line->setText(language::directed(words));
 }
 
 // Each strip is drawn and said in words, as each line is: "Red: AA from 0 to 96, AAA at no

@@ -63,7 +63,6 @@ private:
     void showFigures(const colour::Rgb &shownGround);
     void showLine(QLabel *line, const QString &words);
     void showStrips(const colour::Rgb &shownGround);
-    bool readsRightToLeft() const;
     void pasteBackground();
     void pasteText();
     void takeText(const QMimeData *offer);

@@ -296,11 +296,6 @@
         <translation>اتخذ هذا اللون خلفية</translation>
     </message>
     <message>
-        <source>LTR</source>
-        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
-        <translation>RTL</translation>
-    </message>
-    <message>
         <source>reaches AAA</source>
         <translation>يبلغ AAA</translation>
     </message>

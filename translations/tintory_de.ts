@@ -296,11 +296,6 @@
         <translation>Diese Farbe als Hintergrund nehmen</translation>
     </message>
     <message>
-        <source>LTR</source>
-        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
-        <translation>LTR</translation>
-    </message>
-    <message>
         <source>reaches AAA</source>
         <translation>erreicht AAA</translation>
     </message>

@@ -296,11 +296,6 @@
         <translation>Prendre cette couleur comme fond</translation>
     </message>
     <message>
-        <source>LTR</source>
-        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
-        <translation>LTR</translation>
-    </message>
-    <message>
         <source>reaches AAA</source>
         <translation>atteint AAA</translation>
     </message>

@@ -296,11 +296,6 @@
         <translation>Usar esta cor como fundo</translation>
     </message>
     <message>
-        <source>LTR</source>
-        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
-        <translation>LTR</translation>
-    </message>
-    <message>
         <source>reaches AAA</source>
         <translation>alcança AAA</translation>
     </message>

@@ -296,11 +296,6 @@
         <translation>将此颜色用作背景</translation>
     </message>
     <message>
-        <source>LTR</source>
-        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
-        <translation>LTR</translation>
-    </message>
-    <message>
         <source>reaches AAA</source>
         <translation>达到 AAA</translation>
     </message>
