@@ -417,8 +417,8 @@ int contrastAnswer(const Options &options)
             return refuseColour(reading, colours[index], QStringLiteral("--contrast"));
     }
     if (textReading.translucent)
-        return answerContrast(*textReading.translucent, textReading.alphaValue, *pair[1],
-                              textReading.alpha, parser.isSet(options.webSafe));
+        return answerContrast(*textReading.translucent, textReading.alpha, *pair[1],
+                              textReading.alphaText, parser.isSet(options.webSafe));
     return answerContrast(*pair[0], *pair[1], parser.isSet(options.webSafe));
 }
 

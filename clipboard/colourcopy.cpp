@@ -49,7 +49,7 @@ ColourOffer colourInText(const QString &whole)
     if (reading.colour)
         return {reading.colour, {}, {}, 1, {}};
     return {std::nullopt, whyRefused(reading, text, Wording::part), reading.translucent,
-            reading.alphaValue, QString::fromStdString(reading.alpha)};
+            reading.alpha, QString::fromStdString(reading.alphaText)};
 }
 
 std::optional<colour::Rgb> colourIn(const QMimeData *data)

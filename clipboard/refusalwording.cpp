@@ -80,6 +80,6 @@ QString whyRefused(const colour::ColourReading &reading, const QString &text, Wo
         return said.arg(isolated(colour::maxColourTextLength));
     const QString named = wording == Wording::sentence ? shown(text) : text.trimmed();
     if (reading.refusal == Refusal::transparency)
-        return said.arg(isolated(named), isolated(QString::fromStdString(reading.alpha)));
+        return said.arg(isolated(named), isolated(QString::fromStdString(reading.alphaText)));
     return said.arg(isolated(named));
 }

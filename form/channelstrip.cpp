@@ -11,7 +11,7 @@ ChannelStrip::ChannelStrip(QWidget *parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void ChannelStrip::showReach(const colour::ChannelStrip &newReach, int now, bool webSafeOnly)
+void ChannelStrip::showReach(const colour::ChannelReach &newReach, int now, bool webSafeOnly)
 {
     reach = newReach;
     value = now;

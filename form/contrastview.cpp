@@ -195,7 +195,7 @@ QString channelName(int channel)
 
 // The values where a strip reaches at least the level, as runs: "from 0 to 96 and from 201 to
 // 255", "at 0", or "at no value"; in web-safe mode only the six levels count.
-QString runsReaching(const colour::ChannelStrip &reach, colour::StripReach least, int step)
+QString runsReaching(const colour::ChannelReach &reach, colour::StripReach least, int step)
 {
     QStringList runs;
     int start = -1;
@@ -621,7 +621,7 @@ void ContrastView::showStrips(const colour::Rgb &shownGround)
     const int step = webSafe ? colour::unitsPerLevel : 1;
     const std::array<int, 3> now{text.red, text.green, text.blue};
     for (std::size_t channel = 0; channel < strips.size(); ++channel) {
-        const colour::ChannelStrip reach = colour::channelStrip(text, shownGround, int(channel));
+        const colour::ChannelReach reach = colour::channelReach(text, shownGround, int(channel));
         strips[channel]->showReach(reach, now[channel], webSafe);
         const colour::StripReach atNow = reach[std::size_t(now[channel])];
         const QString verdict = atNow == colour::StripReach::aaa  ? tr("reaches AAA")
