@@ -481,7 +481,8 @@ void ContrastView::placeControls()
     whole->addWidget(lblMessage);
     whole->addLayout(buttons);
 
-    // The Tab key goes from the figures to the buttons, in reading order.
+    // The Tab key goes in reading order: the text and background lines, the figures, the
+    // strips, the suggestions, then the buttons row by row.
     std::vector<QWidget *> order{lblText, lblBackground, lblRatio};
     order.insert(order.end(), lblLevels.begin(), lblLevels.end());
     order.insert(order.end(), {lblLc, lblLcUse, strips[0], strips[1], strips[2]});
