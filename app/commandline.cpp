@@ -1,12 +1,12 @@
 #include "commandline.h"
 
-#include "colourrefusal.h"
 #include "colourtext.h"
 #include "contrastcommand.h"
 #include "convertcommand.h"
 #include "helptext.h"
 #include "language.h"
 #include "palettecommand.h"
+#include "refusalwording.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -278,10 +278,20 @@ int refuse(const QString &mistake)
     return commandline::mistakeStatus;
 }
 
+// The line that says what an option takes: "--colour takes any CSS color: ...".
+QString colourFormsLine(const QString &option)
+{
+    return translate("commandline",
+                     "%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), "
+                     "oklab(), oklch(), color() or a name.")
+        .arg(isolated(option));
+}
+
 // A value that is no colour: why, what the option takes, and the usual advice.
 int refuseColour(const colour::ColourReading &reading, const QString &text, const QString &option)
 {
-    return refuse(refusalOf(reading, text) + QLatin1Char('\n') + colourFormsLine(option));
+    return refuse(whyRefused(reading, text, Wording::sentence) + QLatin1Char('\n') +
+                  colourFormsLine(option));
 }
 
 colour::ColourReading readingOf(const QString &text)
@@ -407,8 +417,8 @@ int contrastAnswer(const Options &options)
             return refuseColour(reading, colours[index], QStringLiteral("--contrast"));
     }
     if (textReading.translucent)
-        return answerContrast(*textReading.translucent, textReading.alphaValue, *pair[1],
-                              textReading.alpha, parser.isSet(options.webSafe));
+        return answerContrast(*textReading.translucent, textReading.alpha, *pair[1],
+                              textReading.alphaText, parser.isSet(options.webSafe));
     return answerContrast(*pair[0], *pair[1], parser.isSet(options.webSafe));
 }
 

@@ -1,10 +1,10 @@
 #include "convertcommand.h"
 
-#include "colourrefusal.h"
 #include "commandline.h"
 #include "language.h"
 #include "linereader.h"
 #include "output.h"
+#include "refusalwording.h"
 #include "websafe.h"
 
 namespace {
@@ -56,8 +56,9 @@ int readColourLines(std::FILE *in, const std::function<void(std::optional<colour
             const QString message =
                 language::translate("commandline", "line %1: %2")
                     .arg(language::isolated(number),
-                         language::isolated(refusalOf(reading, shownLine(line->text)),
-                                            language::Argument::words));
+                         language::isolated(
+                             whyRefused(reading, shownLine(line->text), Wording::sentence),
+                             language::Argument::words));
             std::fprintf(stderr, "tintory: %s\n", qPrintable(message));
         }
         take(reading.colour);

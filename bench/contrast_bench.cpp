@@ -81,7 +81,7 @@ void channelStrips(benchmark::State &state)
     for (auto _ : state) {
         const Pair &pair = pairs[next];
         for (int channel = 0; channel < 3; ++channel)
-            benchmark::DoNotOptimize(colour::channelStrip(pair.text, pair.background, channel));
+            benchmark::DoNotOptimize(colour::channelReach(pair.text, pair.background, channel));
         next = (next + 1) % pairs.size();
     }
 }

@@ -1,12 +1,11 @@
 #include "colourcopy.h"
 
 #include "colourtext.h"
-#include "language.h"
 #include "readout.h"
+#include "refusalwording.h"
 
 #include <QClipboard>
 #include <QColor>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -22,42 +21,6 @@ void copyColourToClipboard(const std::string &text, const colour::Rgb &colour)
 {
     QGuiApplication::clipboard()->setMimeData(colourMimeData(text, colour));
 }
-
-namespace {
-
-// Why a colour text cannot be taken, when more can be said than that it holds no colour.
-QString whyNotTaken(const colour::ColourReading &reading, const QString &text)
-{
-    switch (reading.refusal) {
-    case colour::Refusal::transparency:
-        return QCoreApplication::translate("ColourOffer",
-                                           "%1 has transparency (alpha %2); colors here are opaque")
-            .arg(language::isolated(text),
-                 language::isolated(QString::fromStdString(reading.alpha)));
-    case colour::Refusal::transparent:
-        return QCoreApplication::translate("ColourOffer",
-                                           "%1 has no color of its own; colors here are opaque")
-            .arg(language::isolated(text));
-    case colour::Refusal::currentColour:
-        return QCoreApplication::translate(
-                   "ColourOffer", "%1 stands for the color of the text around it, unknown here")
-            .arg(language::isolated(text));
-    case colour::Refusal::severalColours:
-        return QCoreApplication::translate("ColourOffer", "%1 holds more than one color")
-            .arg(language::isolated(text));
-    case colour::Refusal::unknownValue:
-        return QCoreApplication::translate(
-                   "ColourOffer",
-                   "%1 takes a value from elsewhere (var(), env() or attr()), unknown here")
-            .arg(language::isolated(text));
-    case colour::Refusal::notAColour:
-    case colour::Refusal::tooLong:
-        break;
-    }
-    return {};
-}
-
-} // namespace
 
 ColourOffer colourOffered(const QMimeData *data)
 {
@@ -85,8 +48,8 @@ ColourOffer colourInText(const QString &whole)
         colour::readColour(std::string_view(bytes.constData(), bytes.size()));
     if (reading.colour)
         return {reading.colour, {}, {}, 1, {}};
-    return {std::nullopt, whyNotTaken(reading, text.trimmed()), reading.translucent,
-            reading.alphaValue, QString::fromStdString(reading.alpha)};
+    return {std::nullopt, whyRefused(reading, text, Wording::part), reading.translucent,
+            reading.alpha, QString::fromStdString(reading.alphaText)};
 }
 
 std::optional<colour::Rgb> colourIn(const QMimeData *data)

@@ -62,12 +62,12 @@ std::string alphaByteText(int byte)
 
 ColourReading read(Rgb colour)
 {
-    return {colour, Refusal::notAColour, {}, std::nullopt, 1};
+    return {colour, Refusal::none, {}, std::nullopt, 1};
 }
 
-ColourReading refused(Refusal refusal, std::string alpha = {})
+ColourReading refused(Refusal refusal)
 {
-    return {std::nullopt, refusal, std::move(alpha), std::nullopt, 1};
+    return {std::nullopt, refusal, {}, std::nullopt, 1};
 }
 
 ColourReading refusedTranslucent(Rgb colour, double alpha, std::string alphaText)

@@ -54,6 +54,7 @@ inline constexpr std::size_t maxColourTextLength = 256;
 // Why a text gave no colour.
 enum class Refusal
 {
+    none,           // a colour was read
     notAColour,     // no colour, or more than one
     transparency,   // a colour with an alpha below 1
     transparent,    // the keyword "transparent"
@@ -66,14 +67,14 @@ enum class Refusal
 struct ColourReading
 {
     std::optional<Rgb> colour;
-    Refusal refusal = Refusal::notAColour; // why there is no colour, when there is none
+    Refusal refusal = Refusal::notAColour; // why there is no colour; none when there is one
     // With transparency: the alpha as style sheets write it ("0.5", "0"), 8-bit hex alphas
     // with the fewest decimals that give the same byte (#3A7BC880 is 0.5).
-    std::string alpha;
+    std::string alphaText;
     // With transparency, for a caller that shows such a colour over another (blendedOver):
     // the colour itself and its alpha, from 0 to 1.
     std::optional<Rgb> translucent;
-    double alphaValue = 1;
+    double alpha = 1;
 };
 
 ColourReading readColour(std::string_view text);

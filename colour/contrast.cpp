@@ -370,12 +370,12 @@ Rgb blendedOver(Rgb colour, double alpha, Rgb background)
     return {blend(top.red, under.red), blend(top.green, under.green), blend(top.blue, under.blue)};
 }
 
-ChannelStrip channelStrip(Rgb text, Rgb background, int channel)
+ChannelReach channelReach(Rgb text, Rgb background, int channel)
 {
     int Rgb::*const moved = channel == 0 ? &Rgb::red : channel == 1 ? &Rgb::green : &Rgb::blue;
     const double backgroundLuminance = relativeLuminance(background);
     Rgb candidate = clamped(text);
-    ChannelStrip strip{};
+    ChannelReach strip{};
     for (std::size_t value = 0; value < strip.size(); ++value) {
         candidate.*moved = int(value);
         const double ratio = ratioOfLuminances(relativeLuminance(candidate), backgroundLuminance);

@@ -92,8 +92,8 @@ enum class StripReach : unsigned char
     aa,  // AA for normal text, 4.5:1
     aaa, // AAA for normal text, 7:1
 };
-using ChannelStrip = std::array<StripReach, 256>;
+using ChannelReach = std::array<StripReach, 256>;
 // channel: 0 red, 1 green, 2 blue.
-ChannelStrip channelStrip(Rgb text, Rgb background, int channel);
+ChannelReach channelReach(Rgb text, Rgb background, int channel);
 
 } // namespace colour

@@ -11,7 +11,7 @@ ChannelStrip::ChannelStrip(QWidget *parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void ChannelStrip::showReach(const colour::ChannelStrip &newReach, int now, bool webSafeOnly)
+void ChannelStrip::showReach(const colour::ChannelReach &newReach, int now, bool webSafeOnly)
 {
     reach = newReach;
     value = now;
@@ -52,7 +52,7 @@ void ChannelStrip::paintEvent(QPaintEvent *)
                            std::max(1, columnOf(to) - columnOf(from)), height);
         painter.fillRect(column, colour);
     }
-    // The bar's value: a line through the strip in the text colour's opposite.
+    // The bar's value: a line three pixels wide through the strip, in the window's text colour.
     const int marked = columnOf(value);
     painter.fillRect(QRect(marked - 1, area.top(), 3, area.height()),
                      palette().color(QPalette::WindowText));

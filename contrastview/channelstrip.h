@@ -16,14 +16,14 @@ public:
     explicit ChannelStrip(QWidget *parent);
 
     // The reach at each value shown and the value the bar stands at.
-    void showReach(const colour::ChannelStrip &reach, int now, bool webSafeOnly);
+    void showReach(const colour::ChannelReach &reach, int now, bool webSafeOnly);
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    colour::ChannelStrip reach{};
+    colour::ChannelReach reach{};
     int value = 0;
     bool webSafe = false;
 };

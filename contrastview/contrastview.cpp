@@ -1,5 +1,6 @@
 #include "contrastview.h"
 
+#include "accesskey.h"
 #include "beside.h"
 #include "channelstrip.h"
 #include "colourcopy.h"
@@ -25,7 +26,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <vector>
@@ -110,14 +110,6 @@ QFrame *swatch(QWidget *parent, const QString &name, const QString &accessibleNa
     frame->setFixedSize(24, 24);
     frame->setAccessibleName(accessibleName);
     return frame;
-}
-
-// A caption as a screen reader says it: without its access key, whether marked in the word
-// ("&Close") or added after it in brackets, as East Asian captions do ("閉じる(&C)").
-QString withoutAccessKey(const QString &caption)
-{
-    static const QRegularExpression addedKey(QStringLiteral("\\s*\\(&[^)]\\)"));
-    return QString(caption).remove(addedKey).remove(QLatin1Char('&'));
 }
 
 } // namespace
@@ -213,7 +205,7 @@ void ContrastView::createControls()
         // An access key acts at once, as on the main window.
         auto *pushButton = new InstantPushButton(text, this);
         pushButton->setObjectName(QLatin1String(name));
-        pushButton->setAccessibleName(withoutAccessKey(text));
+        pushButton->setAccessibleName(spokenCaption(text));
         pushButton->setAccessibleDescription(description);
         pushButton->setToolTip(description);
         pushButton->setAutoDefault(false);
@@ -332,7 +324,8 @@ void ContrastView::placeControls()
     whole->addWidget(lblMessage);
     whole->addLayout(buttons);
 
-    // The Tab key goes from the figures to the buttons, in reading order.
+    // The Tab key goes in reading order: the text and background lines, the figures, the
+    // strips, the suggestions, then the buttons row by row.
     std::vector<QWidget *> order{lblText, lblBackground, lblRatio};
     order.insert(order.end(), lblLevels.begin(), lblLevels.end());
     order.insert(order.end(), {lblLc, lblLcUse, strips[0], strips[1], strips[2]});
@@ -424,14 +417,6 @@ void ContrastView::showBeside(QWidget *window, const QList<QRect> &open)
     show();
     raise();
     activateWindow();
-}
-
-// Whether the user's language reads from the right: its catalogue says so, as Qt's own do.
-// A layout mirrored for another reason (-reverse) leaves the lines as the language reads them.
-bool ContrastView::readsRightToLeft() const
-{
-    return tr("LTR", "The direction of this language: RTL where it reads from right to left, "
-                     "LTR otherwise") == QLatin1String("RTL");
 }
 
 void ContrastView::copyPair()

@@ -62,7 +62,6 @@ private:
     void showFigures(const colour::Rgb &shownGround);
     void showLine(QLabel *line, const QString &words);
     void showStrips(const colour::Rgb &shownGround);
-    bool readsRightToLeft() const;
     // The ways colours come in and go out, and what the view says of them.
     void pasteBackground();
     void pasteText();

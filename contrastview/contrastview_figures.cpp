@@ -79,12 +79,9 @@ void ContrastView::showFigures(const colour::Rgb &shownGround)
 // the accessible name of its label.
 void ContrastView::showLine(QLabel *line, const QString &words)
 {
-    // In a right-to-left language every line reads from the right, even one that starts with
-    // a Latin word.
-    const bool rightToLeft = readsRightToLeft();
     // Named first: a label without a name of its own would announce every new text at once.
     spoken->say(line, words);
-    line->setText(rightToLeft ? QChar(0x200F) + words : words);
+    line->setText(language::directed(words));
 }
 
 // Each strip is drawn and said in words, as each line is: "Red: AA from 0 to 96, AAA at no
@@ -94,7 +91,7 @@ void ContrastView::showStrips(const colour::Rgb &shownGround)
     const int step = webSafe ? colour::unitsPerLevel : 1;
     const std::array<int, 3> now{text.red, text.green, text.blue};
     for (std::size_t channel = 0; channel < strips.size(); ++channel) {
-        const colour::ChannelStrip reach = colour::channelStrip(text, shownGround, int(channel));
+        const colour::ChannelReach reach = colour::channelReach(text, shownGround, int(channel));
         strips[channel]->showReach(reach, now[channel], webSafe);
         const colour::StripReach atNow = reach[std::size_t(now[channel])];
         const QString verdict = atNow == colour::StripReach::aaa  ? tr("reaches AAA")

@@ -14,7 +14,7 @@ QString channelName(int channel)
                           : ContrastView::tr("Blue");
 }
 
-QString runsReaching(const colour::ChannelStrip &reach, colour::StripReach least, int step)
+QString runsReaching(const colour::ChannelReach &reach, colour::StripReach least, int step)
 {
     QStringList runs;
     int start = -1;

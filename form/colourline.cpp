@@ -179,9 +179,7 @@ void ColourLine::showReading()
     const Reading reading = readTyped(txtTyped->text());
     typedSwatch->showColour(reading.colour);
     // Right to left, the reading reads from the right even when it starts with a code.
-    const QChar fromTheRight(0x200F);
-    lblReading->setText(layoutDirection() == Qt::RightToLeft ? fromTheRight + reading.words
-                                                             : reading.words);
+    lblReading->setText(language::directed(reading.words));
     heard = language::withoutDirectionMarks(reading.words);
     // The popup grows downwards for a reason that takes more lines.
     if (isVisible())

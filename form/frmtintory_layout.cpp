@@ -3,10 +3,12 @@
 
 #include "frmtintory.h"
 
+#include "accesskey.h"
 #include "channelscrollbar.h"
 #include "colourswatch.h"
 #include "exacttextcombobox.h"
 #include "instantbuttons.h"
+#include "language.h"
 #include "panelcache.h"
 #include "picturebutton.h"
 #include "readout.h"
@@ -68,17 +70,7 @@ int captionRoom(QWidget *control)
 QString captionOf(QWidget *control)
 {
     const auto *label = qobject_cast<QLabel *>(control);
-    const QString text = label ? label->text() : qobject_cast<QAbstractButton *>(control)->text();
-    // "&x" shows as "x" and "&&" as "&". A loop, not a regular expression: this runs at
-    // start-up, where compiling one costs memory for the whole run.
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && ++i == text.size())
-            break;
-        shown += text[i];
-    }
-    return shown;
+    return shownCaption(label ? label->text() : qobject_cast<QAbstractButton *>(control)->text());
 }
 
 // A caption that would be cut widens its control into the free room after it (before it,
@@ -262,23 +254,10 @@ void frmTintory::placeControls()
 
 void frmTintory::setTexts()
 {
-    // Right to left, every line of a right-to-left language reads from the right even when it
-    // starts with a Latin word ("Tintory ...", "Ctrl+C ..."), as the window around it does.
-    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-    const auto fromTheRight = [rightToLeft](const QString &text) {
-        if (!rightToLeft)
-            return text;
-        QStringList lines = text.split(QLatin1Char('\n'));
-        for (QString &line : lines) {
-            const bool hasRightToLeftLetters = std::ranges::any_of(line, [](QChar c) {
-                return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
-            });
-            if (hasRightToLeftLetters)
-                line.prepend(QChar(0x200F));
-        }
-        return lines.join(QLatin1Char('\n'));
-    };
-    setWindowTitle(fromTheRight(tr("Websafe Color Tintory")));
+    // Right to left, every line reads from the right even when it starts with a Latin word
+    // ("Tintory ...", "Ctrl+C ..."), as the window around it does.
+    using language::directed;
+    setWindowTitle(directed(tr("Websafe Color Tintory")));
     QIcon icon;
     for (const char *size : {"16", "32", "64"})
         icon.addPixmap(drawing(QStringLiteral("globe%1").arg(QLatin1String(size))));
@@ -300,10 +279,10 @@ void frmTintory::setTexts()
     lblGreen->setBuddy(hsbGreen);
     lblBlue->setBuddy(hsbBlue);
 
-    txtWindow->setToolTip(fromTheRight(tr("Drag the color out, or drop one here.\n"
-                                          "Ctrl+C copies it, Ctrl+V pastes one, "
-                                          "Ctrl+P picks one from the screen;\n"
-                                          "the right button opens the menu.")));
+    txtWindow->setToolTip(directed(tr("Drag the color out, or drop one here.\n"
+                                      "Ctrl+C copies it, Ctrl+V pastes one, "
+                                      "Ctrl+P picks one from the screen;\n"
+                                      "the right button opens the menu.")));
     cmdMakeSafe->setText(tr("&Make Safe"));
     chkSafeOnly->setText(tr("&Web Safe Only"));
     lblName->setText(tr("Name of Color"));
@@ -316,9 +295,11 @@ void frmTintory::setTexts()
         growIntoFreeRoom(control, 5625 - 240);
     growIntoFreeRoom(cmdMakeSafe, 2880 - 120);
     // The format box's text field lays its text out by its first letter ("RGB ..." left to
-    // right) while its list follows the window. Given the window's direction as the user's
-    // own direction key gives it, it reads as the list does.
-    if (rightToLeft) {
+    // right) while its list follows the window's layout. A line edit has no setting for the
+    // direction of its text (neither its layout direction nor its alignment moves it): only
+    // the user's own direction key sets it, so the field is given that key, and reads as the
+    // list does.
+    if (cboCode->layoutDirection() == Qt::RightToLeft) {
         QKeyEvent rightToLeftKey(QEvent::KeyPress, Qt::Key_Direction_R, Qt::NoModifier);
         QCoreApplication::sendEvent(cboCode->lineEdit(), &rightToLeftKey);
     }

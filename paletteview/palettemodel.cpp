@@ -7,7 +7,6 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QGuiApplication>
 #include <QIODevice>
 #include <QMimeData>
 
@@ -84,9 +83,7 @@ QVariant PaletteModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole: {
         // Right to left, the code stands as one left-to-right whole ("#3A7BC8", never
         // "3A7BC8#").
-        QString code = codeOf(index.row());
-        if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
-            code = QChar(0x2066) + code + QChar(0x2069);
+        const QString code = language::isolated(codeOf(index.row()));
         return name.isEmpty() ? code : code + QStringLiteral("   ") + name;
     }
     case Qt::EditRole:

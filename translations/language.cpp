@@ -139,6 +139,17 @@ bool readsRightToLeft()
     return catalogues().rightToLeft;
 }
 
+QString directed(const QString &text)
+{
+    if (!readsRightToLeft())
+        return text;
+    const QChar rightToLeftMark(0x200F);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line.prepend(rightToLeftMark);
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString loaded()
 {
     return catalogues().own ? catalogues().own->language() : QString();

@@ -61,8 +61,17 @@ template <std::integral Number> QString isolated(Number number)
 // screen.
 QString withoutDirectionMarks(QString text);
 
-// Whether the loaded program catalogue is of a language that reads right to left.
+// Whether the loaded program catalogue is of a language that reads right to left: the one
+// answer the program's texts follow. install() hands it to the application as its layout
+// direction, which the windows' geometry follows; only -reverse, which mirrors a layout to
+// try it, makes the two differ, and then the texts still read as their language does.
 bool readsRightToLeft();
+
+// A text as it shows in the user's language: in one that reads right to left, each of its
+// lines starts with a right-to-left mark (U+200F), so that it reads from the right even when
+// it starts with a Latin word or a code ("Ctrl+C ...", "#3A7BC8"); in any other language,
+// the text itself.
+QString directed(const QString &text);
 
 // The language of the loaded program catalogue ("de", "pt_BR"), or empty when none is loaded.
 QString loaded();

@@ -21,22 +21,50 @@
     </message>
 </context>
 <context>
-    <name>ColourOffer</name>
+    <name>ColourRefusal</name>
+    <message>
+        <source>&apos;%1&apos; is not a color.</source>
+        <translation>«%1» ليس لونًا.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
+        <translation>«%1» فيه شفافية (ألفا %2)؛ الألوان هنا معتمة.</translation>
+    </message>
     <message>
         <source>%1 has transparency (alpha %2); colors here are opaque</source>
         <translation>%1 فيه شفافية (ألفا %2)؛ الألوان هنا معتمة</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
+        <translation>«%1» ليس له لون خاص به؛ الألوان هنا معتمة.</translation>
     </message>
     <message>
         <source>%1 has no color of its own; colors here are opaque</source>
         <translation>%1 ليس له لون خاص به؛ الألوان هنا معتمة</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
+        <translation>«%1» يدل على لون النص المحيط به، وهو غير معروف هنا.</translation>
+    </message>
+    <message>
         <source>%1 stands for the color of the text around it, unknown here</source>
         <translation>%1 يدل على لون النص المحيط به، وهو غير معروف هنا</translation>
     </message>
     <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>النص أطول من أي لون (أكثر من %1 بايت).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds more than one color; give one.</source>
+        <translation>«%1» يحتوي على أكثر من لون؛ اذكر لونًا واحدًا.</translation>
+    </message>
+    <message>
         <source>%1 holds more than one color</source>
         <translation>%1 يحتوي على أكثر من لون</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
+        <translation>«%1» يأخذ قيمة من مكان آخر (var() أو env() أو attr())، وهي غير معروفة هنا.</translation>
     </message>
     <message>
         <source>%1 takes a value from elsewhere (var(), env() or attr()), unknown here</source>
@@ -222,11 +250,6 @@
     <message>
         <source>Take this color as the background</source>
         <translation>اتخذ هذا اللون خلفية</translation>
-    </message>
-    <message>
-        <source>LTR</source>
-        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
-        <translation>RTL</translation>
     </message>
     <message>
         <source>reaches AAA</source>
@@ -693,22 +716,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>«%1» ليس تنسيقًا: يقبل %2 ‏hex أو rgb أو hsl أو oklch.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
-        <translation>«%1» فيه شفافية (ألفا %2)؛ الألوان هنا معتمة.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
-        <translation>«%1» ليس له لون خاص به؛ الألوان هنا معتمة.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
-        <translation>«%1» يدل على لون النص المحيط به، وهو غير معروف هنا.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a color.</source>
-        <translation>«%1» ليس لونًا.</translation>
-    </message>
-    <message>
         <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
         <translation>يقبل %1 أي لون CSS: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() أو اسمًا.</translation>
     </message>
@@ -743,10 +750,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>line %1: %2</source>
         <translation>السطر %1: %2</translation>
-    </message>
-    <message>
-        <source>The text is longer than any color (more than %1 bytes).</source>
-        <translation>النص أطول من أي لون (أكثر من %1 بايت).</translation>
     </message>
     <message>
         <source>passes: none</source>
@@ -811,14 +814,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>&apos;%1&apos; is not a format: with --palette, %2 takes hex, rgb, hsl, oklch, gpl or css.</source>
         <translation>«%1» ليس تنسيقًا: مع --palette يقبل %2 ‏hex أو rgb أو hsl أو oklch أو gpl أو css.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; holds more than one color; give one.</source>
-        <translation>«%1» يحتوي على أكثر من لون؛ اذكر لونًا واحدًا.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
-        <translation>«%1» يأخذ قيمة من مكان آخر (var() أو env() أو attr())، وهي غير معروفة هنا.</translation>
     </message>
     <message>
         <source>nearest: none, no web-safe color reaches %1 on this background</source>

@@ -21,22 +21,50 @@
     </message>
 </context>
 <context>
-    <name>ColourOffer</name>
+    <name>ColourRefusal</name>
+    <message>
+        <source>&apos;%1&apos; is not a color.</source>
+        <translation>„%1“ ist keine Farbe.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
+        <translation>„%1“ hat Transparenz (Alpha %2); Farben sind hier deckend.</translation>
+    </message>
     <message>
         <source>%1 has transparency (alpha %2); colors here are opaque</source>
         <translation>%1 hat Transparenz (Alpha %2); Farben sind hier deckend</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
+        <translation>„%1“ hat keine eigene Farbe; Farben sind hier deckend.</translation>
     </message>
     <message>
         <source>%1 has no color of its own; colors here are opaque</source>
         <translation>%1 hat keine eigene Farbe; Farben sind hier deckend</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
+        <translation>„%1“ steht für die Farbe des umgebenden Textes, die hier unbekannt ist.</translation>
+    </message>
+    <message>
         <source>%1 stands for the color of the text around it, unknown here</source>
         <translation>%1 steht für die Farbe des umgebenden Textes, die hier unbekannt ist</translation>
     </message>
     <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>Der Text ist länger als jede Farbe (mehr als %1 Bytes).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds more than one color; give one.</source>
+        <translation>„%1“ enthält mehr als eine Farbe; bitte nur eine angeben.</translation>
+    </message>
+    <message>
         <source>%1 holds more than one color</source>
         <translation>%1 enthält mehr als eine Farbe</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
+        <translation>„%1“ übernimmt einen Wert von anderswo (var(), env() oder attr()), der hier unbekannt ist.</translation>
     </message>
     <message>
         <source>%1 takes a value from elsewhere (var(), env() or attr()), unknown here</source>
@@ -222,11 +250,6 @@
     <message>
         <source>Take this color as the background</source>
         <translation>Diese Farbe als Hintergrund nehmen</translation>
-    </message>
-    <message>
-        <source>LTR</source>
-        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
-        <translation>LTR</translation>
     </message>
     <message>
         <source>reaches AAA</source>
@@ -695,22 +718,6 @@ eine Farbe falsch ist; 3, wenn hier keine Farbe aufgenommen werden kann. Mit --c
         <translation>„%1“ ist kein Format: %2 nimmt hex, rgb, hsl oder oklch.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
-        <translation>„%1“ hat Transparenz (Alpha %2); Farben sind hier deckend.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
-        <translation>„%1“ hat keine eigene Farbe; Farben sind hier deckend.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
-        <translation>„%1“ steht für die Farbe des umgebenden Textes, die hier unbekannt ist.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a color.</source>
-        <translation>„%1“ ist keine Farbe.</translation>
-    </message>
-    <message>
         <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
         <translation>%1 nimmt jede CSS-Farbe: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() oder einen Namen.</translation>
     </message>
@@ -745,10 +752,6 @@ eine Farbe falsch ist; 3, wenn hier keine Farbe aufgenommen werden kann. Mit --c
     <message>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
-    </message>
-    <message>
-        <source>The text is longer than any color (more than %1 bytes).</source>
-        <translation>Der Text ist länger als jede Farbe (mehr als %1 Bytes).</translation>
     </message>
     <message>
         <source>passes: none</source>
@@ -813,14 +816,6 @@ eine Farbe falsch ist; 3, wenn hier keine Farbe aufgenommen werden kann. Mit --c
     <message>
         <source>&apos;%1&apos; is not a format: with --palette, %2 takes hex, rgb, hsl, oklch, gpl or css.</source>
         <translation>„%1“ ist kein Format: Mit --palette nimmt %2 hex, rgb, hsl, oklch, gpl oder css.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; holds more than one color; give one.</source>
-        <translation>„%1“ enthält mehr als eine Farbe; bitte nur eine angeben.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
-        <translation>„%1“ übernimmt einen Wert von anderswo (var(), env() oder attr()), der hier unbekannt ist.</translation>
     </message>
     <message>
         <source>nearest: none, no web-safe color reaches %1 on this background</source>

@@ -21,22 +21,50 @@
     </message>
 </context>
 <context>
-    <name>ColourOffer</name>
+    <name>ColourRefusal</name>
+    <message>
+        <source>&apos;%1&apos; is not a color.</source>
+        <translation>«%1» no es un color.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
+        <translation>«%1» tiene transparencia (alfa %2); aquí los colores son opacos.</translation>
+    </message>
     <message>
         <source>%1 has transparency (alpha %2); colors here are opaque</source>
         <translation>%1 tiene transparencia (alfa %2); aquí los colores son opacos</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
+        <translation>«%1» no tiene color propio; aquí los colores son opacos.</translation>
     </message>
     <message>
         <source>%1 has no color of its own; colors here are opaque</source>
         <translation>%1 no tiene color propio; aquí los colores son opacos</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
+        <translation>«%1» representa el color del texto que lo rodea, desconocido aquí.</translation>
+    </message>
+    <message>
         <source>%1 stands for the color of the text around it, unknown here</source>
         <translation>%1 representa el color del texto que lo rodea, desconocido aquí</translation>
     </message>
     <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>El texto es más largo que cualquier color (más de %1 bytes).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds more than one color; give one.</source>
+        <translation>«%1» contiene más de un color; indique solo uno.</translation>
+    </message>
+    <message>
         <source>%1 holds more than one color</source>
         <translation>%1 contiene más de un color</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
+        <translation>«%1» toma un valor de otro lugar (var(), env() o attr()), desconocido aquí.</translation>
     </message>
     <message>
         <source>%1 takes a value from elsewhere (var(), env() or attr()), unknown here</source>
@@ -222,11 +250,6 @@
     <message>
         <source>Take this color as the background</source>
         <translation>Tomar este color como fondo</translation>
-    </message>
-    <message>
-        <source>LTR</source>
-        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
-        <translation>LTR</translation>
     </message>
     <message>
         <source>reaches AAA</source>
@@ -695,22 +718,6 @@ texto normal, 1 si no.
         <translation>«%1» no es un formato: %2 acepta hex, rgb, hsl u oklch.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
-        <translation>«%1» tiene transparencia (alfa %2); aquí los colores son opacos.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
-        <translation>«%1» no tiene color propio; aquí los colores son opacos.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
-        <translation>«%1» representa el color del texto que lo rodea, desconocido aquí.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a color.</source>
-        <translation>«%1» no es un color.</translation>
-    </message>
-    <message>
         <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
         <translation>%1 acepta cualquier color CSS: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() o un nombre.</translation>
     </message>
@@ -745,10 +752,6 @@ texto normal, 1 si no.
     <message>
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>
-    </message>
-    <message>
-        <source>The text is longer than any color (more than %1 bytes).</source>
-        <translation>El texto es más largo que cualquier color (más de %1 bytes).</translation>
     </message>
     <message>
         <source>passes: none</source>
@@ -813,14 +816,6 @@ texto normal, 1 si no.
     <message>
         <source>&apos;%1&apos; is not a format: with --palette, %2 takes hex, rgb, hsl, oklch, gpl or css.</source>
         <translation>«%1» no es un formato: con --palette, %2 acepta hex, rgb, hsl, oklch, gpl o css.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; holds more than one color; give one.</source>
-        <translation>«%1» contiene más de un color; indique solo uno.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
-        <translation>«%1» toma un valor de otro lugar (var(), env() o attr()), desconocido aquí.</translation>
     </message>
     <message>
         <source>nearest: none, no web-safe color reaches %1 on this background</source>

@@ -21,22 +21,50 @@
     </message>
 </context>
 <context>
-    <name>ColourOffer</name>
+    <name>ColourRefusal</name>
+    <message>
+        <source>&apos;%1&apos; is not a color.</source>
+        <translation>«&#x202f;%1&#x202f;» n’est pas une couleur.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
+        <translation>«&#x202f;%1&#x202f;» a de la transparence (alpha %2)&#x202f;; ici les couleurs sont opaques.</translation>
+    </message>
     <message>
         <source>%1 has transparency (alpha %2); colors here are opaque</source>
         <translation>%1 a de la transparence (alpha %2)&#x202f;; ici les couleurs sont opaques</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
+        <translation>«&#x202f;%1&#x202f;» n’a pas de couleur propre&#x202f;; ici les couleurs sont opaques.</translation>
     </message>
     <message>
         <source>%1 has no color of its own; colors here are opaque</source>
         <translation>%1 n’a pas de couleur propre&#x202f;; ici les couleurs sont opaques</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
+        <translation>«&#x202f;%1&#x202f;» désigne la couleur du texte environnant, inconnue ici.</translation>
+    </message>
+    <message>
         <source>%1 stands for the color of the text around it, unknown here</source>
         <translation>%1 désigne la couleur du texte environnant, inconnue ici</translation>
     </message>
     <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>Le texte est plus long que toute couleur (plus de %1 octets).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds more than one color; give one.</source>
+        <translation>«&#x202f;%1&#x202f;» contient plus d’une couleur&#x202f;; donnez-en une seule.</translation>
+    </message>
+    <message>
         <source>%1 holds more than one color</source>
         <translation>%1 contient plus d’une couleur</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
+        <translation>«&#x202f;%1&#x202f;» prend une valeur ailleurs (var(), env() ou attr()), inconnue ici.</translation>
     </message>
     <message>
         <source>%1 takes a value from elsewhere (var(), env() or attr()), unknown here</source>
@@ -222,11 +250,6 @@
     <message>
         <source>Take this color as the background</source>
         <translation>Prendre cette couleur comme fond</translation>
-    </message>
-    <message>
-        <source>LTR</source>
-        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
-        <translation>LTR</translation>
     </message>
     <message>
         <source>reaches AAA</source>
@@ -695,22 +718,6 @@ ou une couleur est erronée&#x202f;; 3 quand aucune couleur ne peut être préle
         <translation>«&#x202f;%1&#x202f;» n’est pas un format&#x202f;: %2 prend hex, rgb, hsl ou oklch.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
-        <translation>«&#x202f;%1&#x202f;» a de la transparence (alpha %2)&#x202f;; ici les couleurs sont opaques.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
-        <translation>«&#x202f;%1&#x202f;» n’a pas de couleur propre&#x202f;; ici les couleurs sont opaques.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
-        <translation>«&#x202f;%1&#x202f;» désigne la couleur du texte environnant, inconnue ici.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a color.</source>
-        <translation>«&#x202f;%1&#x202f;» n’est pas une couleur.</translation>
-    </message>
-    <message>
         <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
         <translation>%1 accepte toute couleur CSS&#x202f;: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() ou un nom.</translation>
     </message>
@@ -745,10 +752,6 @@ ou une couleur est erronée&#x202f;; 3 quand aucune couleur ne peut être préle
     <message>
         <source>line %1: %2</source>
         <translation>ligne %1&#x202f;: %2</translation>
-    </message>
-    <message>
-        <source>The text is longer than any color (more than %1 bytes).</source>
-        <translation>Le texte est plus long que toute couleur (plus de %1 octets).</translation>
     </message>
     <message>
         <source>passes: none</source>
@@ -813,14 +816,6 @@ ou une couleur est erronée&#x202f;; 3 quand aucune couleur ne peut être préle
     <message>
         <source>&apos;%1&apos; is not a format: with --palette, %2 takes hex, rgb, hsl, oklch, gpl or css.</source>
         <translation>«&#x202f;%1&#x202f;» n’est pas un format&#x202f;: avec --palette, %2 prend hex, rgb, hsl, oklch, gpl ou css.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; holds more than one color; give one.</source>
-        <translation>«&#x202f;%1&#x202f;» contient plus d’une couleur&#x202f;; donnez-en une seule.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
-        <translation>«&#x202f;%1&#x202f;» prend une valeur ailleurs (var(), env() ou attr()), inconnue ici.</translation>
     </message>
     <message>
         <source>nearest: none, no web-safe color reaches %1 on this background</source>

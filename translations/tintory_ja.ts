@@ -21,22 +21,50 @@
     </message>
 </context>
 <context>
-    <name>ColourOffer</name>
+    <name>ColourRefusal</name>
+    <message>
+        <source>&apos;%1&apos; is not a color.</source>
+        <translation>「%1」は色ではありません。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
+        <translation>「%1」は半透明です (アルファ %2)。ここでは不透明な色のみ使えます。</translation>
+    </message>
     <message>
         <source>%1 has transparency (alpha %2); colors here are opaque</source>
         <translation>%1 は半透明です (アルファ %2)。ここでは不透明な色のみ使えます</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
+        <translation>「%1」は固有の色を持ちません。ここでは色は不透明です。</translation>
     </message>
     <message>
         <source>%1 has no color of its own; colors here are opaque</source>
         <translation>%1 は固有の色を持ちません。ここでは色は不透明です</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
+        <translation>「%1」は周りのテキストの色を表しますが、ここではわかりません。</translation>
+    </message>
+    <message>
         <source>%1 stands for the color of the text around it, unknown here</source>
         <translation>%1 は周りのテキストの色を表しますが、ここではわかりません</translation>
     </message>
     <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>テキストが長すぎて色として読めません (%1 バイトを超えています)。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds more than one color; give one.</source>
+        <translation>「%1」には複数の色が含まれています。色を 1 つだけ指定してください。</translation>
+    </message>
+    <message>
         <source>%1 holds more than one color</source>
         <translation>%1 には複数の色が含まれています</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
+        <translation>「%1」は別の場所の値 (var()、env()、attr()) を使うため、ここではわかりません。</translation>
     </message>
     <message>
         <source>%1 takes a value from elsewhere (var(), env() or attr()), unknown here</source>
@@ -222,11 +250,6 @@
     <message>
         <source>Take this color as the background</source>
         <translation>この色を背景にする</translation>
-    </message>
-    <message>
-        <source>LTR</source>
-        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
-        <translation>LTR</translation>
     </message>
     <message>
         <source>reaches AAA</source>
@@ -694,22 +717,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>「%1」は形式ではありません。%2 には hex、rgb、hsl、oklch のいずれかを指定します。</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
-        <translation>「%1」は半透明です (アルファ %2)。ここでは不透明な色のみ使えます。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
-        <translation>「%1」は固有の色を持ちません。ここでは色は不透明です。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
-        <translation>「%1」は周りのテキストの色を表しますが、ここではわかりません。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a color.</source>
-        <translation>「%1」は色ではありません。</translation>
-    </message>
-    <message>
         <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
         <translation>%1 は任意の CSS の色を受け付けます: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color()、または色の名前。</translation>
     </message>
@@ -744,10 +751,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>line %1: %2</source>
         <translation>%1 行目: %2</translation>
-    </message>
-    <message>
-        <source>The text is longer than any color (more than %1 bytes).</source>
-        <translation>テキストが長すぎて色として読めません (%1 バイトを超えています)。</translation>
     </message>
     <message>
         <source>passes: none</source>
@@ -812,14 +815,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>&apos;%1&apos; is not a format: with --palette, %2 takes hex, rgb, hsl, oklch, gpl or css.</source>
         <translation>「%1」は形式ではありません。--palette では、%2 には hex、rgb、hsl、oklch、gpl、css のいずれかを指定します。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; holds more than one color; give one.</source>
-        <translation>「%1」には複数の色が含まれています。色を 1 つだけ指定してください。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
-        <translation>「%1」は別の場所の値 (var()、env()、attr()) を使うため、ここではわかりません。</translation>
     </message>
     <message>
         <source>write error: %1</source>

@@ -21,22 +21,50 @@
     </message>
 </context>
 <context>
-    <name>ColourOffer</name>
+    <name>ColourRefusal</name>
+    <message>
+        <source>&apos;%1&apos; is not a color.</source>
+        <translation>“%1” não é uma cor.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
+        <translation>“%1” tem transparência (alfa %2); aqui as cores são opacas.</translation>
+    </message>
     <message>
         <source>%1 has transparency (alpha %2); colors here are opaque</source>
         <translation>%1 tem transparência (alfa %2); aqui as cores são opacas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
+        <translation>“%1” não tem cor própria; aqui as cores são opacas.</translation>
     </message>
     <message>
         <source>%1 has no color of its own; colors here are opaque</source>
         <translation>%1 não tem cor própria; aqui as cores são opacas</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
+        <translation>“%1” representa a cor do texto ao redor, desconhecida aqui.</translation>
+    </message>
+    <message>
         <source>%1 stands for the color of the text around it, unknown here</source>
         <translation>%1 representa a cor do texto ao redor, desconhecida aqui</translation>
     </message>
     <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>O texto é mais longo que qualquer cor (mais de %1 bytes).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds more than one color; give one.</source>
+        <translation>“%1” contém mais de uma cor; informe apenas uma.</translation>
+    </message>
+    <message>
         <source>%1 holds more than one color</source>
         <translation>%1 contém mais de uma cor</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
+        <translation>“%1” usa um valor de outro lugar (var(), env() ou attr()), desconhecido aqui.</translation>
     </message>
     <message>
         <source>%1 takes a value from elsewhere (var(), env() or attr()), unknown here</source>
@@ -222,11 +250,6 @@
     <message>
         <source>Take this color as the background</source>
         <translation>Usar esta cor como fundo</translation>
-    </message>
-    <message>
-        <source>LTR</source>
-        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
-        <translation>LTR</translation>
     </message>
     <message>
         <source>reaches AAA</source>
@@ -695,22 +718,6 @@ par alcança AA para texto normal, 1 quando não.
         <translation>“%1” não é um formato: %2 aceita hex, rgb, hsl ou oklch.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
-        <translation>“%1” tem transparência (alfa %2); aqui as cores são opacas.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
-        <translation>“%1” não tem cor própria; aqui as cores são opacas.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
-        <translation>“%1” representa a cor do texto ao redor, desconhecida aqui.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a color.</source>
-        <translation>“%1” não é uma cor.</translation>
-    </message>
-    <message>
         <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
         <translation>%1 aceita qualquer cor CSS: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() ou um nome.</translation>
     </message>
@@ -745,10 +752,6 @@ par alcança AA para texto normal, 1 quando não.
     <message>
         <source>line %1: %2</source>
         <translation>linha %1: %2</translation>
-    </message>
-    <message>
-        <source>The text is longer than any color (more than %1 bytes).</source>
-        <translation>O texto é mais longo que qualquer cor (mais de %1 bytes).</translation>
     </message>
     <message>
         <source>passes: none</source>
@@ -813,14 +816,6 @@ par alcança AA para texto normal, 1 quando não.
     <message>
         <source>&apos;%1&apos; is not a format: with --palette, %2 takes hex, rgb, hsl, oklch, gpl or css.</source>
         <translation>“%1” não é um formato: com --palette, %2 aceita hex, rgb, hsl, oklch, gpl ou css.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; holds more than one color; give one.</source>
-        <translation>“%1” contém mais de uma cor; informe apenas uma.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
-        <translation>“%1” usa um valor de outro lugar (var(), env() ou attr()), desconhecido aqui.</translation>
     </message>
     <message>
         <source>nearest: none, no web-safe color reaches %1 on this background</source>

@@ -21,22 +21,50 @@
     </message>
 </context>
 <context>
-    <name>ColourOffer</name>
+    <name>ColourRefusal</name>
+    <message>
+        <source>&apos;%1&apos; is not a color.</source>
+        <translation>“%1”不是颜色。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
+        <translation>“%1”带有透明度（alpha %2）；此处仅支持不透明颜色。</translation>
+    </message>
     <message>
         <source>%1 has transparency (alpha %2); colors here are opaque</source>
         <translation>%1 带有透明度（alpha %2）；此处仅支持不透明颜色</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
+        <translation>“%1”没有自己的颜色；这里的颜色都是不透明的。</translation>
     </message>
     <message>
         <source>%1 has no color of its own; colors here are opaque</source>
         <translation>%1 没有自己的颜色；这里的颜色都是不透明的</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
+        <translation>“%1”代表周围文本的颜色，这里无从得知。</translation>
+    </message>
+    <message>
         <source>%1 stands for the color of the text around it, unknown here</source>
         <translation>%1 代表周围文本的颜色，这里无从得知</translation>
     </message>
     <message>
+        <source>The text is longer than any color (more than %1 bytes).</source>
+        <translation>文本比任何颜色都长（超过 %1 字节）。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds more than one color; give one.</source>
+        <translation>“%1”包含不止一种颜色；请只给出一种。</translation>
+    </message>
+    <message>
         <source>%1 holds more than one color</source>
         <translation>%1 包含不止一种颜色</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
+        <translation>“%1”取自别处的值（var()、env() 或 attr()），这里无从得知。</translation>
     </message>
     <message>
         <source>%1 takes a value from elsewhere (var(), env() or attr()), unknown here</source>
@@ -222,11 +250,6 @@
     <message>
         <source>Take this color as the background</source>
         <translation>将此颜色用作背景</translation>
-    </message>
-    <message>
-        <source>LTR</source>
-        <comment>The direction of this language: RTL where it reads from right to left, LTR otherwise</comment>
-        <translation>LTR</translation>
     </message>
     <message>
         <source>reaches AAA</source>
@@ -693,22 +716,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
         <translation>“%1”不是格式：%2 接受 hex、rgb、hsl 或 oklch。</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; has transparency (alpha %2); colors here are opaque.</source>
-        <translation>“%1”带有透明度（alpha %2）；此处仅支持不透明颜色。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; has no color of its own; colors here are opaque.</source>
-        <translation>“%1”没有自己的颜色；这里的颜色都是不透明的。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; stands for the color of the text around it, unknown here.</source>
-        <translation>“%1”代表周围文本的颜色，这里无从得知。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a color.</source>
-        <translation>“%1”不是颜色。</translation>
-    </message>
-    <message>
         <source>%1 takes any CSS color: #hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() or a name.</source>
         <translation>%1 接受任何 CSS 颜色：#hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() 或颜色名称。</translation>
     </message>
@@ -743,10 +750,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>line %1: %2</source>
         <translation>第 %1 行：%2</translation>
-    </message>
-    <message>
-        <source>The text is longer than any color (more than %1 bytes).</source>
-        <translation>文本比任何颜色都长（超过 %1 字节）。</translation>
     </message>
     <message>
         <source>passes: none</source>
@@ -811,14 +814,6 @@ color can be picked here. With --contrast: 0 when the pair reaches AA for normal
     <message>
         <source>&apos;%1&apos; is not a format: with --palette, %2 takes hex, rgb, hsl, oklch, gpl or css.</source>
         <translation>“%1”不是格式：使用 --palette 时，%2 接受 hex、rgb、hsl、oklch、gpl 或 css。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; holds more than one color; give one.</source>
-        <translation>“%1”包含不止一种颜色；请只给出一种。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; takes a value from elsewhere (var(), env() or attr()), unknown here.</source>
-        <translation>“%1”取自别处的值（var()、env() 或 attr()），这里无从得知。</translation>
     </message>
     <message>
         <source>write error: %1</source>

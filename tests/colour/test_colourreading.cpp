@@ -29,7 +29,7 @@ QString shown(const ColourReading &reading)
     if (!reading.colour)
         return QStringLiteral("refused (%1, alpha '%2')")
             .arg(static_cast<int>(reading.refusal))
-            .arg(QString::fromStdString(reading.alpha));
+            .arg(QString::fromStdString(reading.alphaText));
     const Rgb &colour = *reading.colour;
     return QStringLiteral("#%1").arg(colour.red << 16 | colour.green << 8 | colour.blue, 6, 16,
                                      QChar('0'));
@@ -206,7 +206,10 @@ void TestColourReading::forms()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, colour);
-    QCOMPARE(shown(readColour(view(text))), shown(colour));
+    const ColourReading reading = readColour(view(text));
+    QCOMPARE(shown(reading), shown(colour));
+    // A colour read is refused for no reason.
+    QCOMPARE(reading.refusal, Refusal::none);
 }
 
 void TestColourReading::refusals_data()
@@ -312,7 +315,7 @@ void TestColourReading::refusals()
     const ColourReading reading = readColour(view(text));
     QVERIFY2(!reading.colour, qPrintable(shown(reading)));
     QCOMPARE(reading.refusal, refusal);
-    QCOMPARE(QString::fromStdString(reading.alpha), alpha);
+    QCOMPARE(QString::fromStdString(reading.alphaText), alpha);
 }
 
 // White, black and the red primary of each space, in XYZ as worked out from the space's

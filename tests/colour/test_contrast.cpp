@@ -368,7 +368,7 @@ void TestContrast::channelStripsMatchEveryValue()
     QFETCH(Rgb, text);
     QFETCH(Rgb, background);
     for (int channel = 0; channel < 3; ++channel) {
-        const colour::ChannelStrip strip = colour::channelStrip(text, background, channel);
+        const colour::ChannelReach strip = colour::channelReach(text, background, channel);
         for (int value = 0; value <= 255; ++value) {
             Rgb moved = text;
             (channel == 0 ? moved.red : channel == 1 ? moved.green : moved.blue) = value;

@@ -2,6 +2,7 @@
 // its name, with the role that tells the user what kind of control it is, and read the
 // values it shows.
 
+#include "accesskey.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -36,6 +37,8 @@ class TestAccessible : public QObject
 {
     Q_OBJECT
 private slots:
+    void captionsLoseTheirAccessKeyMarks_data();
+    void captionsLoseTheirAccessKeyMarks();
     void theWindowIsAnnouncedByItsTitle();
     void everyControlIsFoundByName_data();
     void everyControlIsFoundByName();
@@ -132,6 +135,51 @@ void TestAccessible::valuesAreReadAloud()
     QCOMPARE(node("cboCode")->role(), QAccessible::ComboBox);
     QCOMPARE(node("cboCode")->text(QAccessible::Value), QStringLiteral("Hexadecimal"));
     QVERIFY(node("chkSafeOnly")->state().checked);
+}
+
+void TestAccessible::captionsLoseTheirAccessKeyMarks_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("marked letter") << "&Red"
+                                   << "Red"
+                                   << "Red";
+    QTest::newRow("inside a word") << "E&xit"
+                                   << "Exit"
+                                   << "Exit";
+    QTest::newRow("&& is an &") << "R&&D"
+                                << "R&D"
+                                << "R&D";
+    QTest::newRow("&& before a mark") << "&&&Save"
+                                      << "&Save"
+                                      << "&Save";
+    QTest::newRow("&& and a mark") << "Salt && &Pepper"
+                                   << "Salt & Pepper"
+                                   << "Salt & Pepper";
+    QTest::newRow("& at the end") << "Tom &"
+                                  << "Tom "
+                                  << "Tom ";
+    QTest::newRow("key added in brackets") << "閉じる(&C)"
+                                           << "閉じる(C)"
+                                           << "閉じる";
+    QTest::newRow("added key, blank and dots") << "貼り付け (&P)..."
+                                               << "貼り付け (P)..."
+                                               << "貼り付け...";
+    QTest::newRow("an & in brackets") << "(&&)"
+                                      << "(&)"
+                                      << "(&)";
+}
+
+// A caption without its marks: as the window measures it to fit, and as a screen reader says
+// it.
+void TestAccessible::captionsLoseTheirAccessKeyMarks()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QCOMPARE(shownCaption(caption), shown);
+    QCOMPARE(spokenCaption(caption), spoken);
 }
 
 QTEST_MAIN(TestAccessible)

@@ -44,6 +44,14 @@ run de --bogus
 check "an unknown option in German ends with 2" test "$status" -eq 2
 check "it is said in German, the option as typed" has err "tintory: Unbekannte Option „--bogus“."
 
+# A colour refused says why in the language, in the words a paste in the window uses too.
+run de --colour '#3A7BC880'
+check "a colour with transparency is refused in German" \
+    has err "tintory: „#3A7BC880“ hat Transparenz (Alpha 0.5); Farben sind hier deckend."
+run ja --convert - <<<'border-color: red blue'
+check "a line of two colours is refused in Japanese" \
+    has err "tintory: 1 行目: 「border-color: red blue」には複数の色が含まれています。色を 1 つだけ指定してください。"
+
 run ja
 check "with no display the Japanese message is one line" test "$(wc -l <"$scratch/err")" -eq 1
 check "it is Japanese" has err "tintory: ディスプレイが見つかりません"

@@ -3,6 +3,7 @@
 // view's are unique and act, the contrast view's lines are read as they show, a right-to-left
 // language mirrors the window, and codes and copies never change with the language.
 
+#include "accesskey.h"
 #include "colourswatch.h"
 #include "contrast.h"
 #include "contrastview.h"
@@ -66,20 +67,13 @@ QString caption(QWidget *control)
     return qobject_cast<QAbstractButton *>(control)->text();
 }
 
-// What a caption shows: its text without the mark of its access key ("&&" shows "&").
-QString shown(QString text)
-{
-    static const QRegularExpression mark(QStringLiteral("&(&?)"));
-    return text.replace(mark, QStringLiteral("\\1"));
-}
-
 QString shownText(QWidget *control)
 {
     if (auto *box = qobject_cast<QLineEdit *>(control))
         return box->text();
     if (auto *combo = qobject_cast<QComboBox *>(control))
         return combo->currentText();
-    return shown(caption(control));
+    return shownCaption(caption(control));
 }
 
 // Why the captions' access keys fail, or empty when each has one and no two share it.
@@ -155,6 +149,8 @@ private slots:
     void rightToLeftMirrorsTheWindow();
     void rightToLeftReadsFromTheRight();
     void rightToLeftMessagesKeepTheirCodes();
+    void refusalsSpeakTheLanguage_data();
+    void refusalsSpeakTheLanguage();
 };
 
 void TestCatalogues::everyCatalogueIsBuiltIn()
@@ -480,6 +476,41 @@ void TestCatalogues::rightToLeftMessagesKeepTheirCodes()
     QTRY_VERIFY(QToolTip::isVisible());
     const QString told = QToolTip::text();
     QVERIFY2(codesReadFromTheLeft(told, {QStringLiteral("#3A7BC880")}), qPrintable(told));
+    QToolTip::hideText();
+}
+
+void TestCatalogues::refusalsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("de, transparency")
+        << "de"
+        << "#3A7BC880"
+        << "#3A7BC880 hat Transparenz (Alpha 0.5); Farben sind hier deckend";
+    QTest::newRow("fr, currentcolor")
+        << "fr"
+        << "currentcolor"
+        << "currentcolor désigne la couleur du texte environnant, inconnue ici";
+    QTest::newRow("ja, two colours") << "ja"
+                                     << "border-color: red blue"
+                                     << "border-color: red blue には複数の色が含まれています";
+}
+
+// A drop the window cannot take says why in the user's language, in the words the command
+// line uses for the same text.
+void TestCatalogues::refusalsSpeakTheLanguage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, dropped);
+    QFETCH(QString, reason);
+    InLanguage speaking(name);
+    Window w;
+    auto data = std::make_unique<QMimeData>();
+    data->setText(dropped);
+    emit w.get<ColourSwatch>("txtWindow")->dropped(data.get());
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains(reason), qPrintable(QToolTip::text()));
     QToolTip::hideText();
 }
 
