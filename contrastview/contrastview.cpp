@@ -253,12 +253,6 @@ void ContrastView::keepOneSize()
     for (const QString &lc : everyFigure(QStringLiteral("-xxx.x"), digits))
         lcs << tr("APCA Lc %1").arg(isolated(lc));
     reserveWidth(lblLc, lcs);
-    QStringList uses;
-    for (colour::LcUse use :
-         {colour::LcUse::none, colour::LcUse::nonText, colour::LcUse::largeHeadlines,
-          colour::LcUse::contentText, colour::LcUse::bodyText, colour::LcUse::bodyTextPreferred})
-        uses << lcUseText(use);
-    reserveWidth(lblLcUse, uses);
     QStringList texts;
     QStringList grounds;
     for (const QString &code : everyFigure(QStringLiteral("#xxxxxx"), hexDigits)) {
@@ -273,6 +267,23 @@ void ContrastView::keepOneSize()
     lblMessage->setFixedHeight(4 * lblMessage->fontMetrics().lineSpacing() +
                                lblMessage->contentsMargins().top() +
                                lblMessage->contentsMargins().bottom());
+    // APCA's use of the Lc wraps within what the other lines leave it, which a long
+    // translation must not widen: its height is the most lines any use takes there.
+    lblLcUse->setWordWrap(true);
+    lblLcUse->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    layout()->activate();
+    resize(sizeHint());
+    layout()->activate();
+    int tallest = 0;
+    const QString shown = lblLcUse->text();
+    for (colour::LcUse use :
+         {colour::LcUse::none, colour::LcUse::nonText, colour::LcUse::largeHeadlines,
+          colour::LcUse::contentText, colour::LcUse::bodyText, colour::LcUse::bodyTextPreferred}) {
+        lblLcUse->setText(lcUseText(use));
+        tallest = std::max(tallest, lblLcUse->heightForWidth(lblLcUse->width()));
+    }
+    lblLcUse->setText(shown);
+    lblLcUse->setFixedHeight(tallest);
     layout()->activate();
     setFixedSize(sizeHint());
 }

@@ -45,6 +45,24 @@ SuggestionPanel::SuggestionPanel(QWidget *parent) : QWidget(parent)
     lblLevels[0] = new QLabel(QStringLiteral("AA"), this);
     lblLevels[1] = new QLabel(QStringLiteral("AAA"), this);
     lblLevels[2] = new QLabel(levelText(colour::ContrastLevel::nonText), this);
+    // A long translation of the heading or the level wraps rather than widen the view: the
+    // column is as wide as its longest word.
+    int longestWord = 0;
+    for (QLabel *label : {lblNearest, lblLevels[0], lblLevels[1], lblLevels[2]}) {
+        const QString whole = label->text();
+        for (const QString &word : whole.split(QLatin1Char(' '))) {
+            label->setText(word);
+            longestWord = std::max(longestWord, label->sizeHint().width());
+        }
+        label->setText(whole);
+    }
+    for (QLabel *label : {lblNearest, lblLevels[2]}) {
+        if (label->sizeHint().width() > longestWord) {
+            label->setWordWrap(true);
+            // Room to spare, for the wrapping measures in fractions of a pixel.
+            label->setMaximumWidth(longestWord + label->fontMetrics().averageCharWidth());
+        }
+    }
     lblKinds[0] = new QLabel(ContrastView::tr("Text"), this);
     lblKinds[1] = new QLabel(ContrastView::tr("Background"), this);
     for (std::size_t index = 0; index < suggestions.size(); ++index) {

@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Normal text, 12 points: the quick brown fox</source>
-        <translation>نص عادي، 12 نقطة: نص حكيم له سر قاطع وذو شأن عظيم</translation>
+        <translation>نص عادي، 12 نقطة: نص حكيم له سر قاطع</translation>
     </message>
     <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>

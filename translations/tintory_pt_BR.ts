@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Normal text, 12 points: the quick brown fox</source>
-        <translation>Texto normal, 12 pontos: um pequeno jabuti xereta</translation>
+        <translation>Texto normal, 12 pontos: um pequeno jabuti</translation>
     </message>
     <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>

@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Normal text, 12 points: the quick brown fox</source>
-        <translation>普通文本，12 磅：敏捷的棕色狐狸跳过了懒狗</translation>
+        <translation>普通文本，12 磅：敏捷的棕色狐狸</translation>
     </message>
     <message>
         <source>Positive for dark text on a light background, negative for light text on a dark one</source>

@@ -142,6 +142,8 @@ private slots:
     void accessKeysAreUniqueAndAct();
     void contrastViewKeysAreUniqueAndAct_data() { addLanguageRows(); }
     void contrastViewKeysAreUniqueAndAct();
+    void contrastViewFitsBesideACentredWindow_data() { addLanguageRows(); }
+    void contrastViewFitsBesideACentredWindow();
     void contrastViewLinesAreReadAsShown_data() { addLanguageRows(); }
     void contrastViewLinesAreReadAsShown();
     void codesAndCopiesKeepTheirForm_data() { addLanguageRows(); }
@@ -284,6 +286,50 @@ void TestCatalogues::contrastViewKeysAreUniqueAndAct()
 
 // A screen reader hears each of the contrast view's lines in the user's language, all of it,
 // without the marks that only order a right-to-left line on screen.
+// A translation never widens the Contrast view past what stands beside a centred window on a
+// 1280 x 800 screen, nor makes it taller than a 768-pixel screen holds, and every line of it
+// shows whole, whatever the pair: a long line wraps or elides within the view.
+void TestCatalogues::contrastViewFitsBesideACentredWindow()
+{
+    QFETCH(QString, name);
+    InLanguage language(name);
+    Window w;
+    QApplication::setActiveWindow(&w.form);
+    QTest::keyClick(&w.form, Qt::Key_T, Qt::ControlModifier);
+    auto *view = w.form.findChild<ContrastView *>();
+    QVERIFY(view);
+    // The window manager's frame around each window, generously: a border each side and a
+    // title bar.
+    constexpr int border = 4;
+    constexpr int titleBar = 32;
+    const int besideCentred = (1280 - (w.form.width() + 2 * border)) / 2;
+    const QString size = QStringLiteral("the view is %1 x %2, the window %3 wide")
+                             .arg(view->width())
+                             .arg(view->height())
+                             .arg(w.form.width());
+    QVERIFY2(view->width() + 2 * border <= besideCentred, qPrintable(size));
+    QVERIFY2(view->height() + titleBar + border <= 768, qPrintable(size));
+    const QSize opened = view->size();
+    for (const colour::Rgb &pair : {colour::Rgb{0x77, 0x77, 0x77}, colour::Rgb{0, 0, 0},
+                                    colour::Rgb{0xD9, 0xD2, 0xC5}, colour::Rgb{0x20, 0xC8, 0xF0}}) {
+        w.setPositions(pair.red, pair.green, pair.blue);
+        QCOMPARE(view->size(), opened);
+        for (QLabel *line : view->findChildren<QLabel *>()) {
+            if (!line->isVisible() || line->text().isEmpty() ||
+                line->objectName() == QLatin1String("lblMessage"))
+                continue;
+            const QString cut = QStringLiteral("\"%1\" is cut: %2 x %3 shown")
+                                    .arg(line->text())
+                                    .arg(line->width())
+                                    .arg(line->height());
+            if (line->wordWrap())
+                QVERIFY2(line->heightForWidth(line->width()) <= line->height(), qPrintable(cut));
+            else
+                QVERIFY2(line->sizeHint().width() <= line->width(), qPrintable(cut));
+        }
+    }
+}
+
 void TestCatalogues::contrastViewLinesAreReadAsShown()
 {
     QFETCH(QString, name);
