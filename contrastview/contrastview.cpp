@@ -179,8 +179,8 @@ void ContrastView::createControls()
         frame->setToolTip(tr("Drag the color out, or right-click to copy it"));
         frame->installEventFilter(this);
     }
-    lblText = figure(this, QStringLiteral("lblText"));
-    lblBackground = figure(this, QStringLiteral("lblBackground"));
+    // The pair in one line, which a screen reader's summary of the view reads whole.
+    lblPair = figure(this, QStringLiteral("lblPair"));
 
     // Where each bar passes; a screen reader hears the same in words (showStrips).
     for (std::size_t channel = 0; channel < strips.size(); ++channel) {
@@ -253,14 +253,10 @@ void ContrastView::keepOneSize()
     for (const QString &lc : everyFigure(QStringLiteral("-xxx.x"), digits))
         lcs << tr("APCA Lc %1").arg(isolated(lc));
     reserveWidth(lblLc, lcs);
-    QStringList texts;
-    QStringList grounds;
-    for (const QString &code : everyFigure(QStringLiteral("#xxxxxx"), hexDigits)) {
-        texts << tr("Text %1").arg(isolated(code));
-        grounds << tr("on background %1").arg(isolated(code));
-    }
-    reserveWidth(lblText, texts);
-    reserveWidth(lblBackground, grounds);
+    QStringList pairs;
+    for (const QString &code : everyFigure(QStringLiteral("#xxxxxx"), hexDigits))
+        pairs << pairWords(code, code);
+    reserveWidth(lblPair, pairs);
     suggestions->keepOneSize();
     // A message wraps within the view's width, on up to four lines.
     lblMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -297,10 +293,8 @@ void ContrastView::placeControls()
 
     auto *backgroundLine = new QHBoxLayout;
     backgroundLine->addWidget(textSwatch);
-    backgroundLine->addWidget(lblText);
-    backgroundLine->addSpacing(12);
     backgroundLine->addWidget(backgroundSwatch);
-    backgroundLine->addWidget(lblBackground, 1);
+    backgroundLine->addWidget(lblPair, 1);
 
     auto *figures = new QVBoxLayout;
     figures->addWidget(lblRatio);
@@ -335,9 +329,9 @@ void ContrastView::placeControls()
     whole->addWidget(lblMessage);
     whole->addLayout(buttons);
 
-    // The Tab key goes in reading order: the text and background lines, the figures, the
+    // The Tab key goes in reading order: the pair's line, the figures, the
     // strips, the suggestions, then the buttons row by row.
-    std::vector<QWidget *> order{lblText, lblBackground, lblRatio};
+    std::vector<QWidget *> order{lblPair, lblRatio};
     order.insert(order.end(), lblLevels.begin(), lblLevels.end());
     order.insert(order.end(), {lblLc, lblLcUse, strips[0], strips[1], strips[2]});
     for (QWidget *suggestion : suggestions->inTabOrder())

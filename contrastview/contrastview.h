@@ -61,6 +61,8 @@ private:
     // colour under the pointer.
     void showFigures(const colour::Rgb &shownGround);
     void showLine(QLabel *line, const QString &words);
+    // "Text #777777 on background #FFFFFF", in the user's language.
+    static QString pairWords(const QString &textCode, const QString &groundCode);
     void showStrips(const colour::Rgb &shownGround);
     // The ways colours come in and go out, and what the view says of them.
     void pasteBackground();
@@ -95,8 +97,7 @@ private:
     QLabel *lblBoldSample;
     QFrame *textSwatch;
     QFrame *backgroundSwatch;
-    QLabel *lblText;
-    QLabel *lblBackground;
+    QLabel *lblPair;
     std::array<QLabel *, 3> lblStrips{};
     std::array<ChannelStrip *, 3> strips{};
     SuggestionPanel *suggestions;

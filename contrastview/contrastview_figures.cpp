@@ -39,6 +39,11 @@ void paint(QWidget *widget, const QColor &background, const QColor &text)
 
 } // namespace
 
+QString ContrastView::pairWords(const QString &textCode, const QString &groundCode)
+{
+    return tr("Text %1 on background %2").arg(isolated(textCode), isolated(groundCode));
+}
+
 void ContrastView::showFigures(const colour::Rgb &shownGround)
 {
     // In a right-to-left language each figure and code stands as one whole, isolated:
@@ -64,9 +69,8 @@ void ContrastView::showFigures(const colour::Rgb &shownGround)
     // for normal text. At opening, a screen reader reads the whole view instead.
     if (isVisible())
         spoken->notice(lblRatio, ratioWords + QStringLiteral(". ") + levelWords[0]);
-    showLine(lblText, tr("Text %1").arg(isolated(fromStd(colour::cssHex(text)))));
-    showLine(lblBackground,
-             tr("on background %1").arg(isolated(fromStd(colour::cssHex(shownGround)))));
+    showLine(lblPair,
+             pairWords(fromStd(colour::cssHex(text)), fromStd(colour::cssHex(shownGround))));
     showStrips(shownGround);
     figuresStale = false;
     suggestions->followPair(text, shownGround, webSafe);

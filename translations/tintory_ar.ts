@@ -167,14 +167,6 @@
         <translation>APCA Lc %1</translation>
     </message>
     <message>
-        <source>Text %1</source>
-        <translation>النص %1</translation>
-    </message>
-    <message>
-        <source>on background %1</source>
-        <translation>على الخلفية %1</translation>
-    </message>
-    <message>
         <source>No color code in the clipboard: the background stays.</source>
         <translation>لا يوجد رمز لون في الحافظة: تبقى الخلفية كما هي.</translation>
     </message>
@@ -344,6 +336,10 @@
     <message>
         <source>Copy as %1</source>
         <translation>نسخ بصيغة %1</translation>
+    </message>
+    <message>
+        <source>Text %1 on background %2</source>
+        <translation>النص %1 على الخلفية %2</translation>
     </message>
 </context>
 <context>

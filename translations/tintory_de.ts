@@ -167,14 +167,6 @@
         <translation>APCA Lc %1</translation>
     </message>
     <message>
-        <source>Text %1</source>
-        <translation>Text %1</translation>
-    </message>
-    <message>
-        <source>on background %1</source>
-        <translation>auf Hintergrund %1</translation>
-    </message>
-    <message>
         <source>No color code in the clipboard: the background stays.</source>
         <translation>Kein Farbcode in der Zwischenablage: Der Hintergrund bleibt unverändert.</translation>
     </message>
@@ -344,6 +336,10 @@
     <message>
         <source>Copy as %1</source>
         <translation>Als %1 kopieren</translation>
+    </message>
+    <message>
+        <source>Text %1 on background %2</source>
+        <translation>Text %1 auf Hintergrund %2</translation>
     </message>
 </context>
 <context>

@@ -167,14 +167,6 @@
         <translation>APCA Lc %1</translation>
     </message>
     <message>
-        <source>Text %1</source>
-        <translation>Texte %1</translation>
-    </message>
-    <message>
-        <source>on background %1</source>
-        <translation>sur fond %1</translation>
-    </message>
-    <message>
         <source>No color code in the clipboard: the background stays.</source>
         <translation>Aucun code de couleur dans le presse-papiers&#x202f;: le fond ne change pas.</translation>
     </message>
@@ -344,6 +336,10 @@
     <message>
         <source>Copy as %1</source>
         <translation>Copier en %1</translation>
+    </message>
+    <message>
+        <source>Text %1 on background %2</source>
+        <translation>Texte %1 sur fond %2</translation>
     </message>
 </context>
 <context>

@@ -167,14 +167,6 @@
         <translation>APCA Lc %1</translation>
     </message>
     <message>
-        <source>Text %1</source>
-        <translation>テキスト %1</translation>
-    </message>
-    <message>
-        <source>on background %1</source>
-        <translation>背景 %1</translation>
-    </message>
-    <message>
         <source>No color code in the clipboard: the background stays.</source>
         <translation>クリップボードにカラーコードがありません。背景はそのままです。</translation>
     </message>
@@ -344,6 +336,10 @@
     <message>
         <source>Copy as %1</source>
         <translation>%1 としてコピー</translation>
+    </message>
+    <message>
+        <source>Text %1 on background %2</source>
+        <translation>テキスト %1、背景 %2</translation>
     </message>
 </context>
 <context>

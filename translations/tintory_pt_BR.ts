@@ -167,14 +167,6 @@
         <translation>APCA Lc %1</translation>
     </message>
     <message>
-        <source>Text %1</source>
-        <translation>Texto %1</translation>
-    </message>
-    <message>
-        <source>on background %1</source>
-        <translation>sobre fundo %1</translation>
-    </message>
-    <message>
         <source>No color code in the clipboard: the background stays.</source>
         <translation>Nenhum código de cor na área de transferência: o fundo continua o mesmo.</translation>
     </message>
@@ -344,6 +336,10 @@
     <message>
         <source>Copy as %1</source>
         <translation>Copiar como %1</translation>
+    </message>
+    <message>
+        <source>Text %1 on background %2</source>
+        <translation>Texto %1 sobre fundo %2</translation>
     </message>
 </context>
 <context>

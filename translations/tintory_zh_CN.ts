@@ -167,14 +167,6 @@
         <translation>APCA Lc %1</translation>
     </message>
     <message>
-        <source>Text %1</source>
-        <translation>文本 %1</translation>
-    </message>
-    <message>
-        <source>on background %1</source>
-        <translation>背景 %1</translation>
-    </message>
-    <message>
         <source>No color code in the clipboard: the background stays.</source>
         <translation>剪贴板中没有颜色代码：背景保持不变。</translation>
     </message>
@@ -344,6 +336,10 @@
     <message>
         <source>Copy as %1</source>
         <translation>复制为 %1</translation>
+    </message>
+    <message>
+        <source>Text %1 on background %2</source>
+        <translation>文本 %1，背景 %2</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 # log on, listening to the program on a private X display (testkit/on_xvfb.sh) under openbox,
 # on a session bus of its own. Keys go in as a user's do (xdotool). Orca logs each thing it
 # would say as "SPEECH OUTPUT: '...'"; the checks wait for the words a user must hear:
+#   - the whole Contrast view when it opens, the pair's line among its lines;
 #   - the ratio and the AA verdict once a bar has moved in the main window, the Contrast view
 #     open beside it, the focus on the bar;
 #   - a message of the Contrast view when it appears;
@@ -76,7 +77,8 @@ check "the window's bar is read" heard 'Red scroll bar 119\.'
 
 # The Contrast view opens beside the window, and the focus goes back to the red bar.
 xdotool key ctrl+t
-check "the Contrast view is read when it opens" heard 'Contrast dialog .*Contrast ratio 4\.47:1 .*'
+check "the Contrast view is read whole when it opens, the pair's line too" \
+    heard 'Contrast dialog .*Text #777777 on background #FFFFFF Contrast ratio 4\.47:1 .*'
 xdotool windowactivate --sync "$main"
 check "the focus is back on the bar" heard 'Red scroll bar 119\.'
 # Two steps at once: the verdict is heard once, for the pair where the bar stops.

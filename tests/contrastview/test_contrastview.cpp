@@ -28,9 +28,8 @@ QString hexOf(const colour::Rgb &colour)
 }
 
 // The view's lines in reading order, as a screen reader walks them.
-const char *const figureLines[] = {"lblText",   "lblBackground", "lblRatio",  "lblLevel0",
-                                   "lblLevel1", "lblLevel2",     "lblLevel3", "lblLevel4",
-                                   "lblLc",     "lblLcUse"};
+const char *const figureLines[] = {"lblPair",   "lblRatio",  "lblLevel0", "lblLevel1", "lblLevel2",
+                                   "lblLevel3", "lblLevel4", "lblLc",     "lblLcUse"};
 
 } // namespace
 
@@ -170,11 +169,11 @@ void TestContrastView::opensByItsKeyAndFollowsTheWindow()
     // Black on white at first.
     QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 21.00:1"));
     QCOMPARE(label("lblLc")->text(), QStringLiteral("APCA Lc 106.0"));
-    QCOMPARE(label("lblBackground")->text(), QStringLiteral("on background #FFFFFF"));
+    QCOMPARE(label("lblPair")->text(), QStringLiteral("Text #000000 on background #FFFFFF"));
     // The window moves to #777777: 4.478, cut to 4.47, short of AA for normal text.
     w->setPositions(0x77, 0x77, 0x77);
     QCOMPARE(view->textColour(), (colour::Rgb{0x77, 0x77, 0x77}));
-    QCOMPARE(label("lblText")->text(), QStringLiteral("Text #777777"));
+    QCOMPARE(label("lblPair")->text(), QStringLiteral("Text #777777 on background #FFFFFF"));
     QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 4.47:1"));
     QCOMPARE(label("lblLevel0")->text(), QStringLiteral("AA normal text (4.50:1): fails"));
     QCOMPARE(label("lblLevel1")->text(), QStringLiteral("AA large text (3.00:1): passes"));
@@ -208,7 +207,7 @@ void TestContrastView::useAsBackgroundFromTheSwatchMenu()
     // The window moves on; the background stays.
     w->setPositions(255, 255, 255);
     QCOMPARE(view->background(), (colour::Rgb{0x33, 0x66, 0x99}));
-    QCOMPARE(label("lblBackground")->text(), QStringLiteral("on background #336699"));
+    QCOMPARE(label("lblPair")->text(), QStringLiteral("Text #FFFFFF on background #336699"));
     QCOMPARE(label("lblLc")->text(),
              QString::fromStdString(
                  colour::lcText(colour::apcaContrast({255, 255, 255}, {0x33, 0x66, 0x99})))
@@ -344,17 +343,20 @@ void TestContrastView::eachColourHasItsLabelledSwatch()
     };
     QCOMPARE(colourOf("textSwatch"), QColor(0x66, 0x66, 0x66));
     QCOMPARE(colourOf("backgroundSwatch"), QColor(0xFF, 0xCC, 0x00));
-    for (const auto &[swatch, line, name] :
-         {std::tuple{"textSwatch", "lblText", "Text color swatch"},
-          std::tuple{"backgroundSwatch", "lblBackground", "Background color swatch"}}) {
+    // Both stand just before the pair's line, the text's first, on the same row.
+    QWidget *line = label("lblPair");
+    QWidget *before = nullptr;
+    for (const auto &[swatch, name] : {std::pair{"textSwatch", "Text color swatch"},
+                                       std::pair{"backgroundSwatch", "Background color swatch"}}) {
         QWidget *frame = view->findChild<QWidget *>(QLatin1String(swatch));
         QCOMPARE(frame->accessibleName(), QLatin1String(name));
-        // Each stands just before its own line, on the same row.
-        QWidget *named = label(line);
-        QVERIFY(frame->geometry().right() < named->geometry().left());
-        QVERIFY(named->geometry().left() - frame->geometry().right() < 12);
-        QCOMPARE(frame->geometry().center().y(), named->geometry().center().y());
+        if (before)
+            QVERIFY(before->geometry().right() < frame->geometry().left());
+        QVERIFY(frame->geometry().right() < line->geometry().left());
+        QCOMPARE(frame->geometry().center().y(), line->geometry().center().y());
+        before = frame;
     }
+    QVERIFY(line->geometry().left() - before->geometry().right() < 12);
 }
 
 // Each swatch gives its own colour, as the window's swatch does: its menu copies it, and a
@@ -441,8 +443,7 @@ void TestContrastView::aMirroredLayoutKeepsTheLinesInTheLanguagesOrder()
     QCOMPARE(view->layoutDirection(), Qt::RightToLeft);
     view->setBackground({0x33, 0x66, 0x99});
     QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 5.99:1"));
-    QCOMPARE(label("lblText")->text(), QStringLiteral("Text #FFFFFF"));
-    QCOMPARE(label("lblBackground")->text(), QStringLiteral("on background #336699"));
+    QCOMPARE(label("lblPair")->text(), QStringLiteral("Text #FFFFFF on background #336699"));
     // The strips run as the mirrored bars do: red at 0x20 is marked near the right end.
     w->setPositions(0x20, 0xC8, 0xF0);
     QWidget *strip = view->findChild<QWidget *>("strip0");
@@ -541,8 +542,7 @@ void TestContrastView::aScreenReaderHearsEveryLine_data()
     QTest::addColumn<QStringList>("changed");
     QTest::newRow("to a passing pair, #000000 on white")
         << colour::Rgb{0x77, 0x77, 0x77} << colour::Rgb{0, 0, 0}
-        << QStringList{"Text #000000",
-                       "on background #FFFFFF",
+        << QStringList{"Text #000000 on background #FFFFFF",
                        "Contrast ratio 21.00:1",
                        "AA normal text (4.50:1): passes",
                        "AA large text (3.00:1): passes",
@@ -551,12 +551,11 @@ void TestContrastView::aScreenReaderHearsEveryLine_data()
                        "Non-text (3.00:1): passes",
                        "APCA Lc 106.0",
                        "Body text, as preferred (Lc 90 or more)"}
-        << QStringList{"lblLc",    "lblLcUse", "lblLevel0", "lblLevel2", "lblLevel3",
-                       "lblRatio", "lblText",  "strip0",    "strip1",    "strip2"};
+        << QStringList{"lblLc",   "lblLcUse", "lblLevel0", "lblLevel2", "lblLevel3",
+                       "lblPair", "lblRatio", "strip0",    "strip1",    "strip2"};
     QTest::newRow("to a failing pair, #777777 on white")
         << colour::Rgb{0, 0, 0} << colour::Rgb{0x77, 0x77, 0x77}
-        << QStringList{"Text #777777",
-                       "on background #FFFFFF",
+        << QStringList{"Text #777777 on background #FFFFFF",
                        "Contrast ratio 4.47:1",
                        "AA normal text (4.50:1): fails",
                        "AA large text (3.00:1): passes",
@@ -565,8 +564,8 @@ void TestContrastView::aScreenReaderHearsEveryLine_data()
                        "Non-text (3.00:1): passes",
                        "APCA Lc 71.1",
                        "Other content text, not body text (Lc 60)"}
-        << QStringList{"lblLc",    "lblLcUse", "lblLevel0", "lblLevel2", "lblLevel3",
-                       "lblRatio", "lblText",  "strip0",    "strip1",    "strip2"};
+        << QStringList{"lblLc",   "lblLcUse", "lblLevel0", "lblLevel2", "lblLevel3",
+                       "lblPair", "lblRatio", "strip0",    "strip1",    "strip2"};
 }
 
 // Each line's accessible name is all it shows, and a screen reader is told of a change once
@@ -579,7 +578,8 @@ void TestContrastView::aScreenReaderHearsEveryLine()
     QFETCH(QStringList, lines);
     QVERIFY(openByKey());
     w->setPositions(from.red, from.green, from.blue);
-    QTRY_COMPARE(heard("lblText"), QStringLiteral("Text %1").arg(hexOf(from)));
+    QTRY_COMPARE(heard("lblPair"),
+                 QStringLiteral("Text %1 on background #FFFFFF").arg(hexOf(from)));
     listen();
     // The bars are dragged there through every value between, and back through the end value.
     for (int step = 0; step <= 16; ++step) {
@@ -599,9 +599,9 @@ void TestContrastView::aScreenReaderHearsEveryLine()
     announced->clear();
     QGuiApplication::clipboard()->setText(QStringLiteral("#000080"));
     QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
-    QTRY_COMPARE(heard("lblBackground"), QStringLiteral("on background #000080"));
-    QTRY_VERIFY(announcedLines().contains(QStringLiteral("lblBackground")));
-    QVERIFY(!announcedLines().contains(QStringLiteral("lblText")));
+    QTRY_COMPARE(heard("lblPair"), QStringLiteral("Text %1 on background #000080").arg(hexOf(to)));
+    QTRY_VERIFY(announcedLines().contains(QStringLiteral("lblPair")));
+    QCOMPARE(announcedLines().count(QStringLiteral("lblPair")), 1);
 }
 
 // A message shows on its line and is heard there; it goes when a background is taken.
@@ -653,7 +653,7 @@ void TestContrastView::aTextWithTransparencyIsTakenAsSeen()
     QGuiApplication::clipboard()->setText(QStringLiteral("rgba(0,0,0,0.5)"));
     QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(hexOf(windowColour()), QStringLiteral("#999999"));
-    QCOMPARE(label("lblText")->text(), QStringLiteral("Text #999999"));
+    QCOMPARE(label("lblPair")->text(), QStringLiteral("Text #999999 on background #FFFFFF"));
     QCOMPARE(label("lblMessage")->text(),
              QStringLiteral("#000000 at alpha 0.5 over #FFFFFF is seen as #808080; the window "
                             "holds only web-safe colors and takes #999999, the nearest."));
@@ -854,11 +854,11 @@ void TestContrastView::aClosedViewCatchesUpWhenOpened()
         w->setPositions(value, value, value);
     w->setPositions(0x77, 0x77, 0x77);
     QTest::qWait(SpokenLines::settleMilliseconds + 150);
-    QCOMPARE(label("lblText")->text(), QStringLiteral("Text #000000"));
+    QCOMPARE(label("lblPair")->text(), QStringLiteral("Text #000000 on background #FFFFFF"));
     QCOMPARE(button("cmdSuggestion0")->text(), QStringLiteral("&1 #000000  21.00:1"));
     QVERIFY(announced->isEmpty());
     QVERIFY(openByKey());
-    QCOMPARE(label("lblText")->text(), QStringLiteral("Text #777777"));
+    QCOMPARE(label("lblPair")->text(), QStringLiteral("Text #777777 on background #FFFFFF"));
     QCOMPARE(label("lblRatio")->text(), QStringLiteral("Contrast ratio 4.47:1"));
     QCOMPARE(button("cmdSuggestion0")->text(), QStringLiteral("&1 #767676  4.54:1"));
 }

@@ -718,12 +718,12 @@ void TestColourWays::contrastViewTakesItsBackgroundFromTheClipboardAndTheScreen(
     auto *view = w.form.findChild<QDialog *>(QStringLiteral("frmContrast"));
     QVERIFY(view);
     QVERIFY(QTest::qWaitForWindowActive(view));
-    auto *background = view->findChild<QLabel *>(QStringLiteral("lblBackground"));
-    QCOMPARE(background->text(), QStringLiteral("on background #FFFFFF"));
+    auto *background = view->findChild<QLabel *>(QStringLiteral("lblPair"));
+    QVERIFY(background->text().endsWith(QStringLiteral(" on background #FFFFFF")));
 
     other.hold("navy");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-    QTRY_COMPARE(background->text(), QStringLiteral("on background #000080"));
+    QTRY_VERIFY(background->text().endsWith(QStringLiteral(" on background #000080")));
 
     x.movePointer(x.originOf(target.winId()) + QPoint(40, 30));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
@@ -731,7 +731,7 @@ void TestColourWays::contrastViewTakesItsBackgroundFromTheClipboardAndTheScreen(
     auto *samples = view->findChild<QWidget *>(QStringLiteral("samples"));
     QTRY_COMPARE(samples->palette().color(QPalette::Window), QColor(200, 100, 50));
     // So do every line and the background's swatch: nothing still speaks of navy.
-    QCOMPARE(background->text(), QStringLiteral("on background #C86432"));
+    QVERIFY(background->text().endsWith(QStringLiteral(" on background #C86432")));
     const QString ratio = QString::fromStdString(
         colour::ratioText(colour::contrastRatio({10, 20, 30}, {200, 100, 50})));
     QCOMPARE(view->findChild<QLabel *>(QStringLiteral("lblRatio"))->text(),
@@ -741,7 +741,7 @@ void TestColourWays::contrastViewTakesItsBackgroundFromTheClipboardAndTheScreen(
                  .color(QPalette::Window),
              QColor(200, 100, 50));
     x.click(1);
-    QTRY_COMPARE(background->text(), QStringLiteral("on background #C86432"));
+    QTRY_VERIFY(background->text().endsWith(QStringLiteral(" on background #C86432")));
     QCOMPARE(w.positions(), (QList<int>{10, 20, 30}));
 }
 

@@ -349,7 +349,7 @@ void TestCatalogues::contrastViewLinesAreReadAsShown()
         QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(line);
         QTRY_COMPARE(heard->text(QAccessible::Name), shown);
     }
-    QVERIFY(view->findChild<QLabel *>(QStringLiteral("lblText"))
+    QVERIFY(view->findChild<QLabel *>(QStringLiteral("lblPair"))
                 ->text()
                 .contains(QStringLiteral("#777777")));
 }
