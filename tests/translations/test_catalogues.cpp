@@ -45,6 +45,14 @@ public:
     InLanguage &operator=(const InLanguage &) = delete;
 };
 
+// The window's Contrast view, opened by its key as a user opens it.
+ContrastView *openContrastView(Window &w)
+{
+    QApplication::setActiveWindow(&w.form);
+    QTest::keyClick(&w.form, Qt::Key_T, Qt::ControlModifier);
+    return w.form.findChild<ContrastView *>();
+}
+
 void addLanguageRows()
 {
     QTest::addColumn<QString>("name");
@@ -258,9 +266,7 @@ void TestCatalogues::contrastViewKeysAreUniqueAndAct()
     InLanguage language(name);
     Window w;
     w.setPositions(0x88, 0x88, 0x88);
-    QApplication::setActiveWindow(&w.form);
-    QTest::keyClick(&w.form, Qt::Key_T, Qt::ControlModifier);
-    auto *view = w.form.findChild<ContrastView *>();
+    auto *view = openContrastView(w);
     QVERIFY(view && QTest::qWaitForWindowExposed(view));
     QStringList captions;
     for (const char *button : contrastButtons)
@@ -284,8 +290,6 @@ void TestCatalogues::contrastViewKeysAreUniqueAndAct()
     QTRY_VERIFY(!view->isVisible());
 }
 
-// A screen reader hears each of the contrast view's lines in the user's language, all of it,
-// without the marks that only order a right-to-left line on screen.
 // A translation never widens the Contrast view past what stands beside a centred window on a
 // 1280 x 800 screen, nor makes it taller than a 768-pixel screen holds, and every line of it
 // shows whole, whatever the pair: a long line wraps or elides within the view.
@@ -294,9 +298,7 @@ void TestCatalogues::contrastViewFitsBesideACentredWindow()
     QFETCH(QString, name);
     InLanguage language(name);
     Window w;
-    QApplication::setActiveWindow(&w.form);
-    QTest::keyClick(&w.form, Qt::Key_T, Qt::ControlModifier);
-    auto *view = w.form.findChild<ContrastView *>();
+    auto *view = openContrastView(w);
     QVERIFY(view);
     // The window manager's frame around each window, generously: a border each side and a
     // title bar.
@@ -330,14 +332,14 @@ void TestCatalogues::contrastViewFitsBesideACentredWindow()
     }
 }
 
+// A screen reader hears each of the contrast view's lines in the user's language, all of it,
+// without the marks that only order a right-to-left line on screen.
 void TestCatalogues::contrastViewLinesAreReadAsShown()
 {
     QFETCH(QString, name);
     InLanguage language(name);
     Window w;
-    QApplication::setActiveWindow(&w.form);
-    QTest::keyClick(&w.form, Qt::Key_T, Qt::ControlModifier);
-    auto *view = w.form.findChild<ContrastView *>();
+    auto *view = openContrastView(w);
     QVERIFY(view);
     w.setPositions(0x77, 0x77, 0x77);
     static const QRegularExpression marks(
