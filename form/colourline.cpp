@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QWindow>
 #include <algorithm>
 
@@ -153,7 +154,13 @@ ColourLine::ColourLine(QWidget *parent) : QFrame(parent, Qt::Popup)
 void ColourLine::openBelow(const QWidget *control, const QString &text)
 {
     recalled = entered.size();
-    txtTyped->setText(text);
+    {
+        // A screen reader reads the line and its reading as the line opens: nothing to
+        // announce besides.
+        const QSignalBlocker quiet(txtTyped);
+        txtTyped->setText(text);
+    }
+    showReading();
     txtTyped->selectAll();
     describeNow();
     placeBelow(control);
