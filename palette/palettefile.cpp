@@ -2,12 +2,14 @@
 
 #include "language.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <chrono>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -18,10 +20,14 @@ namespace {
 // instant it was made) is taken as left behind. A lock whose process has ended is taken at
 // once.
 constexpr auto staleLockAge = 8s;
-// How long a change waits for another program's change to end, or for a lock left behind to
-// grow stale: well past staleLockAge, since the toolkit looks at the lock again only after
-// waits that double up to 5 s (at 6.3 s, then at 11.3 s).
+// How long a change waits for one holder of the lock to end its change, or for a lock left
+// behind to grow stale: well past staleLockAge. While the lock passes from one change to the
+// next, the wait goes on.
 constexpr auto lockWait = 20s;
+// How often a waiting change looks at the lock again. The toolkit's own wait looks less and
+// less often, in the end 6.4 s apart, so that among many changes at once on a busy machine it
+// could miss every instant the lock was free and give up though each change held it briefly.
+constexpr auto lockPoll = 20ms;
 
 // The title a palette written first by this program takes, as GIMP lists it.
 const char *const newPaletteTitle = "Tintory";
@@ -125,6 +131,36 @@ QString lockProblem(const QString &path, const QLockFile &lock)
                                        .arg(isolated(shownPath(path + QStringLiteral(".lock")))));
 }
 
+// Which process holds the lock, as its file says; 0 while the file is empty (just made, or
+// left so by a kill).
+qint64 lockHolder(const QLockFile &lock)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return lock.getLockInfo(&pid, &host, &application) ? pid : 0;
+}
+
+// Takes the lock, waiting for the changes that hold it; a lock left behind is taken as soon as
+// it counts as stale. Gives up only when one holder has kept the lock for lockWait.
+bool takeLock(QLockFile &lock)
+{
+    QDeadlineTimer deadline(lockWait);
+    qint64 holder = -1;
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError)
+            return false;
+        if (const qint64 now = lockHolder(lock); now != holder) {
+            holder = now;
+            deadline.setRemainingTime(lockWait);
+        }
+        if (deadline.hasExpired())
+            return false;
+        std::this_thread::sleep_for(lockPoll);
+    }
+    return true;
+}
+
 } // namespace
 
 PaletteFile::PaletteFile(QString path) : filePath(std::move(path)) {}
@@ -157,7 +193,7 @@ PaletteFile::Outcome PaletteFile::change(const std::function<void(colour::Palett
     }
     QLockFile lock(filePath + QStringLiteral(".lock"));
     lock.setStaleLockTime(staleLockAge);
-    if (!lock.tryLock(lockWait)) {
+    if (!takeLock(lock)) {
         Outcome outcome;
         outcome.problem = lockProblem(filePath, lock);
         return outcome;

@@ -36,8 +36,8 @@ public:
 
     // Makes one change: under the lock, reads the file as it stands, lets `edit` change that
     // palette, and writes it whole. Fails, with nothing written, when the file cannot be read
-    // as a palette, the lock cannot be had within a few seconds, or the folder cannot be
-    // written (read-only, full).
+    // as a palette, another program's change keeps the lock for 20 seconds or more, or
+    // the folder cannot be written (read-only, full).
     Outcome change(const std::function<void(colour::Palette &)> &edit) const;
 
 private:
