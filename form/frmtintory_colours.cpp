@@ -405,7 +405,7 @@ QList<QRect> frmTintory::openViewsBut(const QWidget *opening) const
     QList<QRect> open;
     for (const QWidget *view : std::initializer_list<const QWidget *>{contrastView, paletteView}) {
         if (view && view != opening && view->isVisible())
-            open << view->frameGeometry();
+            open << drawnFrame(view);
     }
     return open;
 }

@@ -2,6 +2,7 @@
 
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -52,18 +53,45 @@ QPoint besidePositionClear(const QRect &other, const QList<QRect> &open, const Q
     return besidePosition(other, size, screen, leftFirst);
 }
 
+namespace {
+
+QMargins drawnMargins(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    if (handle && window->isVisible())
+        return handle->frameMargins();
+    const QRect frame = window->frameGeometry();
+    const QRect inside = window->geometry();
+    return {inside.left() - frame.left(), inside.top() - frame.top(),
+            frame.right() - inside.right(), frame.bottom() - inside.bottom()};
+}
+
+// Moves a window so that its frame, of these margins, has its corner at this point. Once the
+// window exists, by where its inside goes, so that the frame Qt last saw for it plays no part.
+void moveFrameTo(QWidget *window, const QPoint &at, const QMargins &margins)
+{
+    if (!window->testAttribute(Qt::WA_WState_Created)) {
+        window->move(at); // placed by its frame when first shown
+        return;
+    }
+    const QPoint inside = at + QPoint(margins.left(), margins.top());
+    window->move(inside + window->pos() - window->geometry().topLeft());
+}
+
+} // namespace
+
+QRect drawnFrame(const QWidget *window)
+{
+    return window->geometry().marginsAdded(drawnMargins(window));
+}
+
 void placeBeside(QWidget *view, QWidget *window, const QList<QRect> &open)
 {
     view->adjustSize();
-    // Before the view is first shown its frame is unknown: it takes the window's.
-    const QRect windowFrame = window->frameGeometry();
-    const QMargins windowMargins(window->geometry().left() - windowFrame.left(),
-                                 window->geometry().top() - windowFrame.top(),
-                                 windowFrame.right() - window->geometry().right(),
-                                 windowFrame.bottom() - window->geometry().bottom());
-    const QSize outer = view->frameGeometry().size() != view->size()
-                            ? view->frameGeometry().size()
-                            : view->size().grownBy(windowMargins);
+    const QRect windowFrame = drawnFrame(window);
+    // A view about to open has no frame: the window manager gives it one like the window's.
+    const QMargins margins = drawnMargins(window);
+    const QSize outer = view->size().grownBy(margins);
     const QRect screen = window->screen()->availableGeometry();
     const bool leftFirst = window->layoutDirection() == Qt::RightToLeft;
     const QPoint at = besidePositionClear(windowFrame, open, outer, screen, leftFirst);
@@ -72,10 +100,10 @@ void placeBeside(QWidget *view, QWidget *window, const QList<QRect> &open)
             ? besideTogether(windowFrame, outer, screen, leftFirst)
             : std::nullopt;
     if (together) {
-        window->move(together->windowAt);
-        view->move(together->besideAt);
+        moveFrameTo(window, together->windowAt, margins);
+        moveFrameTo(view, together->besideAt, margins);
     } else {
-        view->move(at);
+        moveFrameTo(view, at, margins);
     }
 }
 

@@ -24,6 +24,12 @@ QPoint besidePosition(const QRect &other, const QSize &size, const QRect &screen
 QPoint besidePositionClear(const QRect &other, const QList<QRect> &open, const QSize &size,
                            const QRect &screen, bool leftFirst = false);
 
+// The frame the window manager has drawn around a shown window, as it stands now. A widget's
+// own frameGeometry() keeps the frame it saw when it last moved: a window shown again that the
+// window manager frames only after that (it sends the frame's extents late when busy) keeps
+// no frame, or a wrong one, there until it next moves.
+QRect drawnFrame(const QWidget *window);
+
 // Moves a view that is about to open beside the window, clear of the open views' frames;
 // where neither side of the window has room, the window and the view move as one group
 // (besideTogether), the user having asked to see both.

@@ -286,6 +286,28 @@ QPoint XDisplay::originOf(unsigned long window)
     return {x, y};
 }
 
+QRect XDisplay::frameOf(unsigned long window)
+{
+    Window outer = window;
+    for (;;) {
+        Window rootReturn, parent, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, outer, &rootReturn, &parent, &children, &count))
+            return {};
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        outer = parent;
+    }
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, outer, &attributes))
+        return {};
+    const int border = attributes.border_width;
+    return {attributes.x, attributes.y, attributes.width + 2 * border,
+            attributes.height + 2 * border};
+}
+
 std::string XDisplay::titleOf(unsigned long window)
 {
     for (const char *name : {"_NET_WM_NAME", "WM_NAME"}) {

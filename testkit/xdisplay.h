@@ -69,6 +69,9 @@ public:
     void askToClose(unsigned long window);
     // Where a window's top-left corner is on the screen.
     QPoint originOf(unsigned long window);
+    // The outer rectangle of the top-level window that holds this one, as the server has it
+    // now: the frame the window manager put it in, or the window itself when it has none.
+    QRect frameOf(unsigned long window);
     // Waits, without polling, for a top-level window with this title to be mapped after this
     // connection was opened.
     std::optional<TopLevel> waitForWindow(const std::string &title, Clock::time_point deadline);

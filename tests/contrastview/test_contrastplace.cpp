@@ -9,6 +9,7 @@
 #include "contrast.h"
 #include "contrastview.h"
 #include "windowfixture.h"
+#include "xdisplay.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -23,6 +24,13 @@ private slots:
     void opensBesideTheWindow_data();
     void opensBesideTheWindow();
     void aSuggestionAppliesWhatItShows();
+
+private:
+    // A window's frame where the user sees it, as the X server has it now: the frame Qt keeps
+    // for a widget can lag behind the one the window manager drew.
+    QRect onScreen(const QWidget &window) { return server.frameOf(window.winId()); }
+
+    XDisplay server;
 };
 
 namespace {
@@ -60,19 +68,18 @@ void TestContrastPlace::opensBesideTheWindow()
     const QRect screen = w.form.screen()->availableGeometry();
     // The window manager frames the window; the main window is moved by its frame.
     QTRY_VERIFY(w.form.frameGeometry() != w.form.geometry());
-    const QSize mainSize = w.form.frameGeometry().size();
+    const QSize mainSize = onScreen(w.form).size();
     const QPoint mainAt(screen.left() + int(across * (screen.width() - mainSize.width())),
                         screen.top() + 40);
     w.form.move(mainAt);
-    QTRY_COMPARE(w.form.frameGeometry().topLeft(), mainAt);
-    const QRect main = w.form.frameGeometry();
+    QTRY_COMPARE(onScreen(w.form).topLeft(), mainAt);
+    const QRect main = onScreen(w.form);
 
+    // Shown, it stands where the window manager framed it.
     auto *view = openByKey(w);
     QVERIFY(view);
-    QTRY_VERIFY(view->frameGeometry() != view->geometry());
-    QTest::qWait(200); // the window manager's last word on the place
-    const QRect opened = view->frameGeometry();
-    const QRect mainNow = w.form.frameGeometry();
+    const QRect opened = onScreen(*view);
+    const QRect mainNow = onScreen(w.form);
     const QString where = QStringLiteral("main window %1,%2 %3x%4, view %5,%6 %7x%8 on %9x%10")
                               .arg(main.x())
                               .arg(main.y())
@@ -128,26 +135,38 @@ void TestContrastPlace::opensBesideTheWindow()
                     Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_VERIFY(!view->findChild<QLabel *>("lblMessage")->text().isEmpty());
     QTest::qWait(200);
-    QCOMPARE(view->frameGeometry(), opened);
+    QCOMPARE(onScreen(*view), opened);
 
-    // Closed and opened again after the window moved, it opens beside it again.
-    QTest::keyClick(view, Qt::Key_Escape);
-    QTRY_VERIFY(!view->isVisible());
-    if (roomForBoth) {
-        const QPoint movedTo = mainNow.topLeft() + QPoint(0, 30);
+    // Closed and opened again, after the window moved and then where it stands, it opens
+    // beside it again, by the frames the window manager drew last time.
+    if (!roomForBoth)
+        return;
+    for (const int down : {30, 0}) {
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTRY_VERIFY(!view->isVisible());
+        const QPoint movedTo = onScreen(w.form).topLeft() + QPoint(0, down);
         w.form.move(movedTo);
-        QTRY_COMPARE(w.form.frameGeometry().topLeft(), movedTo);
+        QTRY_COMPARE(onScreen(w.form).topLeft(), movedTo);
         QApplication::setActiveWindow(&w.form);
         QTest::keyClick(&w.form, Qt::Key_T, Qt::ControlModifier);
         QVERIFY(QTest::qWaitForWindowExposed(view));
-        QTRY_VERIFY2(!view->frameGeometry().intersects(w.form.frameGeometry()), qPrintable(where));
+        const QRect again = onScreen(*view);
+        const QRect mainThen = onScreen(w.form);
+        const QString now = QStringLiteral("main window %1,%2, view %3,%4 %5x%6")
+                                .arg(mainThen.x())
+                                .arg(mainThen.y())
+                                .arg(again.x())
+                                .arg(again.y())
+                                .arg(again.width())
+                                .arg(again.height());
+        QCOMPARE(again.size(), opened.size());
+        QVERIFY2(!again.intersects(mainThen), qPrintable(now));
         // Lined up with its top, as far as the screen lets it (one taller than the screen is
         // where the window manager lets it be).
-        const int height = view->frameGeometry().height();
-        if (height <= screen.height())
-            QTRY_COMPARE(
-                view->frameGeometry().top(),
-                std::max(screen.top(), std::min(movedTo.y(), screen.bottom() + 1 - height)));
+        if (again.height() <= screen.height())
+            QCOMPARE(again.top(),
+                     std::max(screen.top(),
+                              std::min(movedTo.y(), screen.bottom() + 1 - again.height())));
     }
 }
 
