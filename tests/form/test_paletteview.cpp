@@ -315,13 +315,19 @@ void TestPaletteView::opensBesideTheWindowAndTheContrastView()
     QFETCH(bool, contrastFirst);
     QFETCH(double, across);
     Window w;
+    // Each frame where the user sees it, as the X server has it now: the frame Qt keeps for a
+    // widget can lag behind the one the window manager drew.
+    XDisplay server;
+    const auto onScreen = [&server](const QWidget *window) {
+        return server.frameOf(window->winId());
+    };
     const QRect screen = w.form.screen()->availableGeometry();
     QTRY_VERIFY(w.form.frameGeometry() != w.form.geometry());
-    const QSize mainSize = w.form.frameGeometry().size();
+    const QSize mainSize = onScreen(&w.form).size();
     const QPoint mainAt(screen.left() + int(across * (screen.width() - mainSize.width())),
                         screen.top() + 20);
     w.form.move(mainAt);
-    QTRY_COMPARE(w.form.frameGeometry().topLeft(), mainAt);
+    QTRY_COMPARE(onScreen(&w.form).topLeft(), mainAt);
     const auto open = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) -> QWidget * {
         QApplication::setActiveWindow(&w.form);
         QTest::keyClick(&w.form, key, modifiers);
@@ -342,9 +348,9 @@ void TestPaletteView::opensBesideTheWindowAndTheContrastView()
     QVERIFY(first && second);
     auto *palette = w.form.findChild<PaletteView *>();
     QCOMPARE(palette->size(), QSize(300, 400));
-    const QRect main = w.form.frameGeometry();
-    const QRect one = first->frameGeometry();
-    const QRect two = second->frameGeometry();
+    const QRect main = onScreen(&w.form);
+    const QRect one = onScreen(first);
+    const QRect two = onScreen(second);
     const QString where =
         QStringLiteral("main %1,%2 %3x%4; first %5,%6 %7x%8; second %9,%10 %11x%12")
             .arg(main.x())
