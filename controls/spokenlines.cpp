@@ -11,20 +11,9 @@
 
 namespace {
 
-// The two widgets behind a notice, known to the accessibility factory by their class names.
-class NoticeBoard : public QWidget
-{
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-};
-
-class NoticeLine : public QWidget
-{
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-};
+// The two widgets behind a notice, known to the accessibility factory by their names.
+const QString noticeBoardName = QStringLiteral("noticeBoard");
+const QString noticeLineName = QStringLiteral("noticeLine");
 
 // A screen reader reads a notification out when it appears; inside a status bar it reads its
 // words alone, without saying "notification" first.
@@ -32,10 +21,12 @@ QAccessibleInterface *noticeAccessible(const QString &className, QObject *object
 {
     if (!object || !object->isWidgetType())
         return nullptr;
+    if (className != QLatin1String("QWidget"))
+        return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String("NoticeBoard"))
+    if (widget->objectName() == noticeBoardName)
         return new QAccessibleWidget(widget, QAccessible::StatusBar);
-    if (className == QLatin1String("NoticeLine"))
+    if (widget->objectName() == noticeLineName)
         return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
@@ -55,11 +46,15 @@ SpokenLines::SpokenLines(QObject *parent, QWidget *window) : QObject(parent)
     }();
     Q_UNUSED(factoryInstalled);
     // Nothing to see: both have no size and stand outside the window's layout.
-    noticeBoard = new NoticeBoard(window);
-    noticeBoard->setObjectName(QStringLiteral("noticeBoard"));
+    // Named before they join the window, where the accessibility factory is first asked
+    // about them.
+    noticeBoard = new QWidget;
+    noticeBoard->setObjectName(noticeBoardName);
+    noticeLine = new QWidget;
+    noticeLine->setObjectName(noticeLineName);
+    noticeLine->setParent(noticeBoard);
+    noticeBoard->setParent(window);
     noticeBoard->setGeometry(0, 0, 0, 0);
-    noticeLine = new NoticeLine(noticeBoard);
-    noticeLine->setObjectName(QStringLiteral("noticeLine"));
     noticeLine->setGeometry(0, 0, 0, 0);
     noticeLine->hide();
     // A child made after its window was shown stays hidden until told otherwise.
@@ -130,5 +125,3 @@ void SpokenLines::showNotice(const QString &words)
     }
     emit noticed(words);
 }
-
-#include "spokenlines.moc"
