@@ -45,9 +45,8 @@ SpokenLines::SpokenLines(QObject *parent, QWidget *window) : QObject(parent)
         return true;
     }();
     Q_UNUSED(factoryInstalled);
-    // Nothing to see: both have no size and stand outside the window's layout.
-    // Named before they join the window, where the accessibility factory is first asked
-    // about them.
+    // Nothing to see: both have no size and stand outside the window's layout. They are named
+    // before they join the window, where the accessibility factory is first asked about them.
     noticeBoard = new QWidget;
     noticeBoard->setObjectName(noticeBoardName);
     noticeLine = new QWidget;
@@ -118,10 +117,9 @@ void SpokenLines::settle()
 // comes back with the new words.
 void SpokenLines::showNotice(const QString &words)
 {
-    if (noticeLine) {
-        noticeLine->hide();
-        noticeLine->setAccessibleName(words);
-        noticeLine->show();
-    }
-    emit noticed(words);
+    if (!noticeLine)
+        return;
+    noticeLine->hide();
+    noticeLine->setAccessibleName(words);
+    noticeLine->show();
 }

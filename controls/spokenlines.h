@@ -49,8 +49,6 @@ public:
 signals:
     // A screen reader was told of the line's new words.
     void announced(QWidget *line);
-    // A screen reader was given these words to read out.
-    void noticed(const QString &words);
 
 private:
     // Gives every line its latest words, and shows the latest notice.
